@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace pinsync {
+
+// A rectangular table of text cells addressed by (column, row), both from 0. Row 0 holds
+// the headers and column 0 the row numbers. The column count is fixed; the row count is
+// set freely (new rows come empty, dropped rows are gone). The last row is the blank
+// "append row" into which readers write their next record.
+class PinTable {
+public:
+    static constexpr int kNetColumns = 7;
+    static constexpr int kQsfColumns = 5;
+
+    explicit PinTable(int colCount, int rowCount = 2);
+
+    int ColCount() const noexcept { return m_colCount; }
+    int RowCount() const noexcept { return m_rowCount; }
+    void SetRowCount(int rowCount);
+
+    // A position outside the table reads as the empty text.
+    const QString& Cell(int col, int row) const noexcept;
+    // Writes outside the table have no effect.
+    void SetCell(int col, int row, const QString& text);
+
+    bool Contains(int col, int row) const noexcept
+    {
+        return col >= 0 && col < m_colCount && row >= 0 && row < m_rowCount;
+    }
+
+    // Empties every cell of row, then puts item k into column k; items past the last
+    // column are dropped and an empty item is stored as a single blank.
+    void FillRow(int row, const QStringList& items);
+    void ClearRow(int row);
+    // Empties every data row and leaves the header row and one blank row.
+    void ClearGrid();
+
+    // Row 0, as written by the window's constructor or a table file.
+    void SetHeaders(const QStringList& headers);
+
+    // The append-row convention: writes items by FillRow into the append row, puts the
+    // row's own index into column 0 and adds a new blank append row. Returns the row.
+    int AppendRecord(const QStringList& items);
+
+    // A cell that is empty or holds the single blank FillRow stores for an empty item.
+    static bool IsBlank(const QString& text) noexcept
+    {
+        return text.isEmpty() || (text.size() == 1 && text.at(0) == QLatin1Char(' '));
+    }
+
+private:
+    int m_colCount;
+    int m_rowCount = 0;
+    std::vector<QString> m_cells;  // row-major
+};
+
+// The headers written into row 0 of the two tables (note the trailing blanks).
+QStringList NetTableHeaders();
+QStringList QsfTableHeaders();
+
+}  // namespace pinsync

@@ -1,0 +1,163 @@
+#include "core/TextFile.h"
+
+#include "core/CodePage1251.h"
+#include "core/UserError.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace pinsync {
+
+namespace {
+
+bool StartsWith(const QByteArray& bytes, std::initializer_list<unsigned char> mark)
+{
+    if (bytes.size() < static_cast<qsizetype>(mark.size()))
+        return false;
+    qsizetype i = 0;
+    for (unsigned char byte : mark) {
+        if (static_cast<unsigned char>(bytes.at(i++)) != byte)
+            return false;
+    }
+    return true;
+}
+
+QString DecodeUtf16(const QByteArray& bytes, qsizetype offset, bool bigEndian)
+{
+    const qsizetype units = (bytes.size() - offset) / 2;  // an odd last byte is dropped
+    QString text(units, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData() + offset);
+    for (qsizetype i = 0; i < units; ++i) {
+        const unsigned first = in[2 * i];
+        const unsigned second = in[2 * i + 1];
+        out[i] = static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
+    }
+    return text;
+}
+
+void AppendUtf16(const QString& text, bool bigEndian, QByteArray& out)
+{
+    const qsizetype start = out.size();
+    out.resize(start + 2 * text.size());
+    char* dst = out.data() + start;
+    const char16_t* src = reinterpret_cast<const char16_t*>(text.utf16());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char high = static_cast<char>(src[i] >> 8);
+        const char low = static_cast<char>(src[i] & 0xFF);
+        dst[2 * i] = bigEndian ? high : low;
+        dst[2 * i + 1] = bigEndian ? low : high;
+    }
+}
+
+}  // namespace
+
+QStringList SplitLines(const QString& text)
+{
+    QStringList lines;
+    const qsizetype size = text.size();
+    const QChar* data = text.constData();
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < size) {
+        const char16_t unit = data[i].unicode();
+        if (unit != u'\r' && unit != u'\n') {
+            ++i;
+            continue;
+        }
+        lines.append(QString(data + start, i - start));
+        i += (unit == u'\r' && i + 1 < size && data[i + 1] == u'\n') ? 2 : 1;
+        start = i;
+    }
+    if (start < size)
+        lines.append(QString(data + start, size - start));
+    return lines;
+}
+
+TextLines DecodeLines(const QByteArray& bytes)
+{
+    TextLines result;
+    QString text;
+    if (StartsWith(bytes, {0xFF, 0xFE})) {
+        result.encoding = TextEncoding::Utf16LE;
+        text = DecodeUtf16(bytes, 2, false);
+    } else if (StartsWith(bytes, {0xFE, 0xFF})) {
+        result.encoding = TextEncoding::Utf16BE;
+        text = DecodeUtf16(bytes, 2, true);
+    } else if (StartsWith(bytes, {0xEF, 0xBB, 0xBF})) {
+        result.encoding = TextEncoding::Utf8;
+        text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    } else {
+        text = DecodeCodePage1251(bytes.constData(), bytes.size());
+    }
+    result.lines = SplitLines(text);
+    return result;
+}
+
+QByteArray EncodeLines(const QStringList& lines, TextEncoding encoding)
+{
+    QByteArray out;
+    qsizetype total = 4;
+    for (const QString& line : lines)
+        total += line.size() + 2;
+    out.reserve(encoding == TextEncoding::CodePage ? total : 2 * total);
+
+    static const QString kCrLf = QStringLiteral("\r\n");
+    switch (encoding) {
+    case TextEncoding::CodePage:
+        for (const QString& line : lines) {
+            AppendCodePage1251(line, out);
+            out.append("\r\n", 2);
+        }
+        break;
+    case TextEncoding::Utf8:
+        out.append("\xEF\xBB\xBF", 3);
+        for (const QString& line : lines) {
+            out.append(line.toUtf8());
+            out.append("\r\n", 2);
+        }
+        break;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: {
+        const bool bigEndian = encoding == TextEncoding::Utf16BE;
+        out.append(bigEndian ? "\xFE\xFF" : "\xFF\xFE", 2);
+        for (const QString& line : lines) {
+            AppendUtf16(line, bigEndian, out);
+            AppendUtf16(kCrLf, bigEndian, out);
+        }
+        break;
+    }
+    }
+    return out;
+}
+
+TextLines LoadLines(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        throw UserError::CannotOpenFile(path, path.isEmpty() ? QStringLiteral("No file name specified")
+                                                             : file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw UserError::CannotOpenFile(path, file.errorString());
+    file.close();
+    return DecodeLines(bytes);
+}
+
+void SaveBytes(const QString& path, const QByteArray& bytes)
+{
+    if (path.isEmpty())
+        throw UserError::CannotCreateFile(path, QStringLiteral("No file name specified"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw UserError::CannotCreateFile(path, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw UserError::CannotCreateFile(path, file.errorString());
+}
+
+void SaveLines(const QString& path, const QStringList& lines, TextEncoding encoding)
+{
+    SaveBytes(path, EncodeLines(lines, encoding));
+}
+
+}  // namespace pinsync

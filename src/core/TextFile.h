@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace pinsync {
+
+// How a text file was read, so that it can be written back the same way.
+enum class TextEncoding {
+    CodePage,  // the 8-bit code page (Windows-1251), no byte-order mark
+    Utf8,      // EF BB BF
+    Utf16LE,   // FF FE
+    Utf16BE,   // FE FF
+};
+
+struct TextLines {
+    QStringList lines;
+    TextEncoding encoding = TextEncoding::CodePage;
+};
+
+// Chooses the encoding by the byte-order mark (which is not part of the text) and splits
+// the text into lines at CR LF, lone LF or lone CR. A break at the very end gives no extra
+// empty line.
+TextLines DecodeLines(const QByteArray& bytes);
+QStringList SplitLines(const QString& text);
+
+// The byte-order mark of the encoding, then every line followed by CR LF.
+QByteArray EncodeLines(const QStringList& lines, TextEncoding encoding);
+
+// Reads the whole file. Throws "Cannot open file ..." when it cannot be opened or read.
+TextLines LoadLines(const QString& path);
+
+// Writes the file whole and atomically: a temporary file is renamed over the target, so
+// a failure never leaves a half-written file. Throws "Cannot create file ...".
+void SaveLines(const QString& path, const QStringList& lines,
+               TextEncoding encoding = TextEncoding::CodePage);
+void SaveBytes(const QString& path, const QByteArray& bytes);
+
+}  // namespace pinsync

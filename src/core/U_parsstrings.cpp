@@ -1,0 +1,242 @@
+#include "core/U_parsstrings.h"
+
+#include "core/UserError.h"
+
+#include <algorithm>
+
+namespace pinsync {
+
+namespace {
+
+// Characters that separate and surround unquoted items when splitting is not strict. Code
+// 0 is among them so that a NUL inside a line cannot stall the split.
+inline bool IsLooseSeparator(QChar c) noexcept
+{
+    return c.unicode() <= 32;
+}
+
+inline bool ForcesQuotes(QChar c, QChar delimiter, QChar quote, bool strict) noexcept
+{
+    return c == quote || c == delimiter || (!strict && c.unicode() >= 1 && c.unicode() <= 32);
+}
+
+bool IsPathSeparator(QChar c) noexcept
+{
+#ifdef Q_OS_WIN
+    return c == u'\\' || c == u'/' || c == u':';
+#else
+    return c == u'/';
+#endif
+}
+
+qsizetype LastSeparator(const QString& path)
+{
+    for (qsizetype i = path.size() - 1; i >= 0; --i) {
+        if (IsPathSeparator(path.at(i)))
+            return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+QStringList SplitDelimited(const QString& text, QChar delimiter, QChar quote, bool strict)
+{
+    QStringList items;
+    const qsizetype size = text.size();
+    const QChar* data = text.constData();
+    qsizetype pos = 0;
+    auto skipLoose = [&] {
+        if (!strict) {
+            while (pos < size && IsLooseSeparator(data[pos]))
+                ++pos;
+        }
+    };
+
+    skipLoose();
+    while (pos < size) {
+        if (data[pos] == quote) {
+            QString item;
+            ++pos;
+            while (pos < size) {
+                if (data[pos] == quote) {
+                    if (pos + 1 < size && data[pos + 1] == quote) {
+                        item.append(quote);
+                        pos += 2;
+                        continue;
+                    }
+                    ++pos;  // the closing quote
+                    break;
+                }
+                item.append(data[pos++]);
+            }
+            items.append(item);
+        } else {
+            const qsizetype start = pos;
+            while (pos < size && data[pos] != delimiter && (strict || !IsLooseSeparator(data[pos])))
+                ++pos;
+            items.append(QString(data + start, pos - start));
+        }
+        skipLoose();
+        if (pos < size && data[pos] == delimiter) {
+            if (pos == size - 1)
+                items.append(QString());
+            ++pos;
+            skipLoose();
+        }
+    }
+    return items;
+}
+
+QString JoinDelimited(const QStringList& items, QChar delimiter, QChar quote, bool strict)
+{
+    if (items.size() == 1 && items.front().isEmpty())
+        return QString(2, quote);
+
+    QString result;
+    const QString doubledQuote(2, quote);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString& item = items.at(i);
+        if (i > 0)
+            result.append(delimiter);
+        const bool quoted = std::any_of(item.cbegin(), item.cend(), [&](QChar c) {
+            return ForcesQuotes(c, delimiter, quote, strict);
+        });
+        if (!quoted) {
+            result.append(item);
+            continue;
+        }
+        result.append(quote);
+        for (QChar c : item) {
+            if (c == quote)
+                result.append(doubledQuote);
+            else
+                result.append(c);
+        }
+        result.append(quote);
+    }
+    return result;
+}
+
+QStringList SplitCommaText(const QString& text)
+{
+    return SplitDelimited(text, u',', u'"', false);
+}
+
+QString JoinCommaText(const QStringList& items)
+{
+    return JoinDelimited(items, u',', u'"', false);
+}
+
+QString DeleteSubStrings(QString text, const QStringList& deletionList)
+{
+    for (const QString& line : deletionList) {
+        if (line.isEmpty())
+            continue;
+        const qsizetype at = text.indexOf(line);
+        if (at >= 0)
+            text.remove(at, line.size());
+    }
+    return text;
+}
+
+QString TextBetween(const QString& text, const QString& startMarker, const QString& endMarker)
+{
+    const qsizetype start = startMarker.isEmpty() ? -1 : text.indexOf(startMarker);
+    const qsizetype end = endMarker.isEmpty() ? -1 : text.indexOf(endMarker);
+    if (start < 0 || end < 0)
+        return QString();
+    if (start >= end)
+        return kWrongMarkerOrder;
+    const qsizetype from = start + startMarker.size();
+    return from >= end ? QString() : text.mid(from, end - from);
+}
+
+QString LowerCase(const QString& text)
+{
+    return text.toLower();
+}
+
+QString FolderOfPath(const QString& path)
+{
+    return path.left(LastSeparator(path) + 1);
+}
+
+QString FolderNameOfPath(const QString& path)
+{
+    const qsizetype at = LastSeparator(path);
+    return at < 0 ? QString() : path.left(at);
+}
+
+QString FileNameOfPath(const QString& path)
+{
+    return path.mid(LastSeparator(path) + 1);
+}
+
+QString ExtensionOfPath(const QString& path)
+{
+    const qsizetype separator = LastSeparator(path);
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot > separator ? path.mid(dot) : QString();
+}
+
+QString NumberToText(qint64 number)
+{
+    return QString::number(number);
+}
+
+bool TryTextToNumber(const QString& text, int& number)
+{
+    const qsizetype size = text.size();
+    qsizetype pos = 0;
+    while (pos < size && text.at(pos) == u' ')
+        ++pos;
+    bool negative = false;
+    if (pos < size && (text.at(pos) == u'-' || text.at(pos) == u'+')) {
+        negative = text.at(pos) == u'-';
+        ++pos;
+    }
+    int base = 10;
+    if (pos < size && text.at(pos) == u'$') {
+        base = 16;
+        ++pos;
+    } else if (pos + 1 < size && text.at(pos) == u'0'
+               && (text.at(pos + 1) == u'x' || text.at(pos + 1) == u'X')) {
+        base = 16;
+        pos += 2;
+    }
+    if (pos >= size)
+        return false;
+    // Decimal values must fit a signed 32-bit integer; hexadecimal ones may use all
+    // 32 bits, as they name a bit pattern.
+    const qint64 limit = base == 10 ? (negative ? 2147483648LL : 2147483647LL) : 0xFFFFFFFFLL;
+    qint64 value = 0;
+    for (; pos < size; ++pos) {
+        const char16_t unit = text.at(pos).unicode();
+        int d = -1;
+        if (unit >= u'0' && unit <= u'9')
+            d = unit - u'0';
+        else if (base == 16 && unit >= u'a' && unit <= u'f')
+            d = unit - u'a' + 10;
+        else if (base == 16 && unit >= u'A' && unit <= u'F')
+            d = unit - u'A' + 10;
+        if (d < 0)
+            return false;
+        value = value * base + d;
+        if (value > limit)
+            return false;
+    }
+    const qint64 result = negative ? -value : value;
+    number = static_cast<int>(static_cast<quint32>(result));
+    return true;
+}
+
+int TextToNumber(const QString& text)
+{
+    int number = 0;
+    if (!TryTextToNumber(text, number))
+        throw UserError::NotValidInteger(text);
+    return number;
+}
+
+}  // namespace pinsync

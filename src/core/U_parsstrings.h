@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace pinsync {
+
+// Splits a line into items. An item starting with the quote character runs to the next
+// quote not doubled ("" inside stands for one quote). When strict is false, every
+// character from code 0 to 32 also separates unquoted items and is skipped around items.
+// A delimiter at the very end gives one more, empty, item.
+QStringList SplitDelimited(const QString& text, QChar delimiter, QChar quote, bool strict);
+
+// Writes the items separated by the delimiter. An item is quoted (its quotes doubled)
+// when it holds the quote, the delimiter or, when strict is false, a character from code
+// 1 to 32. A single empty item is written as two quotes.
+QString JoinDelimited(const QStringList& items, QChar delimiter, QChar quote, bool strict);
+
+// "comma text": delimiter comma, quote double quote, not strict.
+QStringList SplitCommaText(const QString& text);
+QString JoinCommaText(const QStringList& items);
+
+// Removes the first occurrence of each line of the list, in list order, each search on
+// the text the earlier removals left. Empty lines remove nothing.
+QString DeleteSubStrings(QString text, const QStringList& deletionList);
+
+// The text between the first start marker and the first end marker. Empty when a marker
+// is missing; the warning text below when the end marker does not come after the start.
+QString TextBetween(const QString& text, const QString& startMarker, const QString& endMarker);
+inline const QString kWrongMarkerOrder = QStringLiteral("Поменяйте порядок СабСтрингов!");
+
+QString LowerCase(const QString& text);
+
+// Path pieces. The separators are those of the host system.
+QString FolderOfPath(const QString& path);      // up to and including the last separator
+QString FolderNameOfPath(const QString& path);  // before the last separator
+QString FileNameOfPath(const QString& path);    // after the last separator
+QString ExtensionOfPath(const QString& path);   // last dot of the file name onwards, or empty
+
+QString NumberToText(qint64 number);
+
+// Leading blanks, an optional sign, decimal digits (or hexadecimal after "$" or "0x"),
+// within 32 bits. Anything else throws "'text' is not a valid integer value".
+int TextToNumber(const QString& text);
+// The same rule without the throw, for values that fall back to a default.
+bool TryTextToNumber(const QString& text, int& number);
+
+}  // namespace pinsync

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace pinsync {
+
+// The kinds of QSF line, by case-sensitive substring tests on the whole line; nothing
+// else on the line (position, comments) is looked at. A line may be of several kinds.
+// Shared by the QSF reader and the replacement writer, which must agree line by line.
+
+inline bool IsFamilyLine(const QString& line)
+{
+    return line.contains(QLatin1String("set_global_assignment")) && line.contains(QLatin1String("-name"))
+        && line.contains(QLatin1String(" FAMILY"));
+}
+
+inline bool IsDeviceLine(const QString& line)
+{
+    return line.contains(QLatin1String("set_global_assignment")) && line.contains(QLatin1String("-name"))
+        && line.contains(QLatin1String(" DEVICE"));
+}
+
+inline bool IsLocationLine(const QString& line)
+{
+    return line.contains(QLatin1String("set_location_assignment")) && line.contains(QLatin1String(" PIN_"));
+}
+
+}  // namespace pinsync

@@ -1,0 +1,146 @@
+#include "core/U_parsstrings.h"
+#include "core/UserError.h"
+
+#include "TestSupport.h"
+
+namespace pinsync {
+namespace {
+
+struct SplitCase {
+    const char* what;
+    QString text;
+    QChar delimiter;
+    bool strict;
+    QStringList items;
+};
+
+TEST(SplitDelimited, CommaTextAndStrictCases)
+{
+    const QChar comma = u',';
+    const QChar tab = u'\t';
+    const std::vector<SplitCase> cases = {
+        {"blank splits", QStringLiteral("U1 A5"), comma, false, {"U1", "A5"}},
+        {"blanks around", QStringLiteral(" U1  A5 "), comma, false, {"U1", "A5"}},
+        {"comma and blank", QStringLiteral("a, b"), comma, false, {"a", "b"}},
+        {"empty middle item", QStringLiteral("a,,b"), comma, false, {"a", "", "b"}},
+        {"trailing delimiter", QStringLiteral("a,"), comma, false, {"a", ""}},
+        {"blanks only", QStringLiteral("   "), comma, false, {}},
+        {"empty text", QString(), comma, false, {}},
+        {"lone comma", QStringLiteral(","), comma, false, {"", ""}},
+        {"quoted with blank", QStringLiteral("\"x y\",z"), comma, false, {"x y", "z"}},
+        {"doubled quote inside", QStringLiteral("\"a\"\"b\",c"), comma, false, {"a\"b", "c"}},
+        {"unclosed quote", QStringLiteral("\"abc"), comma, false, {"abc"}},
+        {"item after closing quote", QStringLiteral("\"a\"b"), comma, false, {"a", "b"}},
+        {"location line", QStringLiteral("set_location_assignment PIN_A5 -to clk"), comma, false,
+         {"set_location_assignment", "PIN_A5", "-to", "clk"}},
+        {"tab strict", QStringLiteral("\tx\t\ty"), tab, true, {"", "x", "", "y"}},
+        {"strict keeps blanks", QStringLiteral(" a b \tc"), tab, true, {" a b ", "c"}},
+        {"strict trailing tab", QStringLiteral("a\t"), tab, true, {"a", ""}},
+        // A NUL separates like the other control characters instead of stalling the split.
+        {"nul separates", QString::fromUtf16(u"a\0b", 3), comma, false, {"a", "b"}},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SplitDelimited(c.text, c.delimiter, u'"', c.strict), c.items);
+    }
+}
+
+TEST(SplitDelimited, CarriageReturnAsDelimiterAndQuote)
+{
+    // The clipboard paste cuts at CR with CR as the quote: a text ending in CR LF gives an
+    // empty last piece, and a CR right after another CR opens a quoted piece.
+    const QChar cr = u'\r';
+    EXPECT_EQ(SplitDelimited(QStringLiteral("a\tb\r\nc\r\n"), cr, cr, true),
+              (QStringList{"a\tb", "\nc", "\n"}));
+    // Lines ended by a lone CR lose their empty lines: "\r\r" opens a quoted piece.
+    EXPECT_EQ(SplitDelimited(QStringLiteral("a\r\rb\rc"), cr, cr, true), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(SplitDelimited(QStringLiteral("abc"), cr, cr, true), (QStringList{"abc"}));
+}
+
+TEST(JoinDelimited, QuotingRules)
+{
+    EXPECT_EQ(JoinCommaText({"A5", "x y", ""}), QStringLiteral("A5,\"x y\","));
+    EXPECT_EQ(JoinCommaText({""}), QStringLiteral("\"\""));
+    EXPECT_EQ(JoinCommaText({}), QString());
+    EXPECT_EQ(JoinCommaText({"a\"b", "c,d"}), QStringLiteral("\"a\"\"b\",\"c,d\""));
+    EXPECT_EQ(JoinCommaText({"№", "Сигнал"}), QStringLiteral("№,Сигнал"));
+    EXPECT_EQ(JoinDelimited({"PIN_A5", "-to", "my sig"}, u' ', u'"', false),
+              QStringLiteral("PIN_A5 -to \"my sig\""));
+    EXPECT_EQ(JoinDelimited({"a b", "c"}, u'\t', u'"', true), QStringLiteral("a b\tc"));
+}
+
+TEST(JoinDelimited, SplitGivesTheItemsBack)
+{
+    const std::vector<QStringList> rows = {
+        {"1", "A5", "CLK IN", "", "Input"},
+        {"Signal ", "\"quoted\"", " ", "a,b", "tab\there"},
+        {"", ""},
+        {"line\r\nbreak", "x"},
+    };
+    for (const QStringList& row : rows) {
+        SCOPED_TRACE(row.join(u'|').toStdString());
+        EXPECT_EQ(SplitCommaText(JoinCommaText(row)), row);
+    }
+}
+
+TEST(DeleteSubStrings, FirstOccurrenceOfEachLineInOrder)
+{
+    EXPECT_EQ(DeleteSubStrings(QStringLiteral("FPGA_CLK_FPGA_"), {"FPGA_"}), QStringLiteral("CLK_FPGA_"));
+    EXPECT_EQ(DeleteSubStrings(QStringLiteral("abc"), {}), QStringLiteral("abc"));
+    EXPECT_EQ(DeleteSubStrings(QStringLiteral("abc"), {"", ""}), QStringLiteral("abc"));
+    // An earlier removal makes a later line match.
+    EXPECT_EQ(DeleteSubStrings(QStringLiteral("aXbc"), {"X", "ab"}), QStringLiteral("c"));
+    EXPECT_EQ(DeleteSubStrings(QStringLiteral("FPGA_DATA_IO"), {"FPGA_", "_IO"}), QStringLiteral("DATA"));
+}
+
+TEST(TextBetween, MarkersAndTheirOrder)
+{
+    const QString item = QStringLiteral("(text \"CLK\" (rect 1 2 3 4))");
+    EXPECT_EQ(TextBetween(item, QStringLiteral(" \""), QStringLiteral("\" ")), QStringLiteral("CLK"));
+    EXPECT_EQ(TextBetween(item, QStringLiteral("("), QStringLiteral(")")),
+              QStringLiteral("text \"CLK\" (rect 1 2 3 4"));
+    EXPECT_EQ(TextBetween(item, QStringLiteral("\""), QStringLiteral("\"")), kWrongMarkerOrder);
+    EXPECT_EQ(TextBetween(item, QStringLiteral("<"), QStringLiteral(")")), QString());
+    EXPECT_EQ(TextBetween(item, QString(), QStringLiteral(")")), QString());
+    // The end marker begins inside the start marker.
+    EXPECT_EQ(TextBetween(QStringLiteral("abcd"), QStringLiteral("abc"), QStringLiteral("cd")), QString());
+    EXPECT_EQ(kWrongMarkerOrder, QStringLiteral("Поменяйте порядок СабСтрингов!"));
+}
+
+TEST(TextHelpers, LowerCaseAndPathPieces)
+{
+    EXPECT_EQ(LowerCase(QStringLiteral("LED_Ж[0]")), QStringLiteral("led_ж[0]"));
+    EXPECT_EQ(ExtensionOfPath(QStringLiteral("work/top.QSF")), QStringLiteral(".QSF"));
+    EXPECT_EQ(ExtensionOfPath(QStringLiteral("work.d/top")), QString());
+    EXPECT_EQ(ExtensionOfPath(QStringLiteral("abc.")), QStringLiteral("."));
+    EXPECT_EQ(FolderOfPath(QStringLiteral("/a/b/top.qsf")), QStringLiteral("/a/b/"));
+    EXPECT_EQ(FolderOfPath(QStringLiteral("top.qsf")), QString());
+    EXPECT_EQ(FolderNameOfPath(QStringLiteral("/a/b/top.qsf")), QStringLiteral("/a/b"));
+    EXPECT_EQ(FileNameOfPath(QStringLiteral("/a/b/top.qsf")), QStringLiteral("top.qsf"));
+    EXPECT_EQ(FileNameOfPath(QStringLiteral("board.net")), QStringLiteral("board.net"));
+    EXPECT_EQ(NumberToText(-32), QStringLiteral("-32"));
+}
+
+TEST(TextToNumber, AcceptedAndRejectedTexts)
+{
+    const std::vector<std::pair<QString, int>> accepted = {
+        {"12", 12}, {"  7", 7}, {"-5", -5}, {"+3", 3}, {"007", 7},
+        {"$1F", 31}, {"0x10", 16}, {"2147483647", 2147483647}, {"-2147483648", INT_MIN},
+    };
+    for (const auto& [text, value] : accepted) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(TextToNumber(text), value);
+    }
+    for (const QString text : {"", " ", "7 ", "abc", "1.5", "2147483648", "-", "0x", "12a"}) {
+        SCOPED_TRACE(text.toStdString());
+        try {
+            TextToNumber(text);
+            ADD_FAILURE() << "no error";
+        } catch (const UserError& error) {
+            EXPECT_EQ(error.text(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pinsync
