@@ -49,7 +49,7 @@ void BM_LoadNetList(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_DecodeLines)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadNetList)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond);

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringList commaItems = pinsync::SplitCommaText(text);
     // Round trip holds for comma text unless an item holds a NUL (never quoted, yet a
     // separator when splitting loosely).
-    if (!text.contains(QChar(0)) && pinsync::SplitCommaText(pinsync::JoinCommaText(commaItems)) != commaItems
+    if (!text.contains(QChar(0))
+        && pinsync::SplitCommaText(pinsync::JoinCommaText(commaItems)) != commaItems
         && !(commaItems.size() == 1 && commaItems.front().isEmpty()))
         __builtin_trap();
     return 0;

@@ -38,7 +38,7 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-}  // namespace pinsync::test
+} // namespace pinsync::test
 
 // Readable QString output in assertion messages.
 QT_BEGIN_NAMESPACE

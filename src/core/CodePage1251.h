@@ -13,4 +13,4 @@ QByteArray EncodeCodePage1251(const QString& text);
 // Appends the encoding of text to out; false when a character had to be replaced.
 bool AppendCodePage1251(const QString& text, QByteArray& out);
 
-}  // namespace pinsync
+} // namespace pinsync

@@ -28,7 +28,7 @@ int NumberColumnWidth(const PinTable& table, const TextMeasure& measure)
     return measure(QString::number(table.RowCount())) + 6;
 }
 
-}  // namespace
+} // namespace
 
 ColumnFit Panel2Resize(const PinTable& netTable, int tableWidth, const TextMeasure& measure)
 {
@@ -42,4 +42,4 @@ ColumnFit Panel4Resize(const PinTable& qsfTable, int tableWidth, const TextMeasu
     return {(tableWidth - w0 - 50) / 3, w0};
 }
 
-}  // namespace pinsync
+} // namespace pinsync

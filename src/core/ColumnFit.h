@@ -27,4 +27,4 @@ struct ColumnFit {
 ColumnFit Panel2Resize(const PinTable& netTable, int tableWidth, const TextMeasure& measure);
 ColumnFit Panel4Resize(const PinTable& qsfTable, int tableWidth, const TextMeasure& measure);
 
-}  // namespace pinsync
+} // namespace pinsync

@@ -7,7 +7,7 @@ namespace pinsync {
 namespace {
 const QString kEmpty;
 const QString kSingleBlank = QStringLiteral(" ");
-}  // namespace
+} // namespace
 
 PinTable::PinTable(int colCount, int rowCount) : m_colCount(std::max(colCount, 1))
 {
@@ -18,6 +18,12 @@ void PinTable::SetRowCount(int rowCount)
 {
     m_rowCount = std::max(rowCount, 0);
     m_cells.resize(static_cast<size_t>(m_rowCount) * m_colCount);
+}
+
+void PinTable::Reserve(int rowCount)
+{
+    if (rowCount > m_rowCount)
+        m_cells.reserve(static_cast<size_t>(rowCount) * m_colCount);
 }
 
 const QString& PinTable::Cell(int col, int row) const noexcept
@@ -77,9 +83,9 @@ int PinTable::AppendRecord(const QStringList& items)
 
 QStringList NetTableHeaders()
 {
-    return {QStringLiteral("№"),           QStringLiteral("Signal "),
-            QStringLiteral("Designator"),  QStringLiteral("Pin "),
-            QStringLiteral("Part Name"),   QStringLiteral("Description Pin"),
+    return {QStringLiteral("№"),          QStringLiteral("Signal "),
+            QStringLiteral("Designator"), QStringLiteral("Pin "),
+            QStringLiteral("Part Name"),  QStringLiteral("Description Pin"),
             QStringLiteral("Type Pin")};
 }
 
@@ -89,4 +95,4 @@ QStringList QsfTableHeaders()
             QStringLiteral("New Pin"), QStringLiteral("Type Pin")};
 }
 
-}  // namespace pinsync
+} // namespace pinsync

@@ -21,6 +21,9 @@ public:
     int ColCount() const noexcept { return m_colCount; }
     int RowCount() const noexcept { return m_rowCount; }
     void SetRowCount(int rowCount);
+    // Makes room for rowCount rows without changing the row count (a reader that knows
+    // how many rows may come saves the regrowth of a large table).
+    void Reserve(int rowCount);
 
     // A position outside the table reads as the empty text.
     const QString& Cell(int col, int row) const noexcept;
@@ -55,11 +58,11 @@ public:
 private:
     int m_colCount;
     int m_rowCount = 0;
-    std::vector<QString> m_cells;  // row-major
+    std::vector<QString> m_cells; // row-major
 };
 
 // The headers written into row 0 of the two tables (note the trailing blanks).
 QStringList NetTableHeaders();
 QStringList QsfTableHeaders();
 
-}  // namespace pinsync
+} // namespace pinsync

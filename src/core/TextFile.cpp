@@ -24,7 +24,7 @@ bool StartsWith(const QByteArray& bytes, std::initializer_list<unsigned char> ma
 
 QString DecodeUtf16(const QByteArray& bytes, qsizetype offset, bool bigEndian)
 {
-    const qsizetype units = (bytes.size() - offset) / 2;  // an odd last byte is dropped
+    const qsizetype units = (bytes.size() - offset) / 2; // an odd last byte is dropped
     QString text(units, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData() + offset);
@@ -50,7 +50,7 @@ void AppendUtf16(const QString& text, bool bigEndian, QByteArray& out)
     }
 }
 
-}  // namespace
+} // namespace
 
 QStringList SplitLines(const QString& text)
 {
@@ -135,8 +135,8 @@ TextLines LoadLines(const QString& path)
 {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        throw UserError::CannotOpenFile(path, path.isEmpty() ? QStringLiteral("No file name specified")
-                                                             : file.errorString());
+        throw UserError::CannotOpenFile(
+            path, path.isEmpty() ? QStringLiteral("No file name specified") : file.errorString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw UserError::CannotOpenFile(path, file.errorString());
@@ -160,4 +160,4 @@ void SaveLines(const QString& path, const QStringList& lines, TextEncoding encod
     SaveBytes(path, EncodeLines(lines, encoding));
 }
 
-}  // namespace pinsync
+} // namespace pinsync

@@ -8,10 +8,10 @@ namespace pinsync {
 
 // How a text file was read, so that it can be written back the same way.
 enum class TextEncoding {
-    CodePage,  // the 8-bit code page (Windows-1251), no byte-order mark
-    Utf8,      // EF BB BF
-    Utf16LE,   // FF FE
-    Utf16BE,   // FE FF
+    CodePage, // the 8-bit code page (Windows-1251), no byte-order mark
+    Utf8,     // EF BB BF
+    Utf16LE,  // FF FE
+    Utf16BE,  // FE FF
 };
 
 struct TextLines {
@@ -37,4 +37,4 @@ void SaveLines(const QString& path, const QStringList& lines,
                TextEncoding encoding = TextEncoding::CodePage);
 void SaveBytes(const QString& path, const QByteArray& bytes);
 
-}  // namespace pinsync
+} // namespace pinsync

@@ -38,53 +38,68 @@ qsizetype LastSeparator(const QString& path)
     return -1;
 }
 
-}  // namespace
+} // namespace
 
-QStringList SplitDelimited(const QString& text, QChar delimiter, QChar quote, bool strict)
+void SplitDelimitedInto(QStringView text, QChar delimiter, QChar quote, bool strict,
+                        QStringList& items, int readAsBlank)
 {
-    QStringList items;
     const qsizetype size = text.size();
-    const QChar* data = text.constData();
+    const QChar* data = text.data();
+    const auto at = [&](qsizetype i) {
+        return data[i].unicode() == readAsBlank ? QChar(u' ') : data[i];
+    };
     qsizetype pos = 0;
     auto skipLoose = [&] {
         if (!strict) {
-            while (pos < size && IsLooseSeparator(data[pos]))
+            while (pos < size && IsLooseSeparator(at(pos)))
                 ++pos;
         }
     };
 
     skipLoose();
     while (pos < size) {
-        if (data[pos] == quote) {
+        if (at(pos) == quote) {
             QString item;
             ++pos;
             while (pos < size) {
-                if (data[pos] == quote) {
-                    if (pos + 1 < size && data[pos + 1] == quote) {
+                if (at(pos) == quote) {
+                    if (pos + 1 < size && at(pos + 1) == quote) {
                         item.append(quote);
                         pos += 2;
                         continue;
                     }
-                    ++pos;  // the closing quote
+                    ++pos; // the closing quote
                     break;
                 }
-                item.append(data[pos++]);
+                item.append(at(pos++));
             }
             items.append(item);
         } else {
             const qsizetype start = pos;
-            while (pos < size && data[pos] != delimiter && (strict || !IsLooseSeparator(data[pos])))
+            bool mapped = false;
+            while (pos < size && at(pos) != delimiter && (strict || !IsLooseSeparator(at(pos)))) {
+                mapped = mapped || data[pos].unicode() == readAsBlank;
                 ++pos;
-            items.append(QString(data + start, pos - start));
+            }
+            QString item(data + start, pos - start);
+            if (mapped)
+                item.replace(QChar(static_cast<char16_t>(readAsBlank)), QChar(u' '));
+            items.append(item);
         }
         skipLoose();
-        if (pos < size && data[pos] == delimiter) {
+        if (pos < size && at(pos) == delimiter) {
             if (pos == size - 1)
                 items.append(QString());
             ++pos;
             skipLoose();
         }
     }
+}
+
+QStringList SplitDelimited(const QString& text, QChar delimiter, QChar quote, bool strict)
+{
+    QStringList items;
+    SplitDelimitedInto(text, delimiter, quote, strict, items);
     return items;
 }
 
@@ -239,4 +254,4 @@ int TextToNumber(const QString& text)
     return number;
 }
 
-}  // namespace pinsync
+} // namespace pinsync

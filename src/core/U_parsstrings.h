@@ -10,6 +10,10 @@ namespace pinsync {
 // character from code 0 to 32 also separates unquoted items and is skipped around items.
 // A delimiter at the very end gives one more, empty, item.
 QStringList SplitDelimited(const QString& text, QChar delimiter, QChar quote, bool strict);
+// The same split appended to items, reading the character readAsBlank (when not -1) as a
+// blank, as if it had been replaced before splitting; saves a copy in hot readers.
+void SplitDelimitedInto(QStringView text, QChar delimiter, QChar quote, bool strict,
+                        QStringList& items, int readAsBlank = -1);
 
 // Writes the items separated by the delimiter. An item is quoted (its quotes doubled)
 // when it holds the quote, the delimiter or, when strict is false, a character from code
@@ -32,10 +36,10 @@ inline const QString kWrongMarkerOrder = QStringLiteral("Поменяйте по
 QString LowerCase(const QString& text);
 
 // Path pieces. The separators are those of the host system.
-QString FolderOfPath(const QString& path);      // up to and including the last separator
-QString FolderNameOfPath(const QString& path);  // before the last separator
-QString FileNameOfPath(const QString& path);    // after the last separator
-QString ExtensionOfPath(const QString& path);   // last dot of the file name onwards, or empty
+QString FolderOfPath(const QString& path);     // up to and including the last separator
+QString FolderNameOfPath(const QString& path); // before the last separator
+QString FileNameOfPath(const QString& path);   // after the last separator
+QString ExtensionOfPath(const QString& path);  // last dot of the file name onwards, or empty
 
 QString NumberToText(qint64 number);
 
@@ -45,4 +49,4 @@ int TextToNumber(const QString& text);
 // The same rule without the throw, for values that fall back to a default.
 bool TryTextToNumber(const QString& text, int& number);
 
-}  // namespace pinsync
+} // namespace pinsync

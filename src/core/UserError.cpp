@@ -44,4 +44,4 @@ UserError UserError::CannotOpenClipboard(const QString& reason)
     return UserError(QStringLiteral("Cannot open clipboard: %1").arg(reason));
 }
 
-}  // namespace pinsync
+} // namespace pinsync

@@ -57,4 +57,4 @@ public:
     QStringList logLines;
 };
 
-}  // namespace pinsync
+} // namespace pinsync

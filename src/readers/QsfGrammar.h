@@ -10,19 +10,20 @@ namespace pinsync {
 
 inline bool IsFamilyLine(const QString& line)
 {
-    return line.contains(QLatin1String("set_global_assignment")) && line.contains(QLatin1String("-name"))
-        && line.contains(QLatin1String(" FAMILY"));
+    return line.contains(QLatin1String("set_global_assignment"))
+           && line.contains(QLatin1String("-name")) && line.contains(QLatin1String(" FAMILY"));
 }
 
 inline bool IsDeviceLine(const QString& line)
 {
-    return line.contains(QLatin1String("set_global_assignment")) && line.contains(QLatin1String("-name"))
-        && line.contains(QLatin1String(" DEVICE"));
+    return line.contains(QLatin1String("set_global_assignment"))
+           && line.contains(QLatin1String("-name")) && line.contains(QLatin1String(" DEVICE"));
 }
 
 inline bool IsLocationLine(const QString& line)
 {
-    return line.contains(QLatin1String("set_location_assignment")) && line.contains(QLatin1String(" PIN_"));
+    return line.contains(QLatin1String("set_location_assignment"))
+           && line.contains(QLatin1String(" PIN_"));
 }
 
-}  // namespace pinsync
+} // namespace pinsync

@@ -11,6 +11,9 @@
 #include "core/U_parsstrings.h"
 #include "core/UserError.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace pinsync {
 
 namespace {
@@ -44,11 +47,19 @@ bool AcceptedByEqualDesignator(const QString& line, const NetListOptions& option
     return designator == options.designatorFilter;
 }
 
-}  // namespace
+} // namespace
 
 QString LoadNetList(const QStringList& lines, const NetListOptions& options, PinTable& netTable)
 {
     const qsizetype count = lines.size();
+    // Room for every line the designator filter could accept, so a large netlist does not
+    // regrow the table while it is read.
+    qsizetype candidates = 0;
+    for (const QString& line : lines)
+        candidates += AcceptedByFilter(line, options) ? 1 : 0;
+    netTable.Reserve(
+        static_cast<int>(std::min<qsizetype>(netTable.RowCount() + candidates, INT_MAX / 8)));
+
     QStringList items;
     qsizetype i = 0;
     while (i < count) {
@@ -73,13 +84,13 @@ QString LoadNetList(const QStringList& lines, const NetListOptions& options, Pin
                 continue;
             prev = name;
 
-            QString spaced = node;
-            spaced.replace(u'-', u' ');
-            items = SplitCommaText(spaced);
-            // Items 1 to 5 land in columns 2 to 6; columns 0 and 1 get the row and the net.
-            items.resize(std::min<qsizetype>(items.size(), PinTable::kNetColumns - 2));
-            items.prepend(signal);
-            items.prepend(QString());
+            // Every "-" reads as a blank; items 1 to 5 land in columns 2 to 6, columns 0 and 1
+            // get the row and the net.
+            items.clear();
+            items.append(QString());
+            items.append(signal);
+            SplitDelimitedInto(node, u',', u'"', false, items, u'-');
+            items.resize(std::min<qsizetype>(items.size(), PinTable::kNetColumns));
             const int row = netTable.AppendRecord(items);
             netTable.SetCell(1, row, signal);
         }
@@ -94,4 +105,4 @@ void AddPathToHistory(QStringList& history, const QString& path)
         history.append(path);
 }
 
-}  // namespace pinsync
+} // namespace pinsync

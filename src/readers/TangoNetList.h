@@ -9,11 +9,11 @@ namespace pinsync {
 
 // The netlist options the main window reads at the moment of a load.
 struct NetListOptions {
-    QString designatorFilter;       // LE_DesNameFpga
-    bool equalDesignator = false;   // CH_Equal_DesName ("Eq")
-    bool withoutRepeats = true;     // CH_BezPovtoreniy: one row per net
-    bool deleteSubStrings = false;  // CH_DeleteSubStringWhenLoad
-    QStringList deletionList;       // lines of the deletion-list window
+    QString designatorFilter;      // LE_DesNameFpga
+    bool equalDesignator = false;  // CH_Equal_DesName ("Eq")
+    bool withoutRepeats = true;    // CH_BezPovtoreniy: one row per net
+    bool deleteSubStrings = false; // CH_DeleteSubStringWhenLoad
+    QStringList deletionList;      // lines of the deletion-list window
 };
 
 // Appends one net-table row per accepted node line of a Tango netlist and returns the
@@ -25,4 +25,4 @@ QString LoadNetList(const QStringList& lines, const NetListOptions& options, Pin
 // Adds path to the history unless an equal item is already there (exact comparison).
 void AddPathToHistory(QStringList& history, const QString& path);
 
-}  // namespace pinsync
+} // namespace pinsync

@@ -11,9 +11,9 @@ TEST(CodePage1251, EveryByteSurvivesDecodeAndEncode)
     for (int byte = 0; byte < 256; ++byte)
         all.append(static_cast<char>(byte));
     const QString text = DecodeCodePage1251(all.constData(), all.size());
-    EXPECT_EQ(text.at(0xC0), QChar(0x0410));  // А
-    EXPECT_EQ(text.at(0xB9), QChar(0x2116));  // №
-    EXPECT_EQ(text.at(0x98), QChar(0x0098));  // the unassigned byte
+    EXPECT_EQ(text.at(0xC0), QChar(0x0410)); // А
+    EXPECT_EQ(text.at(0xB9), QChar(0x2116)); // №
+    EXPECT_EQ(text.at(0x98), QChar(0x0098)); // the unassigned byte
     EXPECT_EQ(EncodeCodePage1251(text), all);
 }
 
@@ -26,5 +26,5 @@ TEST(CodePage1251, CharactersOutsideTheCodePageBecomeQuestionMarks)
     EXPECT_TRUE(AppendCodePage1251(QStringLiteral("Привет"), out));
 }
 
-}  // namespace
-}  // namespace pinsync
+} // namespace
+} // namespace pinsync

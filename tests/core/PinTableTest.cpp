@@ -71,5 +71,5 @@ TEST(PinTable, BlankCells)
     EXPECT_FALSE(PinTable::IsBlank(QStringLiteral("A")));
 }
 
-}  // namespace
-}  // namespace pinsync
+} // namespace
+} // namespace pinsync

@@ -36,7 +36,9 @@ TEST(DecodeLines, ByteOrderMarks)
     EXPECT_EQ(utf8.encoding, TextEncoding::Utf8);
     EXPECT_EQ(utf8.lines, (QStringList{"Жx", "y"}));
 
-    const TextLines le = DecodeLines(QByteArray("\xFF\xFE" "a\0\n\0\x16\x04", 8));
+    const TextLines le = DecodeLines(QByteArray("\xFF\xFE"
+                                                "a\0\n\0\x16\x04",
+                                                8));
     EXPECT_EQ(le.encoding, TextEncoding::Utf16LE);
     EXPECT_EQ(le.lines, (QStringList{"a", "Ж"}));
 
@@ -62,10 +64,12 @@ TEST(TextFile, SavedWithTheRememberedEncoding)
         EXPECT_EQ(back.lines, (QStringList{"№ Ж", "", "x"}));
     }
     const QString path = dir.filePath(QStringLiteral("g.txt"));
-    WriteBytes(path, QByteArray("\xEF\xBB\xBF" "a\nb"));
+    WriteBytes(path, QByteArray("\xEF\xBB\xBF"
+                                "a\nb"));
     const TextLines read = LoadLines(path);
     SaveLines(path, read.lines, read.encoding);
-    EXPECT_EQ(ReadBytes(path), QByteArray("\xEF\xBB\xBF" "a\r\nb\r\n"));
+    EXPECT_EQ(ReadBytes(path), QByteArray("\xEF\xBB\xBF"
+                                          "a\r\nb\r\n"));
 
     SaveLines(path, {"built", "in memory"});
     EXPECT_EQ(ReadBytes(path), QByteArray("built\r\nin memory\r\n"));
@@ -96,7 +100,8 @@ TEST(TextFile, Failures)
         LoadLines(missing);
         ADD_FAILURE() << "no error";
     } catch (const UserError& error) {
-        EXPECT_TRUE(error.text().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(missing)))
+        EXPECT_TRUE(
+            error.text().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(missing)))
             << error.what();
     }
     EXPECT_THROW(LoadLines(QString()), UserError);
@@ -107,10 +112,11 @@ TEST(TextFile, Failures)
         SaveLines(target, {"x"});
         ADD_FAILURE() << "no error";
     } catch (const UserError& error) {
-        EXPECT_TRUE(error.text().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(target)))
+        EXPECT_TRUE(
+            error.text().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(target)))
             << error.what();
     }
 }
 
-}  // namespace
-}  // namespace pinsync
+} // namespace
+} // namespace pinsync

@@ -31,7 +31,10 @@ TEST(SplitDelimited, CommaTextAndStrictCases)
         {"doubled quote inside", QStringLiteral("\"a\"\"b\",c"), comma, false, {"a\"b", "c"}},
         {"unclosed quote", QStringLiteral("\"abc"), comma, false, {"abc"}},
         {"item after closing quote", QStringLiteral("\"a\"b"), comma, false, {"a", "b"}},
-        {"location line", QStringLiteral("set_location_assignment PIN_A5 -to clk"), comma, false,
+        {"location line",
+         QStringLiteral("set_location_assignment PIN_A5 -to clk"),
+         comma,
+         false,
          {"set_location_assignment", "PIN_A5", "-to", "clk"}},
         {"tab strict", QStringLiteral("\tx\t\ty"), tab, true, {"", "x", "", "y"}},
         {"strict keeps blanks", QStringLiteral(" a b \tc"), tab, true, {" a b ", "c"}},
@@ -53,7 +56,8 @@ TEST(SplitDelimited, CarriageReturnAsDelimiterAndQuote)
     EXPECT_EQ(SplitDelimited(QStringLiteral("a\tb\r\nc\r\n"), cr, cr, true),
               (QStringList{"a\tb", "\nc", "\n"}));
     // Lines ended by a lone CR lose their empty lines: "\r\r" opens a quoted piece.
-    EXPECT_EQ(SplitDelimited(QStringLiteral("a\r\rb\rc"), cr, cr, true), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(SplitDelimited(QStringLiteral("a\r\rb\rc"), cr, cr, true),
+              (QStringList{"a", "b", "c"}));
     EXPECT_EQ(SplitDelimited(QStringLiteral("abc"), cr, cr, true), (QStringList{"abc"}));
 }
 
@@ -85,25 +89,29 @@ TEST(JoinDelimited, SplitGivesTheItemsBack)
 
 TEST(DeleteSubStrings, FirstOccurrenceOfEachLineInOrder)
 {
-    EXPECT_EQ(DeleteSubStrings(QStringLiteral("FPGA_CLK_FPGA_"), {"FPGA_"}), QStringLiteral("CLK_FPGA_"));
+    EXPECT_EQ(DeleteSubStrings(QStringLiteral("FPGA_CLK_FPGA_"), {"FPGA_"}),
+              QStringLiteral("CLK_FPGA_"));
     EXPECT_EQ(DeleteSubStrings(QStringLiteral("abc"), {}), QStringLiteral("abc"));
     EXPECT_EQ(DeleteSubStrings(QStringLiteral("abc"), {"", ""}), QStringLiteral("abc"));
     // An earlier removal makes a later line match.
     EXPECT_EQ(DeleteSubStrings(QStringLiteral("aXbc"), {"X", "ab"}), QStringLiteral("c"));
-    EXPECT_EQ(DeleteSubStrings(QStringLiteral("FPGA_DATA_IO"), {"FPGA_", "_IO"}), QStringLiteral("DATA"));
+    EXPECT_EQ(DeleteSubStrings(QStringLiteral("FPGA_DATA_IO"), {"FPGA_", "_IO"}),
+              QStringLiteral("DATA"));
 }
 
 TEST(TextBetween, MarkersAndTheirOrder)
 {
     const QString item = QStringLiteral("(text \"CLK\" (rect 1 2 3 4))");
-    EXPECT_EQ(TextBetween(item, QStringLiteral(" \""), QStringLiteral("\" ")), QStringLiteral("CLK"));
+    EXPECT_EQ(TextBetween(item, QStringLiteral(" \""), QStringLiteral("\" ")),
+              QStringLiteral("CLK"));
     EXPECT_EQ(TextBetween(item, QStringLiteral("("), QStringLiteral(")")),
               QStringLiteral("text \"CLK\" (rect 1 2 3 4"));
     EXPECT_EQ(TextBetween(item, QStringLiteral("\""), QStringLiteral("\"")), kWrongMarkerOrder);
     EXPECT_EQ(TextBetween(item, QStringLiteral("<"), QStringLiteral(")")), QString());
     EXPECT_EQ(TextBetween(item, QString(), QStringLiteral(")")), QString());
     // The end marker begins inside the start marker.
-    EXPECT_EQ(TextBetween(QStringLiteral("abcd"), QStringLiteral("abc"), QStringLiteral("cd")), QString());
+    EXPECT_EQ(TextBetween(QStringLiteral("abcd"), QStringLiteral("abc"), QStringLiteral("cd")),
+              QString());
     EXPECT_EQ(kWrongMarkerOrder, QStringLiteral("Поменяйте порядок СабСтрингов!"));
 }
 
@@ -124,8 +132,15 @@ TEST(TextHelpers, LowerCaseAndPathPieces)
 TEST(TextToNumber, AcceptedAndRejectedTexts)
 {
     const std::vector<std::pair<QString, int>> accepted = {
-        {"12", 12}, {"  7", 7}, {"-5", -5}, {"+3", 3}, {"007", 7},
-        {"$1F", 31}, {"0x10", 16}, {"2147483647", 2147483647}, {"-2147483648", INT_MIN},
+        {"12", 12},
+        {"  7", 7},
+        {"-5", -5},
+        {"+3", 3},
+        {"007", 7},
+        {"$1F", 31},
+        {"0x10", 16},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT_MIN},
     };
     for (const auto& [text, value] : accepted) {
         SCOPED_TRACE(text.toStdString());
@@ -142,5 +157,5 @@ TEST(TextToNumber, AcceptedAndRejectedTexts)
     }
 }
 
-}  // namespace
-}  // namespace pinsync
+} // namespace
+} // namespace pinsync

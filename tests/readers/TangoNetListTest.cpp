@@ -38,16 +38,26 @@ TEST(LoadNetList, WorkedExampleAndItsOptionVariants)
         QString count;
     };
     const std::vector<Case> cases = {
-        {"prefix match, one row per net", false, true,
-         {{"1", "CLK50", "U1", "E1", "", "", ""}, {"2", "LED0", "U10", "A5", "", "", ""}}, "2"},
-        {"exact designator", true, true,
-         {{"1", "CLK50", "U1", "E1", "", "", ""}, {"2", "LED0", "U1", "A5", "", "", ""}}, "2"},
-        {"exact designator, every node", true, false,
+        {"prefix match, one row per net",
+         false,
+         true,
+         {{"1", "CLK50", "U1", "E1", "", "", ""}, {"2", "LED0", "U10", "A5", "", "", ""}},
+         "2"},
+        {"exact designator",
+         true,
+         true,
+         {{"1", "CLK50", "U1", "E1", "", "", ""}, {"2", "LED0", "U1", "A5", "", "", ""}},
+         "2"},
+        {"exact designator, every node",
+         true,
+         false,
          {{"1", "CLK50", "U1", "E1", "", "", ""},
           {"2", "LED0", "U1", "A5", "", "", ""},
           {"3", "LED0", "U1", "B5", "", "", ""}},
          "3"},
-        {"prefix match, every node", false, false,
+        {"prefix match, every node",
+         false,
+         false,
          {{"1", "CLK50", "U1", "E1", "", "", ""},
           {"2", "LED0", "U10", "A5", "", "", ""},
           {"3", "LED0", "U1", "A5", "", "", ""},
@@ -77,13 +87,17 @@ TEST(LoadNetList, NodeLineItemsAndFilters)
         QString filter;
         bool equal;
         QString node;
-        QStringList row;  // empty: no row
+        QStringList row; // empty: no row
     };
     const std::vector<Case> cases = {
         {"extra dash", "U1", false, "U1-IO-3", {"1", "N", "U1", "IO", "3", "", ""}},
         {"no dash", "U1", false, "U1", {"1", "N", "U1", "", "", "", ""}},
         {"trailing comma", "U1", false, "U1-A5,", {"1", "N", "U1", "A5", " ", "", ""}},
-        {"five items and more", "U1", false, "U1-A-B-C-D-E-F", {"1", "N", "U1", "A", "B", "C", "D"}},
+        {"five items and more",
+         "U1",
+         false,
+         "U1-A-B-C-D-E-F",
+         {"1", "N", "U1", "A", "B", "C", "D"}},
         {"empty filter", "", false, "R7-2", {"1", "N", "R7", "2", "", "", ""}},
         {"star filter", "*", false, "R7-2", {"1", "N", "R7", "2", "", "", ""}},
         {"star with Eq", "*", true, "R7-2", {}},
@@ -148,7 +162,8 @@ TEST(LoadNetList, FailuresKeepTheRowsAppendedBefore)
         int rowCount;
     };
     const std::vector<Case> cases = {
-        {"unclosed block", LoadLines(test::DataPath(QStringLiteral("netlist/unclosed_block.net"))).lines,
+        {"unclosed block",
+         LoadLines(test::DataPath(QStringLiteral("netlist/unclosed_block.net"))).lines,
          "List index out of bounds (7)", 4},
         {"empty line in a block",
          LoadLines(test::DataPath(QStringLiteral("netlist/empty_line_in_block.net"))).lines,
@@ -209,5 +224,5 @@ TEST(AddPathToHistory, AddsOnlyNewPathsAtTheEnd)
     EXPECT_EQ(history, (QStringList{"/a.net", "/b.net", "/A.net"}));
 }
 
-}  // namespace
-}  // namespace pinsync
+} // namespace
+} // namespace pinsync
