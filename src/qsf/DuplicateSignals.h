@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/PinTable.h"
+#include "core/UserError.h"
+
+namespace pinsync {
+
+// The duplicate-signal check: for every signal that more than one net row carries (rows 1 to
+// RowCount - 1, the blank append row included, signals compared exactly), one log line
+// "Sig Name = <signal>; Device = <designator>; Count = <rows>" with the signal and
+// designator of its first row, in the order of those first rows. Nothing else is logged.
+void CheckDuplicateSignals(const PinTable& netTable, LogSink& log);
+
+} // namespace pinsync

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/PinTable.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace pinsync {
+
+// The lines of the new QSF file. Location lines are paired in file order with the QSF
+// table's data rows (the k-th location line with row k, as the QSF reader filled them):
+// - when the row's "New Pin" is neither empty nor a single blank, the line's field 2 becomes
+//   "PIN_" + New Pin (pin replacement);
+// - otherwise, for every row in table order whose "Pin" is not blank and whose "PIN_" + Pin
+//   equals the line's field 2 (letter case counts), field 4 becomes that row's "Signal", so
+//   the last such row decides; a line no row matches is kept exactly as read.
+// A rewritten line is its fields joined by single blanks, a field quoted where it holds a
+// blank or a quote. Every other line is kept. Throws "List index out of bounds (3)" when a
+// row matches a line of fewer than four fields, "List index out of bounds (1)" when pin
+// replacement meets a line of a single field. The cost grows linearly with lines and rows.
+QStringList ReplaceQsfLines(const QStringList& lines, const PinTable& qsfTable);
+
+// Where the new QSF file goes: "_new" before the extension of the file name (top.qsf gives
+// top_new.qsf, a.qsf2 gives a_new.qsf2), at the end when the file name has none.
+QString NewQsfPath(const QString& qsfPath);
+
+// The replacement command: reads the QSF file, replaces its lines and writes them to
+// NewQsfPath, in the encoding the file was read in (a byte-order mark is written back), only
+// after every line is done and atomically. Returns the path written. Throws
+// "Cannot open file ..." when the file cannot be read, the errors of ReplaceQsfLines, and
+// "Cannot create file ..." when the new file cannot be written; nothing is written then. The
+// file read is never written, not even when the new name leads to it through a link.
+QString WriteReplacedQsf(const QString& qsfPath, const PinTable& qsfTable);
+
+} // namespace pinsync
