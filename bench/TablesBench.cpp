@@ -1,0 +1,83 @@
+// Table tools on a 100,000-row QSF table: the table file saved and loaded through a
+// temporary folder, a find that scans every cell without a match, and the clipboard text.
+#include "core/PinTable.h"
+#include "tables/ClipboardText.h"
+#include "tables/TableFile.h"
+#include "tables/TableFind.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+pinsync::PinTable GenerateQsfTable(int rows)
+{
+    pinsync::PinTable table(pinsync::PinTable::kQsfColumns);
+    table.SetHeaders(pinsync::QsfTableHeaders());
+    for (int i = 0; i < rows; ++i) {
+        const QString number = QString::number(i);
+        table.AppendRecord({QString(), QStringLiteral("AB") + number,
+                            QStringLiteral("data_bus[") + number + QStringLiteral("]"),
+                            i % 3 == 0 ? QString() : QStringLiteral("C") + number,
+                            QStringLiteral("Bidir")});
+    }
+    return table;
+}
+
+void BM_SaveTableFile(benchmark::State& state)
+{
+    const pinsync::PinTable table = GenerateQsfTable(static_cast<int>(state.range(0)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.tlb"));
+    for (auto _ : state)
+        pinsync::SaveTableFile(table, 1, path);
+    state.counters["rows"] = table.RowCount();
+}
+
+void BM_LoadTableFile(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.tlb"));
+    pinsync::SaveTableFile(GenerateQsfTable(static_cast<int>(state.range(0))), 1, path);
+    pinsync::PinTable table(pinsync::PinTable::kQsfColumns);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pinsync::LoadTableFile(table, path));
+    state.counters["rows"] = table.RowCount();
+}
+
+void BM_FindNextNoMatch(benchmark::State& state)
+{
+    const pinsync::PinTable table = GenerateQsfTable(static_cast<int>(state.range(0)));
+    const QString findText = QStringLiteral("no such signal");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pinsync::FindNext(table, findText, {}));
+    state.SetItemsProcessed(state.iterations() * table.RowCount() * table.ColCount());
+}
+
+void BM_FindPreviousNoMatch(benchmark::State& state)
+{
+    const pinsync::PinTable table = GenerateQsfTable(static_cast<int>(state.range(0)));
+    const QString findText = QStringLiteral("x");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pinsync::FindPrevious(table, findText, {}));
+    state.SetItemsProcessed(state.iterations() * table.RowCount() * table.ColCount());
+}
+
+void BM_CopyAndPaste(benchmark::State& state)
+{
+    const pinsync::PinTable source = GenerateQsfTable(static_cast<int>(state.range(0)));
+    pinsync::PinTable target(pinsync::PinTable::kQsfColumns);
+    for (auto _ : state)
+        pinsync::PasteTableText(pinsync::CopyTableText(source), target);
+    state.counters["rows"] = target.RowCount();
+}
+
+} // namespace
+
+BENCHMARK(BM_SaveTableFile)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTableFile)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindNextNoMatch)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindPreviousNoMatch)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyAndPaste)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
