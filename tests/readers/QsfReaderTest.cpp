@@ -206,8 +206,12 @@ protected:
 
 TEST_F(LoadQsfFile, BacksUpByteForByteAndNeverWritesTheFile)
 {
-    const QString path = CopyFixture(QStringLiteral("qsf/worked_example.qsf"));
-    const QByteArray original = test::ReadBytes(path);
+    const QString path = dir.filePath(QStringLiteral("top.qsf"));
+    // 8-bit bytes (a Cyrillic comment, the unassigned 0x98) and no final line break.
+    const QByteArray original =
+        test::ReadBytes(test::DataPath(QStringLiteral("qsf/worked_example.qsf")))
+        + QByteArray("# \xea\xee\xec\x98");
+    test::WriteBytes(path, original);
     // An old time stamp, so that any write to the file would show.
     const QDateTime stamp = QDateTime::currentDateTimeUtc().addDays(-30);
     {
