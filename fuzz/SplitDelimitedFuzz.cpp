@@ -18,11 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pinsync::JoinDelimited(items, delimiter, quote, strict);
 
     const QStringList commaItems = pinsync::SplitCommaText(text);
-    // Round trip holds for comma text unless an item holds a NUL (never quoted, yet a
-    // separator when splitting loosely).
-    if (!text.contains(QChar(0))
-        && pinsync::SplitCommaText(pinsync::JoinCommaText(commaItems)) != commaItems
-        && !(commaItems.size() == 1 && commaItems.front().isEmpty()))
+    if (pinsync::SplitCommaText(pinsync::JoinCommaText(commaItems)) != commaItems)
         __builtin_trap();
     return 0;
 }

@@ -15,9 +15,11 @@ inline bool IsLooseSeparator(QChar c) noexcept
     return c.unicode() <= 32;
 }
 
+// A NUL is quoted as well, since the loose split reads it as a separator: every item
+// written comes back whole.
 inline bool ForcesQuotes(QChar c, QChar delimiter, QChar quote, bool strict) noexcept
 {
-    return c == quote || c == delimiter || (!strict && c.unicode() >= 1 && c.unicode() <= 32);
+    return c == quote || c == delimiter || (!strict && c.unicode() <= 32);
 }
 
 bool IsPathSeparator(QChar c) noexcept

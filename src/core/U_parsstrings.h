@@ -17,7 +17,7 @@ void SplitDelimitedInto(QStringView text, QChar delimiter, QChar quote, bool str
 
 // Writes the items separated by the delimiter. An item is quoted (its quotes doubled)
 // when it holds the quote, the delimiter or, when strict is false, a character from code
-// 1 to 32. A single empty item is written as two quotes.
+// 0 to 32. A single empty item is written as two quotes.
 QString JoinDelimited(const QStringList& items, QChar delimiter, QChar quote, bool strict);
 
 // "comma text": delimiter comma, quote double quote, not strict.

@@ -80,6 +80,7 @@ TEST(JoinDelimited, SplitGivesTheItemsBack)
         {"Signal ", "\"quoted\"", " ", "a,b", "tab\there"},
         {"", ""},
         {"line\r\nbreak", "x"},
+        {QString::fromUtf16(u"nul\0inside", 10), "y"},
     };
     for (const QStringList& row : rows) {
         SCOPED_TRACE(row.join(u'|').toStdString());
