@@ -1,12 +1,11 @@
-#include "AppMain.h"
+#include "UF_Main.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QMainWindow* mainWindow = createForms();
-    mainWindow->show();
+    createForms();
+    F_Main->show();
     return application.exec();
 }

@@ -1,0 +1,54 @@
+#include "UF_Create_BDF_File.h"
+
+#include "FileDialogs.h"
+#include "UF_Main.h"
+#include "WindowSupport.h"
+
+#include "core/TextFile.h"
+
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+TF_BDF_File* F_BDF_File = nullptr;
+
+TF_BDF_File::TF_BDF_File(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("F_BDF_File"));
+    setWindowTitle(QStringLiteral("F_BDF_File"));
+    setFont(pinsync::ProgramFont());
+    // A secondary window: it never keeps the program running once the main window closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    ME_BDF_text = new QPlainTextEdit(this);
+    ME_BDF_text->setObjectName(QStringLiteral("ME_BDF_text"));
+    ME_BDF_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ME_BDF_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ME_BDF_text->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    N1 = PopupMenu1->addAction(QStringLiteral("Сохранить как..."));
+    N1->setObjectName(QStringLiteral("N1"));
+    connect(N1, &QAction::triggered, this, &TF_BDF_File::N1Click);
+    connect(ME_BDF_text, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        PopupMenu1->popup(ME_BDF_text->viewport()->mapToGlobal(pos));
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ME_BDF_text);
+    resize(635, 337);
+}
+
+void TF_BDF_File::N1Click()
+{
+    const std::optional<pinsync::FileChoice> choice = pinsync::AskSaveFileName(
+        this, {QStringLiteral("SaveDialog1"), QString(), TF_Main::ExecutableFolder(), 1});
+    if (!choice)
+        return;
+    const QStringList lines = pinsync::MemoLines(*ME_BDF_text);
+    if (const auto error = pinsync::CatchError(
+            [&] { pinsync::SaveLines(choice->path, lines, pinsync::TextEncoding::CodePage); }))
+        pinsync::ShowErrorBox(this, *error);
+}

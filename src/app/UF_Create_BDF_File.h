@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class QMenu;
+class QAction;
+class QPlainTextEdit;
+
+// The preview of the last generated BDF document, with "Сохранить как..." on its memo's
+// popup menu. Created hidden at start-up; closing it only hides it.
+class TF_BDF_File : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TF_BDF_File(QWidget* parent = nullptr);
+
+    QPlainTextEdit* ME_BDF_text = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* N1 = nullptr;
+
+public slots:
+    // Saves the memo's text, as it stands, to a file the user chooses (the save dialog
+    // SaveDialog1 starts in the executable's folder): 8-bit code page, CR LF after every
+    // line, the name used exactly as chosen.
+    void N1Click();
+};
+
+extern TF_BDF_File* F_BDF_File;

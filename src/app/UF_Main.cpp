@@ -1,0 +1,288 @@
+#include "UF_Main.h"
+
+#include "PinTableModel.h"
+#include "PinTableView.h"
+#include "UF_AddToPinName.h"
+#include "UF_Create_BDF_File.h"
+#include "UF_DeleteStringsInBDF.h"
+#include "WindowSupport.h"
+
+#include "core/ColumnFit.h"
+#include "core/U_parsstrings.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+
+TF_Main* F_Main = nullptr;
+
+const QString TF_Main::kNetListFilter = QStringLiteral("Net List (*.net)|*.net|All(*.*)|*.*");
+const QString TF_Main::kTablesFilter = QStringLiteral("TLB|*.TLB|All|*.*");
+
+// Log lines go to Memo1.
+class TF_Main::LogReport : public pinsync::LogSink {
+public:
+    explicit LogReport(TF_Main& window) : m_window(window) {}
+    void AppendLog(const QString& line) override { m_window.AppendLog(line); }
+
+private:
+    TF_Main& m_window;
+};
+
+// Recoverable messages (a failed backup copy): a message box, and the work goes on. While
+// the user types a path they go to the log instead, like the errors.
+class TF_Main::MessageReport : public pinsync::MessageSink {
+public:
+    explicit MessageReport(TF_Main& window) : m_window(window) {}
+    void ShowMessage(const QString& text) override
+    {
+        if (m_window.m_report == ErrorReport::Log) {
+            m_window.AppendLog(text);
+            return;
+        }
+        // The box runs an event loop: the views must not paint a table half-announced.
+        m_window.RefreshTables();
+        pinsync::ShowMessageBox(&m_window, text);
+    }
+
+private:
+    TF_Main& m_window;
+};
+
+TF_Main::TF_Main(QWidget* parent)
+    : QMainWindow(parent), m_options(OptionsPath()),
+      m_logReport(std::make_unique<LogReport>(*this)),
+      m_messageReport(std::make_unique<MessageReport>(*this))
+{
+    BuildControls();
+    LoadOptions();
+    m_netTable.SetHeaders(pinsync::NetTableHeaders());
+    m_qsfTable.SetHeaders(pinsync::QsfTableHeaders());
+    PopupTable = 0;
+    RefreshTables();
+    AutoSizeNetColumns();
+    AutoSizeQsfColumns();
+}
+
+TF_Main::~TF_Main()
+{
+    // The views and models read the tables, which are members: they go first.
+    delete centralWidget();
+    delete m_netModel;
+    delete m_qsfModel;
+}
+
+QString TF_Main::ExecutableFolder()
+{
+    return pinsync::FolderOfPath(QCoreApplication::applicationDirPath() + QDir::separator());
+}
+
+QString TF_Main::OptionsPath()
+{
+    return ExecutableFolder() + QStringLiteral("options.ini");
+}
+
+void TF_Main::RunCommand(const std::function<void()>& command, ErrorReport report)
+{
+    if (m_commandDepth > 0) {
+        command();
+        return;
+    }
+    m_report = report;
+    ++m_commandDepth;
+    const std::optional<QString> error = pinsync::CatchError(command);
+    --m_commandDepth;
+    m_report = ErrorReport::MessageBox;
+    RefreshTables();
+    if (!error)
+        return;
+    if (report == ErrorReport::Log)
+        AppendLog(*error);
+    else
+        ShowError(*error);
+}
+
+void TF_Main::ShowError(const QString& text)
+{
+    pinsync::ShowErrorBox(this, text);
+}
+
+void TF_Main::RefreshTables()
+{
+    RefreshNetTable();
+    RefreshQsfTable();
+}
+
+void TF_Main::RefreshNetTable()
+{
+    m_netModel->Refresh();
+}
+
+void TF_Main::RefreshQsfTable()
+{
+    m_qsfModel->Refresh();
+}
+
+pinsync::LogSink& TF_Main::Log() noexcept
+{
+    return *m_logReport;
+}
+
+pinsync::MessageSink& TF_Main::Messages() noexcept
+{
+    return *m_messageReport;
+}
+
+void TF_Main::AppendLog(const QString& line)
+{
+    Memo1->appendPlainText(line);
+}
+
+QStringList TF_Main::DeletionList() const
+{
+    return F_DeltesSubStrings ? F_DeltesSubStrings->DeletionList()
+                              : QStringList{QStringLiteral("FPGA_")};
+}
+
+void TF_Main::AutoSizeNetColumns()
+{
+    SG_Pins->ApplyColumnWidths(pinsync::AutoSizeColumns(m_netTable, SG_Pins->Measure()));
+}
+
+void TF_Main::AutoSizeQsfColumns()
+{
+    SG_QSF_Pins->ApplyColumnWidths(pinsync::AutoSizeColumns(m_qsfTable, SG_QSF_Pins->Measure()));
+}
+
+void TF_Main::Panel2Resize()
+{
+    SG_Pins->ApplyColumnFit(
+        pinsync::Panel2Resize(m_netTable, SG_Pins->width(), SG_Pins->Measure()));
+}
+
+void TF_Main::Panel4Resize()
+{
+    SG_QSF_Pins->ApplyColumnFit(
+        pinsync::Panel4Resize(m_qsfTable, SG_QSF_Pins->width(), SG_QSF_Pins->Measure()));
+}
+
+bool TF_Main::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == Panel2) {
+            Panel2Resize();
+        } else if (watched == Panel4) {
+            // Once the window is on screen the panel's height is what the user sees and
+            // what the options keep.
+            if (isVisible())
+                m_panel4Height = Panel4->height();
+            Panel4Resize();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TF_Main::B_DeleteInBDFStringsClick()
+{
+    if (F_DeltesSubStrings == nullptr)
+        return;
+    F_DeltesSubStrings->show();
+    F_DeltesSubStrings->raise();
+    F_DeltesSubStrings->activateWindow();
+}
+
+void TF_Main::B_OpenCurDirectoryClick()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(ExecutableFolder()));
+}
+
+void TF_Main::SG_PinsContextPopup()
+{
+    PopupTable = 0;
+}
+
+void TF_Main::SG_QSF_PinsContextPopup()
+{
+    PopupTable = 1;
+}
+
+void TF_Main::PM_QSF_FilePopup() {}
+
+void TF_Main::FormClose()
+{
+    RunCommand([this] { SaveOptions(); });
+}
+
+void TF_Main::closeEvent(QCloseEvent* event)
+{
+    // The window closes even when the options could not be written: the error has been
+    // shown, and keeping the window open would leave no way to quit.
+    FormClose();
+    event->accept();
+}
+
+void TF_Main::ConnectCommands()
+{
+    connect(B_PathNetList, &QPushButton::clicked, this, &TF_Main::B_PathNetListClick);
+    connect(B_LoadNetList, &QPushButton::clicked, this, &TF_Main::B_LoadNetListClick);
+    connect(B_ClearNetTable, &QPushButton::clicked, this, &TF_Main::B_ClearNetTableClick);
+    connect(B_PathQSF, &QPushButton::clicked, this, &TF_Main::B_PathQSFClick);
+    connect(L_Load_QSFFille, &QPushButton::clicked, this, &TF_Main::L_Load_QSFFilleClick);
+    connect(B_DeleteInBDFStrings, &QPushButton::clicked, this, &TF_Main::B_DeleteInBDFStringsClick);
+    connect(B_OpenCurDirectory, &QPushButton::clicked, this, &TF_Main::B_OpenCurDirectoryClick);
+
+    // The readers run on the user's changes only: every edit of the text, and every
+    // choice from the list. The program's own selections raise neither signal.
+    connect(CB_PathNetList->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { RunCommand([this] { ReadNetListFromPathBox(); }, ErrorReport::Log); });
+    connect(CB_PathNetList, &QComboBox::textActivated, this, &TF_Main::CB_PathNetListChange);
+    connect(CB_PathQSF->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { RunCommand([this] { ReadQsfFromPathBox(); }, ErrorReport::Log); });
+    connect(CB_PathQSF, &QComboBox::textActivated, this, &TF_Main::CB_PathQSFChange);
+
+    // Both tables open the shared popup menu; each first names itself as its target.
+    SG_Pins->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SG_Pins, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        SG_PinsContextPopup();
+        PM_QSF_File->popup(SG_Pins->viewport()->mapToGlobal(pos));
+    });
+    SG_QSF_Pins->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SG_QSF_Pins, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        SG_QSF_PinsContextPopup();
+        PM_QSF_File->popup(SG_QSF_Pins->viewport()->mapToGlobal(pos));
+    });
+    connect(PM_QSF_File, &QMenu::aboutToShow, this, &TF_Main::PM_QSF_FilePopup);
+}
+
+void createForms()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("PinSync"));
+    F_Main = new TF_Main;
+    F_BDF_File = new TF_BDF_File;
+    F_DeltesSubStrings = new TF_DeltesSubStrings;
+    Form2 = new TForm2;
+    static bool destroyOnQuit = false;
+    if (!destroyOnQuit) {
+        destroyOnQuit = true;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { destroyForms(); });
+    }
+}
+
+void destroyForms()
+{
+    delete Form2;
+    Form2 = nullptr;
+    delete F_DeltesSubStrings;
+    F_DeltesSubStrings = nullptr;
+    delete F_BDF_File;
+    F_BDF_File = nullptr;
+    delete F_Main;
+    F_Main = nullptr;
+}

@@ -1,0 +1,245 @@
+#pragma once
+
+#include "IniFile.h"
+
+#include "core/PinTable.h"
+#include "core/UserError.h"
+#include "readers/TangoNetList.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+
+namespace pinsync {
+class PinTableModel;
+class PinTableView;
+} // namespace pinsync
+
+// The main window: both pin tables, the message log, the path boxes, the options and the
+// command buttons. The class is declared here once; its commands live in several files
+// by subject (UF_Main.cpp: construction, the error wrapper and the small window commands;
+// UF_MainLayout.cpp: the controls; UF_MainFiles.cpp: the path boxes and readers;
+// UF_MainOptions.cpp: options.ini). Further commands add their own UF_Main*.cpp.
+//
+// Every control is a member named as its objectName. Every handler is a slot named after
+// its control and event, so it can be invoked by name; a handler runs its work inside
+// RunCommand, which shows a failure's text in a message box and lets the program go on.
+class TF_Main : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TF_Main(QWidget* parent = nullptr);
+    ~TF_Main() override;
+
+    // The workspace the commands work on.
+    pinsync::PinTable& NetTable() noexcept { return m_netTable; }
+    pinsync::PinTable& QsfTable() noexcept { return m_qsfTable; }
+    // Which table the shared popup menu acts on: 0 = net table, 1 = QSF table.
+    int PopupTable = 0;
+
+    // How a failing command reports: a message box, or (while the user types a path) a
+    // line in the message log.
+    enum class ErrorReport { MessageBox, Log };
+    // Runs one command. A UserError (or any other exception) ends it; the tables are
+    // refreshed and the error's text is shown, and the program goes on. Commands started
+    // from inside another command report through the outer one.
+    void RunCommand(const std::function<void()>& command,
+                    ErrorReport report = ErrorReport::MessageBox);
+
+    // After a core call changed a table: the views show the table's current contents.
+    void RefreshTables();
+    void RefreshNetTable();
+    void RefreshQsfTable();
+
+    // The message log (Memo1) and the message boxes, for core calls that report.
+    pinsync::LogSink& Log() noexcept;
+    pinsync::MessageSink& Messages() noexcept;
+    void AppendLog(const QString& line);
+
+    // The deletion list: the lines of the memo of F_DeltesSubStrings, as they are now.
+    QStringList DeletionList() const;
+    // The netlist options as the check boxes and edits hold them now.
+    pinsync::NetListOptions CurrentNetListOptions() const;
+    // The folder of the running executable, ending with the path separator; options.ini
+    // and the generated files go there.
+    static QString ExecutableFolder();
+    static QString OptionsPath();
+
+    // The filter texts of the netlist and table-file dialogs (the QSF dialog's is
+    // kQsfDialogFilter of readers/ReaderChoice.h).
+    static const QString kNetListFilter;
+    static const QString kTablesFilter;
+
+    // The grids' column rules, in the grids' font.
+    void AutoSizeNetColumns();
+    void AutoSizeQsfColumns();
+
+    // Work of the path commands, without their own error report, for commands (and
+    // the full automation) that run them inside their own RunCommand.
+    void ReadNetListFromPathBox();
+    void ReadQsfFromPathBox();
+    void ReadBlockPinsFromPathBox();
+
+public slots:
+    void FormClose();
+    void Panel2Resize();
+    void Panel4Resize();
+
+    void CB_PathNetListChange();
+    void B_PathNetListClick();
+    void B_LoadNetListClick();
+    void B_ClearNetTableClick();
+
+    void CB_PathQSFChange();
+    void B_PathQSFClick();
+    void L_Load_QSFFilleClick();
+
+    void B_DeleteInBDFStringsClick();
+    void B_OpenCurDirectoryClick();
+
+    void SG_PinsContextPopup();
+    void SG_QSF_PinsContextPopup();
+    void PM_QSF_FilePopup();
+
+public:
+    // options.ini: LoadOptions runs once in the constructor and never fails (whatever the
+    // file lacks keeps the layout's default); SaveOptions runs when the window closes and
+    // throws "Unable to write to ..." at the first entry it cannot write.
+    void LoadOptions();
+    void SaveOptions();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class LogReport;
+    class MessageReport;
+
+    void BuildControls();
+    QWidget* BuildTopPanel();
+    QWidget* BuildNetPanel();
+    QWidget* BuildQsfPanel();
+    QWidget* BuildFindBar();
+    void BuildPopupMenu();
+    void ConnectCommands();
+    void ShowError(const QString& text);
+    void PlaceNameLabel(QGroupBox* box, QLabel* label, int designX);
+    void SetNameLabel(QLabel* label, const QString& text);
+    void ApplyWindowPlacement(int left, int top, int width, int height);
+    void SetPanel4Height(int height);
+    int Panel4Height() const;
+    void AddPathToHistory(QComboBox* box, const QString& path);
+    void SelectLastItem(QComboBox* box);
+
+    pinsync::PinTable m_netTable{pinsync::PinTable::kNetColumns};
+    pinsync::PinTable m_qsfTable{pinsync::PinTable::kQsfColumns};
+    pinsync::IniFile m_options;
+    std::unique_ptr<LogReport> m_logReport;
+    std::unique_ptr<MessageReport> m_messageReport;
+    int m_commandDepth = 0;
+    ErrorReport m_report = ErrorReport::MessageBox;
+    int m_panel4Height = 100;
+    // The filter entry each open dialog had when it last closed, as it opens next time.
+    int m_netListFilterIndex = 1;
+    int m_qsfFilterIndex = 1;
+    pinsync::PinTableModel* m_netModel = nullptr;
+    pinsync::PinTableModel* m_qsfModel = nullptr;
+
+public:
+    // The controls, named as their objectName.
+    QScrollArea* Panel1Scroll = nullptr;
+    QWidget* Panel1 = nullptr;
+    QLabel* L_PathNetList = nullptr;
+    QComboBox* CB_PathNetList = nullptr;
+    QPushButton* B_PathNetList = nullptr;
+    QPushButton* B_LoadNetList = nullptr;
+    QLabel* L_PathQSF = nullptr;
+    QComboBox* CB_PathQSF = nullptr;
+    QPushButton* B_PathQSF = nullptr;
+    QPushButton* L_Load_QSFFille = nullptr;
+    QLabel* LL_DesNameFpga = nullptr;
+    QLineEdit* LE_DesNameFpga = nullptr;
+    QCheckBox* CH_Equal_DesName = nullptr;
+    QLabel* LL_SignalName = nullptr;
+    QLineEdit* LE_SignalName = nullptr;
+    QCheckBox* CH_BezPovtoreniy = nullptr;
+    QCheckBox* CH_Bus = nullptr;
+    QCheckBox* CH_DeletesSubStrings = nullptr;
+    QCheckBox* CH_DelDiffinBDF = nullptr;
+    QCheckBox* CH_WithConnects = nullptr;
+    QCheckBox* CH_AnyTypePin = nullptr;
+    QCheckBox* CH_DeleteSubStringWhenLoad = nullptr;
+    QCheckBox* CH_Delete_Skobki = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* B_DeleteInBDFStrings = nullptr;
+    QPushButton* B_ClearNetTable = nullptr;
+    QPushButton* B_OpenCurDirectory = nullptr;
+    QPushButton* B_ChechDuplicateSignalToOneDevice = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QLabel* LL_AddPinName = nullptr;
+    QLineEdit* LE_AddPinName = nullptr;
+    QCheckBox* CH_AddPinName = nullptr;
+
+    QSplitter* Splitter1 = nullptr;
+    QWidget* Panel5 = nullptr;
+    QSplitter* Splitter2 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QGroupBox* GB_AltiumPins = nullptr;
+    QLabel* L_NameNetTableFile = nullptr;
+    pinsync::PinTableView* SG_Pins = nullptr;
+    QWidget* Panel6 = nullptr;
+    QLabel* LT_CountNets = nullptr;
+    QLabel* L_CountNets = nullptr;
+    QCheckBox* CH_NetFind = nullptr;
+    QCheckBox* CH_QSF_Find = nullptr;
+    QLabel* Label10 = nullptr;
+    QLineEdit* E_Find = nullptr;
+    QPushButton* B_Find = nullptr;
+    QPushButton* B_FindMoveDown = nullptr;
+    QPushButton* B_FindMove = nullptr;
+    QWidget* Panel4 = nullptr;
+    QGroupBox* GB_QSF = nullptr;
+    QLabel* L_NameQSFTabelFile = nullptr;
+    pinsync::PinTableView* SG_QSF_Pins = nullptr;
+    QWidget* Panel3 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+
+    QMenu* PM_QSF_File = nullptr;
+    QAction* BDFFile1 = nullptr;
+    QAction* IM_DeleteRow = nullptr;
+    QAction* IM_SaveTables = nullptr;
+    QAction* IM_LoadTables = nullptr;
+    QAction* MI_SaveInClibrd = nullptr;
+    QAction* MI_LoadFormClibrd = nullptr;
+    QMenu* N2 = nullptr;
+    QAction* MI_Type_Input = nullptr;
+    QAction* MI_Type_Output = nullptr;
+    QAction* MI_Type_Bidir = nullptr;
+    QAction* Non1 = nullptr;
+};
+
+extern TF_Main* F_Main;
+
+// Creates the program's windows in their order: F_Main, F_BDF_File, F_DeltesSubStrings,
+// Form2; the three secondary windows stay hidden. destroyForms() deletes them again (the
+// application does so when it quits; tests create and destroy them several times).
+void createForms();
+void destroyForms();

@@ -1,0 +1,169 @@
+// The path boxes and their buttons: the netlist row reads Tango netlists into the net
+// table, the QSF row reads QSF files (or BDF and BSF files) into the QSF table.
+#include "UF_Main.h"
+
+#include "FileDialogs.h"
+#include "PinTableModel.h"
+
+#include "core/TextFile.h"
+#include "core/U_parsstrings.h"
+#include "readers/BlockPinReader.h"
+#include "readers/QsfReader.h"
+#include "readers/ReaderChoice.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+pinsync::NetListOptions TF_Main::CurrentNetListOptions() const
+{
+    pinsync::NetListOptions options;
+    options.designatorFilter = LE_DesNameFpga->text();
+    options.equalDesignator = CH_Equal_DesName->isChecked();
+    options.withoutRepeats = CH_BezPovtoreniy->isChecked();
+    options.deleteSubStrings = CH_DeleteSubStringWhenLoad->isChecked();
+    options.deletionList = DeletionList();
+    return options;
+}
+
+void TF_Main::AddPathToHistory(QComboBox* box, const QString& path)
+{
+    QStringList history;
+    history.reserve(box->count());
+    for (int i = 0; i < box->count(); ++i)
+        history.append(box->itemText(i));
+    pinsync::AddPathToHistory(history, path);
+    if (history.size() == box->count())
+        return;
+    // The first item of an empty box becomes its selection; the text is the same, and the
+    // cursor stays where the user is typing.
+    const int cursor = box->lineEdit()->cursorPosition();
+    const QSignalBlocker blocker(box);
+    box->addItem(history.constLast());
+    box->lineEdit()->setCursorPosition(cursor);
+}
+
+void TF_Main::SelectLastItem(QComboBox* box)
+{
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(box->count() - 1);
+}
+
+void TF_Main::ReadNetListFromPathBox()
+{
+    const QString path = CB_PathNetList->currentText();
+    m_netTable.ClearGrid();
+    SetNameLabel(L_NameNetTableFile, pinsync::FileNameOfPath(path));
+    const pinsync::TextLines text = pinsync::LoadLines(path);
+    L_CountNets->setText(pinsync::LoadNetList(text.lines, CurrentNetListOptions(), m_netTable));
+    AddPathToHistory(CB_PathNetList, path);
+    // The view learns the new row count before the columns are fitted to it.
+    RefreshNetTable();
+    Panel2Resize();
+}
+
+void TF_Main::ReadQsfFromPathBox()
+{
+    pinsync::QsfReadOptions options;
+    options.deleteBrackets = CH_Delete_Skobki->isChecked();
+    pinsync::LoadQsf(CB_PathQSF->currentText(), options, m_qsfTable, Log(), Messages());
+}
+
+void TF_Main::ReadBlockPinsFromPathBox()
+{
+    pinsync::LoadBlockPins(CB_PathQSF->currentText(), m_qsfTable, Log(), Messages());
+}
+
+void TF_Main::CB_PathNetListChange()
+{
+    RunCommand([this] { ReadNetListFromPathBox(); });
+}
+
+void TF_Main::B_PathNetListClick()
+{
+    const QString current = CB_PathNetList->currentText();
+    const pinsync::FileDialogRequest request{QStringLiteral("OD_PathNetList"), kNetListFilter,
+                                             current.isEmpty() ? ExecutableFolder()
+                                                               : pinsync::FolderOfPath(current),
+                                             m_netListFilterIndex};
+    const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
+    if (!choice)
+        return;
+    m_netListFilterIndex = choice->filterIndex;
+    const QString path = QDir::toNativeSeparators(choice->path);
+    RunCommand([this, &path] {
+        m_netTable.ClearGrid();
+        // A path chosen again is listed again: the dialog does not look at the history.
+        CB_PathNetList->addItem(path);
+        SelectLastItem(CB_PathNetList);
+        ReadNetListFromPathBox();
+    });
+}
+
+void TF_Main::B_LoadNetListClick()
+{
+    RunCommand([this] {
+        m_netTable.ClearGrid();
+        ReadNetListFromPathBox();
+    });
+}
+
+void TF_Main::B_ClearNetTableClick()
+{
+    RunCommand([this] { m_netTable.ClearGrid(); });
+}
+
+void TF_Main::CB_PathQSFChange()
+{
+    RunCommand([this] { ReadQsfFromPathBox(); });
+}
+
+void TF_Main::B_PathQSFClick()
+{
+    const QString current = CB_PathQSF->currentText();
+    const pinsync::FileDialogRequest request{
+        QStringLiteral("OD_PathQSF"), pinsync::kQsfDialogFilter,
+        current.isEmpty() ? ExecutableFolder() : pinsync::FolderNameOfPath(current),
+        m_qsfFilterIndex};
+    const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
+    if (!choice)
+        return;
+    m_qsfFilterIndex = choice->filterIndex;
+    const QString path = QDir::toNativeSeparators(choice->path);
+    const int filterEntry = choice->filterIndex;
+    RunCommand([this, &path, filterEntry] {
+        m_qsfTable.ClearGrid();
+        CB_PathQSF->addItem(path);
+        SelectLastItem(CB_PathQSF);
+        // The filter entry decides which reader runs, not the file's extension.
+        switch (pinsync::ReaderForFilterEntry(filterEntry)) {
+        case pinsync::QsfPathReader::Qsf:
+            ReadQsfFromPathBox();
+            break;
+        case pinsync::QsfPathReader::BlockPins:
+            ReadBlockPinsFromPathBox();
+            break;
+        case pinsync::QsfPathReader::None:
+            break;
+        }
+    });
+}
+
+void TF_Main::L_Load_QSFFilleClick()
+{
+    RunCommand([this] {
+        switch (pinsync::ReaderForLoadButton(CB_PathQSF->currentText())) {
+        case pinsync::QsfPathReader::Qsf:
+            ReadQsfFromPathBox();
+            break;
+        case pinsync::QsfPathReader::BlockPins:
+            ReadBlockPinsFromPathBox();
+            break;
+        case pinsync::QsfPathReader::None:
+            break;
+        }
+    });
+}

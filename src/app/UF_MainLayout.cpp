@@ -1,0 +1,473 @@
+// The main window's controls, arranged as designed: the top panel of path rows, options
+// and command buttons (in a horizontal scroll area, so that every control stays
+// reachable in a narrow window); below it the two tables split by Splitter2, and the
+// message log under Splitter1.
+#include "UF_Main.h"
+
+#include "PinTableModel.h"
+#include "PinTableView.h"
+#include "WindowSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The designed widths are the least a control gets; a longer caption in the font at hand
+// widens it instead of being cut.
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        int designWidth)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    const int captionWidth = button->fontMetrics().horizontalAdvance(caption) + 16;
+    button->setFixedWidth(std::max(designWidth, captionWidth));
+    return button;
+}
+
+QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QString& caption,
+                     bool checked = false)
+{
+    auto* check = new QCheckBox(caption, parent);
+    check->setObjectName(name);
+    check->setChecked(checked);
+    return check;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const QString& name, int designWidth)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setMinimumWidth(designWidth);
+    edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return edit;
+}
+
+// An editable box with a drop-down list: typed text is never added to the list (only the
+// commands add paths) and never completed from it, so what the user types is what loads.
+QComboBox* MakePathBox(QWidget* parent, const QString& name)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    box->setMinimumWidth(300);
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    box->setMinimumContentsLength(40);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return box;
+}
+
+QWidget* Panel(QWidget* parent, const QString& name)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    return panel;
+}
+
+QVBoxLayout* Column(QBoxLayout* row, int spacing = 4)
+{
+    auto* column = new QVBoxLayout;
+    column->setSpacing(spacing);
+    row->addLayout(column);
+    return column;
+}
+
+} // namespace
+
+void TF_Main::BuildControls()
+{
+    setObjectName(QStringLiteral("F_Main"));
+    setWindowTitle(QStringLiteral("Генератор QSF файла"));
+    setFont(pinsync::ProgramFont());
+    setWindowIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
+
+    auto* central = new QWidget(this);
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+
+    Panel1Scroll = new QScrollArea(central);
+    Panel1Scroll->setObjectName(QStringLiteral("Panel1Scroll"));
+    Panel1Scroll->setFrameShape(QFrame::NoFrame);
+    Panel1Scroll->setWidgetResizable(true);
+    Panel1Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Panel1Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Panel1 = BuildTopPanel();
+    Panel1Scroll->setWidget(Panel1);
+    // Room for the whole panel and, in a narrow window, the scroll bar below it.
+    Panel1Scroll->setFixedHeight(Panel1->sizeHint().height()
+                                 + Panel1Scroll->horizontalScrollBar()->sizeHint().height());
+    centralLayout->addWidget(Panel1Scroll);
+
+    Splitter1 = new QSplitter(Qt::Vertical, central);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->setHandleWidth(3);
+    Splitter1->setChildrenCollapsible(false);
+
+    Panel5 = Panel(Splitter1, QStringLiteral("Panel5"));
+    auto* panel5Layout = new QVBoxLayout(Panel5);
+    panel5Layout->setContentsMargins(0, 0, 0, 0);
+    Splitter2 = new QSplitter(Qt::Vertical, Panel5);
+    Splitter2->setObjectName(QStringLiteral("Splitter2"));
+    Splitter2->setHandleWidth(3);
+    Splitter2->setChildrenCollapsible(false);
+    Splitter2->addWidget(BuildNetPanel());
+    Splitter2->addWidget(BuildQsfPanel());
+    Splitter2->setStretchFactor(0, 1);
+    Splitter2->setStretchFactor(1, 0);
+    panel5Layout->addWidget(Splitter2);
+
+    Panel3 = Panel(Splitter1, QStringLiteral("Panel3"));
+    auto* panel3Layout = new QVBoxLayout(Panel3);
+    panel3Layout->setContentsMargins(0, 0, 0, 0);
+    Memo1 = new QPlainTextEdit(Panel3);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    panel3Layout->addWidget(Memo1);
+
+    Splitter1->addWidget(Panel5);
+    Splitter1->addWidget(Panel3);
+    Splitter1->setStretchFactor(0, 1);
+    Splitter1->setStretchFactor(1, 0);
+    Splitter1->setSizes({500, 72});
+    centralLayout->addWidget(Splitter1, 1);
+    setCentralWidget(central);
+
+    BuildPopupMenu();
+    ConnectCommands();
+}
+
+QWidget* TF_Main::BuildTopPanel()
+{
+    // Created inside the window, so that its controls measure their captions in the
+    // window's font; the scroll area takes it over.
+    QWidget* panel = Panel(this, QStringLiteral("Panel1"));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(40, 6, 12, 6);
+    row->setSpacing(16);
+
+    // The two path rows, with "Delete Skobki [ ] " under the QSF row's buttons.
+    QVBoxLayout* paths = Column(row);
+    L_PathNetList = MakeLabel(panel, QStringLiteral("L_PathNetList"),
+                              QStringLiteral("Путь к NetList (Tango format):"));
+    CB_PathNetList = MakePathBox(panel, QStringLiteral("CB_PathNetList"));
+    B_PathNetList = MakeButton(panel, QStringLiteral("B_PathNetList"), QStringLiteral("..."), 34);
+    B_LoadNetList = MakeButton(panel, QStringLiteral("B_LoadNetList"), QStringLiteral("Load"), 34);
+    L_PathQSF = MakeLabel(panel, QStringLiteral("L_PathQSF"), QStringLiteral("Путь к  QSF файлу:"));
+    CB_PathQSF = MakePathBox(panel, QStringLiteral("CB_PathQSF"));
+    B_PathQSF = MakeButton(panel, QStringLiteral("B_PathQSF"), QStringLiteral("..."), 34);
+    L_Load_QSFFille =
+        MakeButton(panel, QStringLiteral("L_Load_QSFFille"), QStringLiteral("Load"), 34);
+    CH_Delete_Skobki =
+        MakeCheck(panel, QStringLiteral("CH_Delete_Skobki"), QStringLiteral("Delete Skobki [ ] "));
+    paths->addSpacing(12);
+    paths->addWidget(L_PathNetList);
+    auto* netRow = new QHBoxLayout;
+    netRow->addWidget(CB_PathNetList, 1);
+    netRow->addWidget(B_PathNetList);
+    netRow->addWidget(B_LoadNetList);
+    paths->addLayout(netRow);
+    paths->addSpacing(18);
+    paths->addWidget(L_PathQSF);
+    auto* qsfRow = new QHBoxLayout;
+    qsfRow->addWidget(CB_PathQSF, 1);
+    qsfRow->addWidget(B_PathQSF);
+    qsfRow->addWidget(L_Load_QSFFille);
+    paths->addLayout(qsfRow);
+    paths->addWidget(CH_Delete_Skobki, 0, Qt::AlignRight);
+    paths->addStretch(1);
+    row->setStretchFactor(paths, 1);
+
+    // The netlist filter and the check boxes beside and under it.
+    auto* options = new QGridLayout;
+    options->setHorizontalSpacing(6);
+    options->setVerticalSpacing(2);
+    row->addLayout(options);
+    LL_DesNameFpga =
+        MakeLabel(panel, QStringLiteral("LL_DesNameFpga"), QStringLiteral("DesNameFpga:"));
+    LE_DesNameFpga = MakeEdit(panel, QStringLiteral("LE_DesNameFpga"), 89);
+    LL_DesNameFpga->setBuddy(LE_DesNameFpga);
+    CH_Equal_DesName = MakeCheck(panel, QStringLiteral("CH_Equal_DesName"), QStringLiteral("Eq"));
+    LL_SignalName =
+        MakeLabel(panel, QStringLiteral("LL_SignalName"), QStringLiteral("SignalName:"));
+    LE_SignalName = MakeEdit(panel, QStringLiteral("LE_SignalName"), 89);
+    LL_SignalName->setBuddy(LE_SignalName);
+    CH_BezPovtoreniy =
+        MakeCheck(panel, QStringLiteral("CH_BezPovtoreniy"), QStringLiteral("BezPovtoreniy"), true);
+    CH_Bus = MakeCheck(panel, QStringLiteral("CH_Bus"), QStringLiteral("Bus"));
+    CH_DeletesSubStrings =
+        MakeCheck(panel, QStringLiteral("CH_DeletesSubStrings"), QStringLiteral("Deletes Strings"));
+    CH_DelDiffinBDF =
+        MakeCheck(panel, QStringLiteral("CH_DelDiffinBDF"), QStringLiteral("Deletes Diff in BDF"));
+    options->setRowMinimumHeight(0, 8);
+    options->addWidget(LL_DesNameFpga, 1, 0);
+    options->addWidget(LE_DesNameFpga, 2, 0);
+    options->addWidget(CH_Equal_DesName, 2, 1);
+    options->addWidget(LL_SignalName, 3, 0, Qt::AlignBottom);
+    options->addWidget(LE_SignalName, 4, 0);
+    options->addWidget(CH_BezPovtoreniy, 4, 1);
+    options->addWidget(CH_Bus, 5, 1);
+    options->addWidget(CH_DeletesSubStrings, 6, 1);
+    options->addWidget(CH_DelDiffinBDF, 7, 1);
+    options->setRowStretch(8, 1);
+
+    // The pin commands and the table commands, with the generation options under them.
+    QVBoxLayout* commands = Column(row);
+    auto* commandButtons = new QHBoxLayout;
+    commandButtons->setSpacing(14);
+    commands->addLayout(commandButtons);
+    QVBoxLayout* pinCommands = Column(commandButtons, 6);
+    Button1 = MakeButton(panel, QStringLiteral("Button1"),
+                         QStringLiteral("Создаем столбец соответсвия в QSF"), 201);
+    Button2 = MakeButton(panel, QStringLiteral("Button2"),
+                         QStringLiteral("Заменить в QSF File сигналы новыми"), 201);
+    Button3 = MakeButton(panel, QStringLiteral("Button3"),
+                         QStringLiteral("Полностью автоматизируем процесс"), 201);
+    pinCommands->addSpacing(14);
+    pinCommands->addWidget(Button1);
+    pinCommands->addWidget(Button2);
+    pinCommands->addSpacing(4);
+    pinCommands->addWidget(Button3);
+    pinCommands->addStretch(1);
+    QVBoxLayout* tableCommands = Column(commandButtons, 6);
+    B_DeleteInBDFStrings = MakeButton(panel, QStringLiteral("B_DeleteInBDFStrings"),
+                                      QStringLiteral("DeleteInBDFStrings"), 111);
+    B_ClearNetTable =
+        MakeButton(panel, QStringLiteral("B_ClearNetTable"), QStringLiteral("Clear NetTable"), 105);
+    B_OpenCurDirectory = MakeButton(panel, QStringLiteral("B_OpenCurDirectory"),
+                                    QStringLiteral("OpenCurDirectory"), 105);
+    tableCommands->addSpacing(6);
+    tableCommands->addWidget(B_DeleteInBDFStrings);
+    tableCommands->addWidget(B_ClearNetTable, 0, Qt::AlignRight);
+    tableCommands->addSpacing(18);
+    tableCommands->addWidget(B_OpenCurDirectory, 0, Qt::AlignRight);
+    tableCommands->addStretch(1);
+    auto* generation = new QGridLayout;
+    generation->setVerticalSpacing(2);
+    CH_WithConnects =
+        MakeCheck(panel, QStringLiteral("CH_WithConnects"), QStringLiteral("WithConnects"));
+    CH_AnyTypePin = MakeCheck(panel, QStringLiteral("CH_AnyTypePin"), QStringLiteral("AnyTypePin"));
+    CH_DeleteSubStringWhenLoad = MakeCheck(panel, QStringLiteral("CH_DeleteSubStringWhenLoad"),
+                                           QStringLiteral("DeleteSubStringWhenLoad"));
+    generation->setColumnMinimumWidth(0, 12);
+    generation->addWidget(CH_WithConnects, 0, 1);
+    generation->addWidget(CH_DeleteSubStringWhenLoad, 0, 2);
+    generation->addWidget(CH_AnyTypePin, 1, 1);
+    generation->setColumnStretch(3, 1);
+    commands->addLayout(generation);
+
+    // The checks and generators, with the pin-name prefix beside them.
+    QVBoxLayout* generators = Column(row, 6);
+    auto* generatorTop = new QHBoxLayout;
+    generatorTop->setSpacing(14);
+    generators->addLayout(generatorTop);
+    QVBoxLayout* generatorButtons = Column(generatorTop, 6);
+    B_ChechDuplicateSignalToOneDevice =
+        MakeButton(panel, QStringLiteral("B_ChechDuplicateSignalToOneDevice"),
+                   QStringLiteral("Проверить на повторения"), 139);
+    Button4 =
+        MakeButton(panel, QStringLiteral("Button4"), QStringLiteral("Создать QSF сигналы"), 145);
+    Button5 = MakeButton(panel, QStringLiteral("Button5"),
+                         QStringLiteral("Создать BDF по QSF таблице"), 172);
+    Button6 = MakeButton(panel, QStringLiteral("Button6"),
+                         QStringLiteral("Задать Новые Название сигналов в QSF"), 237);
+    generatorButtons->addSpacing(7);
+    generatorButtons->addWidget(B_ChechDuplicateSignalToOneDevice);
+    generatorButtons->addWidget(Button4);
+    generatorButtons->addWidget(Button5);
+    generatorButtons->addStretch(1);
+    QVBoxLayout* prefix = Column(generatorTop, 2);
+    LL_AddPinName =
+        MakeLabel(panel, QStringLiteral("LL_AddPinName"), QStringLiteral("Add Pin Name"));
+    LE_AddPinName = MakeEdit(panel, QStringLiteral("LE_AddPinName"), 121);
+    LL_AddPinName->setBuddy(LE_AddPinName);
+    CH_AddPinName =
+        MakeCheck(panel, QStringLiteral("CH_AddPinName"), QStringLiteral("Add Pin Name"));
+    prefix->addWidget(LL_AddPinName);
+    prefix->addWidget(LE_AddPinName);
+    prefix->addWidget(CH_AddPinName);
+    prefix->addStretch(1);
+    generators->addWidget(Button6);
+    generators->addStretch(1);
+
+    // Commands that are not wired yet stay visible but cannot be clicked.
+    for (QPushButton* notWired :
+         {Button1, Button2, Button3, Button4, Button5, Button6, B_ChechDuplicateSignalToOneDevice})
+        notWired->setEnabled(false);
+    return panel;
+}
+
+QWidget* TF_Main::BuildNetPanel()
+{
+    Panel2 = Panel(Splitter2, QStringLiteral("Panel2"));
+    auto* layout = new QVBoxLayout(Panel2);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    GB_AltiumPins = new QGroupBox(QStringLiteral("Таблица из Altium Net List"), Panel2);
+    GB_AltiumPins->setObjectName(QStringLiteral("GB_AltiumPins"));
+    auto* boxLayout = new QVBoxLayout(GB_AltiumPins);
+    boxLayout->setContentsMargins(2, 2, 2, 2);
+    SG_Pins = new pinsync::PinTableView(GB_AltiumPins);
+    SG_Pins->setObjectName(QStringLiteral("SG_Pins"));
+    m_netModel = new pinsync::PinTableModel(m_netTable, this);
+    m_netModel->setObjectName(QStringLiteral("SG_PinsModel"));
+    SG_Pins->SetPinModel(m_netModel);
+    boxLayout->addWidget(SG_Pins);
+    L_NameNetTableFile = MakeLabel(GB_AltiumPins, QStringLiteral("L_NameNetTableFile"), QString());
+    PlaceNameLabel(GB_AltiumPins, L_NameNetTableFile, 152);
+
+    layout->addWidget(GB_AltiumPins, 1);
+    layout->addWidget(BuildFindBar());
+    Panel2->installEventFilter(this);
+    return Panel2;
+}
+
+QWidget* TF_Main::BuildFindBar()
+{
+    Panel6 = Panel(Panel2, QStringLiteral("Panel6"));
+    Panel6->setFixedHeight(41);
+    auto* layout = new QHBoxLayout(Panel6);
+    layout->setContentsMargins(12, 2, 8, 2);
+    LT_CountNets =
+        MakeLabel(Panel6, QStringLiteral("LT_CountNets"), QStringLiteral("Количество строк:"));
+    L_CountNets = MakeLabel(Panel6, QStringLiteral("L_CountNets"), QString());
+    L_CountNets->setMinimumWidth(55);
+    layout->addWidget(LT_CountNets);
+    layout->addWidget(L_CountNets);
+    // Everything from here on keeps its distance to the right edge.
+    layout->addStretch(1);
+
+    auto* findTables = new QVBoxLayout;
+    findTables->setSpacing(0);
+    CH_NetFind = MakeCheck(Panel6, QStringLiteral("CH_NetFind"), QStringLiteral("NetFind"));
+    CH_QSF_Find = MakeCheck(Panel6, QStringLiteral("CH_QSF_Find"), QStringLiteral("QSF File"));
+    findTables->addWidget(CH_NetFind);
+    findTables->addWidget(CH_QSF_Find);
+    layout->addLayout(findTables);
+    Label10 = MakeLabel(Panel6, QStringLiteral("Label10"),
+                        QStringLiteral("Поиск по элементам списка смежности:"));
+    Label10->setWordWrap(true);
+    Label10->setFixedWidth(108);
+    layout->addWidget(Label10);
+    E_Find = new QLineEdit(Panel6);
+    E_Find->setObjectName(QStringLiteral("E_Find"));
+    E_Find->setFixedWidth(185);
+    layout->addWidget(E_Find);
+    B_Find = MakeButton(Panel6, QStringLiteral("B_Find"), QStringLiteral("Поиск"), 50);
+    B_FindMoveDown = MakeButton(Panel6, QStringLiteral("B_FindMoveDown"), QString(), 38);
+    B_FindMoveDown->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    B_FindMoveDown->setToolTip(QStringLiteral("Next"));
+    B_FindMove = MakeButton(Panel6, QStringLiteral("B_FindMove"), QString(), 38);
+    B_FindMove->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    B_FindMove->setToolTip(QStringLiteral("Previous"));
+    layout->addWidget(B_Find);
+    layout->addWidget(B_FindMoveDown);
+    layout->addWidget(B_FindMove);
+    for (QPushButton* notWired : {B_Find, B_FindMoveDown, B_FindMove})
+        notWired->setEnabled(false);
+    return Panel6;
+}
+
+QWidget* TF_Main::BuildQsfPanel()
+{
+    Panel4 = Panel(Splitter2, QStringLiteral("Panel4"));
+    auto* layout = new QVBoxLayout(Panel4);
+    layout->setContentsMargins(0, 0, 0, 0);
+    GB_QSF = new QGroupBox(QStringLiteral("Таблица из Quartus QSF файл"), Panel4);
+    GB_QSF->setObjectName(QStringLiteral("GB_QSF"));
+    auto* boxLayout = new QVBoxLayout(GB_QSF);
+    boxLayout->setContentsMargins(2, 2, 2, 2);
+    SG_QSF_Pins = new pinsync::PinTableView(GB_QSF);
+    SG_QSF_Pins->setObjectName(QStringLiteral("SG_QSF_Pins"));
+    m_qsfModel = new pinsync::PinTableModel(m_qsfTable, this);
+    m_qsfModel->setObjectName(QStringLiteral("SG_QSF_PinsModel"));
+    SG_QSF_Pins->SetPinModel(m_qsfModel);
+    boxLayout->addWidget(SG_QSF_Pins);
+    L_NameQSFTabelFile = MakeLabel(GB_QSF, QStringLiteral("L_NameQSFTabelFile"), QString());
+    PlaceNameLabel(GB_QSF, L_NameQSFTabelFile, 176);
+    layout->addWidget(GB_QSF);
+    Panel4->installEventFilter(this);
+    return Panel4;
+}
+
+void TF_Main::BuildPopupMenu()
+{
+    PM_QSF_File = new QMenu(this);
+    PM_QSF_File->setObjectName(QStringLiteral("PM_QSF_File"));
+    auto item = [](QMenu* menu, const QString& name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        // Every item's command comes with a later step; until then it cannot be chosen.
+        action->setEnabled(false);
+        return action;
+    };
+    BDFFile1 =
+        item(PM_QSF_File, QStringLiteral("BDFFile1"), QStringLiteral("Создать BDF File с пинами"));
+    PM_QSF_File->addSeparator();
+    IM_DeleteRow =
+        item(PM_QSF_File, QStringLiteral("IM_DeleteRow"), QStringLiteral("Удалить строки"));
+    PM_QSF_File->addSeparator();
+    IM_SaveTables = item(PM_QSF_File, QStringLiteral("IM_SaveTables"),
+                         QStringLiteral("Сохранить таблицу в TLB  файла"));
+    IM_LoadTables = item(PM_QSF_File, QStringLiteral("IM_LoadTables"),
+                         QStringLiteral("Загрузить таблицу из  TBL файла"));
+    PM_QSF_File->addSeparator();
+    MI_SaveInClibrd = item(PM_QSF_File, QStringLiteral("MI_SaveInClibrd"),
+                           QStringLiteral("Сохранить в Буфер обмена"));
+    MI_LoadFormClibrd = item(PM_QSF_File, QStringLiteral("MI_LoadFormClibrd"),
+                             QStringLiteral("Вставить из буфера обмена"));
+    PM_QSF_File->addSeparator();
+    N2 = PM_QSF_File->addMenu(QStringLiteral("Задать тип пина"));
+    N2->setObjectName(QStringLiteral("N2"));
+    N2->menuAction()->setObjectName(QStringLiteral("N2"));
+    MI_Type_Input = item(N2, QStringLiteral("MI_Type_Input"), QStringLiteral("Input"));
+    MI_Type_Output = item(N2, QStringLiteral("MI_Type_Output"), QStringLiteral("Output"));
+    MI_Type_Bidir = item(N2, QStringLiteral("MI_Type_Bidir"), QStringLiteral("Bidir"));
+    Non1 = item(N2, QStringLiteral("Non1"), QStringLiteral("Non"));
+    const QList<QAction*> typeItems = {MI_Type_Input, MI_Type_Output, MI_Type_Bidir, Non1};
+    for (int tag = 0; tag < typeItems.size(); ++tag)
+        typeItems[tag]->setData(tag);
+    N2->menuAction()->setEnabled(false);
+}
+
+void TF_Main::PlaceNameLabel(QGroupBox* box, QLabel* label, int designX)
+{
+    // On the group box's caption line, right after the caption whatever the font.
+    const int afterCaption = box->fontMetrics().horizontalAdvance(box->title()) + 20;
+    label->setAutoFillBackground(true);
+    label->move(std::max(designX, afterCaption), 0);
+    label->adjustSize();
+}
+
+void TF_Main::SetNameLabel(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}

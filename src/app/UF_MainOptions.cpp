@@ -1,0 +1,156 @@
+// options.ini beside the executable: the window's place, the QSF panel's height, the path
+// histories, two edits and the twelve check boxes, one section per control.
+#include "UF_Main.h"
+
+#include "core/U_parsstrings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSplitter>
+
+#include <algorithm>
+
+namespace {
+
+const QString kMainSection = QStringLiteral("F_Main");
+const QString kTop = QStringLiteral("F_Main->Top");
+const QString kLeft = QStringLiteral("F_Main->Left");
+const QString kWidth = QStringLiteral("F_Main->Width");
+const QString kHeight = QStringLiteral("F_Main->Height");
+const QString kPanel4Height = QStringLiteral("Panel4->Height "); // the key ends with a blank
+const QString kQsfSection = QStringLiteral("CB_PathQSF");
+const QString kNetListSection = QStringLiteral("CB_PathNetList");
+const QString kCountItems = QStringLiteral("CountItems");
+const QString kItemIndex = QStringLiteral("ItemIndex");
+const QString kBoxText = QStringLiteral("-1");
+const QString kText = QStringLiteral("Text");
+
+constexpr int kDefaultLeft = 200;
+constexpr int kDefaultTop = 200;
+constexpr int kDefaultWidth = 800;
+constexpr int kDefaultHeight = 600;
+constexpr int kDefaultPanel4Height = 100;
+
+// The index of the item the box shows: the selected item while the text is still its
+// text, otherwise the first item equal to the text, or -1 when the text (typed by the
+// user) is in no item.
+int ShownItemIndex(const QComboBox& box)
+{
+    const QString text = box.currentText();
+    const int current = box.currentIndex();
+    if (current >= 0 && box.itemText(current) == text)
+        return current;
+    return box.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+// Items from the file, then the selection. Only the netlist box keeps its text apart
+// (under "-1"): it stays when no item is selected. An index that names no other item
+// leaves the box empty.
+void RestorePathBox(QComboBox& box, const pinsync::IniSnapshot& ini, const QString& section,
+                    bool keepsText)
+{
+    const QSignalBlocker blocker(&box);
+    // A damaged count cannot make the box read more items than the section holds.
+    const int count =
+        std::clamp(ini.ReadInteger(section, kCountItems, 0), 0, ini.EntryCount(section));
+    const QString text = keepsText ? ini.ReadString(section, kBoxText, QString()) : QString();
+    QStringList items;
+    items.reserve(count);
+    for (int i = 0; i < count; ++i)
+        items.append(ini.ReadString(section, pinsync::NumberToText(i), QString()));
+    box.clear();
+    box.addItems(items);
+    const int index = ini.ReadInteger(section, kItemIndex, 0);
+    if (index >= 0 && index < box.count()) {
+        box.setCurrentIndex(index);
+        return;
+    }
+    box.setCurrentIndex(-1);
+    box.setEditText(index == -1 ? text : QString());
+}
+
+void SavePathBox(pinsync::IniFile& ini, const QComboBox& box, const QString& section, int count,
+                 bool keepsText)
+{
+    ini.WriteInteger(section, kCountItems, count);
+    ini.WriteInteger(section, kItemIndex, ShownItemIndex(box));
+    if (keepsText)
+        ini.WriteString(section, kBoxText, box.currentText());
+    for (int i = 0; i < count; ++i)
+        ini.WriteString(section, pinsync::NumberToText(i), box.itemText(i));
+}
+
+} // namespace
+
+void TF_Main::LoadOptions()
+{
+    const pinsync::IniSnapshot ini = m_options.Read();
+    ApplyWindowPlacement(ini.ReadInteger(kMainSection, kLeft, kDefaultLeft),
+                         ini.ReadInteger(kMainSection, kTop, kDefaultTop),
+                         ini.ReadInteger(kMainSection, kWidth, kDefaultWidth),
+                         ini.ReadInteger(kMainSection, kHeight, kDefaultHeight));
+    RestorePathBox(*CB_PathQSF, ini, kQsfSection, false);
+    RestorePathBox(*CB_PathNetList, ini, kNetListSection, true);
+    SetPanel4Height(ini.ReadInteger(kMainSection, kPanel4Height, kDefaultPanel4Height));
+    for (QLineEdit* edit : {LE_DesNameFpga, LE_AddPinName})
+        edit->setText(ini.ReadString(edit->objectName(), kText, QString()));
+    for (QCheckBox* check :
+         {CH_BezPovtoreniy, CH_Bus, CH_DeletesSubStrings, CH_Equal_DesName, CH_DelDiffinBDF,
+          CH_WithConnects, CH_AnyTypePin, CH_DeleteSubStringWhenLoad, CH_NetFind, CH_QSF_Find,
+          CH_AddPinName, CH_Delete_Skobki})
+        check->setChecked(ini.ReadBool(check->objectName(), kText, check == CH_BezPovtoreniy));
+}
+
+void TF_Main::SaveOptions()
+{
+    const int netListCount = CB_PathNetList->count();
+    const int qsfCount = CB_PathQSF->count();
+    // A maximised or minimised window keeps the place it returns to.
+    const bool normal =
+        (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) == 0;
+    const QRect placement = normal ? QRect(pos(), size()) : normalGeometry();
+    m_options.WriteInteger(kMainSection, kTop, placement.top());
+    m_options.WriteInteger(kMainSection, kLeft, placement.left());
+    m_options.WriteInteger(kMainSection, kWidth, placement.width());
+    m_options.WriteInteger(kMainSection, kHeight, placement.height());
+    SavePathBox(m_options, *CB_PathQSF, kQsfSection, qsfCount, false);
+    SavePathBox(m_options, *CB_PathNetList, kNetListSection, netListCount, true);
+    m_options.WriteInteger(kMainSection, kPanel4Height, Panel4Height());
+    for (const QLineEdit* edit : {LE_DesNameFpga, LE_AddPinName})
+        m_options.WriteString(edit->objectName(), kText, edit->text());
+    for (const QCheckBox* check :
+         {CH_BezPovtoreniy, CH_Bus, CH_DeletesSubStrings, CH_Equal_DesName, CH_DelDiffinBDF,
+          CH_WithConnects, CH_AnyTypePin, CH_DeleteSubStringWhenLoad, CH_NetFind, CH_QSF_Find,
+          CH_AddPinName, CH_Delete_Skobki})
+        m_options.WriteBool(check->objectName(), kText, check->isChecked());
+}
+
+void TF_Main::ApplyWindowPlacement(int left, int top, int width, int height)
+{
+    resize(width > 0 ? width : kDefaultWidth, height > 0 ? height : kDefaultHeight);
+    move(left, top);
+    // A window placed where no screen is any more (a monitor unplugged since) comes back
+    // onto the primary screen instead of opening out of reach.
+    const QRect wanted(QPoint(left, top), size());
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const bool visible = std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+        return screen->geometry().intersects(wanted);
+    });
+    if (!visible && QGuiApplication::primaryScreen() != nullptr)
+        move(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+}
+
+void TF_Main::SetPanel4Height(int height)
+{
+    m_panel4Height = std::max(height, 0);
+    Splitter2->setSizes({std::max(Splitter2->height() - m_panel4Height, 1), m_panel4Height});
+}
+
+int TF_Main::Panel4Height() const
+{
+    return Panel4->isVisible() ? Panel4->height() : m_panel4Height;
+}
