@@ -46,21 +46,21 @@ QString DirectionIn(const QString& line)
     return TextBetween(line, kStart, kEnd);
 }
 
-// The element that line i opens, if any; the caller keeps i + 4 within the lines.
+// The element that line i opens, if any; the caller keeps i + 4 within the lines. The
+// keywords are UTF-16 views, searched without converting a Latin-1 needle at every line.
 bool ElementAt(const QStringList& lines, qsizetype i, BlockElement& element)
 {
     const QString& opening = lines.at(i);
-    const QLatin1String text("text");
-    if (opening.contains(QLatin1String("connector")) && lines.at(i + 1).contains(text)) {
+    constexpr QStringView kText = u"text";
+    if (opening.contains(u"connector") && lines.at(i + 1).contains(kText)) {
         element = {QStringLiteral("connector"), NameIn(lines.at(i + 1)), QString()};
         return true;
     }
-    const bool textAtFour = lines.at(i + 4).contains(text);
-    if (opening.contains(QLatin1String("pin")) && textAtFour) {
+    if (opening.contains(u"pin") && lines.at(i + 4).contains(kText)) {
         element = {QStringLiteral("pin"), NameIn(lines.at(i + 4)), DirectionIn(lines.at(i + 1))};
         return true;
     }
-    if (opening.contains(QLatin1String("port")) && textAtFour) {
+    if (opening.contains(u"port") && lines.at(i + 4).contains(kText)) {
         element = {QStringLiteral("pin"), NameIn(lines.at(i + 3)), DirectionIn(lines.at(i + 2))};
         return true;
     }
