@@ -6,6 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 class NullLog : public pinsync::LogSink {
@@ -104,4 +108,19 @@ void BM_DecodeBlockFile(benchmark::State& state)
 BENCHMARK(BM_DecodeBlockFile)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadQsf)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBlockPins)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+// glibc gives freed memory back to the system once it passes a threshold, which the larger
+// size passes and the smaller does not: the larger would then pay the kernel's page faults at
+// every iteration and the smaller none. Keeping freed memory compares the reading alone.
+int main(int argc, char** argv)
+{
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
