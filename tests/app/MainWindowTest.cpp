@@ -193,14 +193,15 @@ TEST_F(MainWindow, EveryNamedControlHasItsKindAndCaption)
         {"LE_DesNameFpga", "DesNameFpga:"},
         {"LE_SignalName", "SignalName:"},
         {"LE_AddPinName", "Add Pin Name"}};
-    for (const auto& [edit, caption] : editLabels) {
-        SCOPED_TRACE(edit);
+    for (const auto& editLabel : editLabels) {
+        const QLatin1String edit(editLabel.first);
+        SCOPED_TRACE(editLabel.first);
         const QList<QLabel*> labels = F_Main->findChildren<QLabel*>();
         const auto it = std::find_if(labels.begin(), labels.end(), [&](QLabel* label) {
-            return label->buddy() != nullptr && label->buddy()->objectName() == QLatin1String(edit);
+            return label->buddy() != nullptr && label->buddy()->objectName() == edit;
         });
         ASSERT_NE(it, labels.end());
-        EXPECT_EQ((*it)->text(), QString::fromUtf8(caption));
+        EXPECT_EQ((*it)->text(), QString::fromUtf8(editLabel.second));
     }
 }
 
