@@ -1,9 +1,8 @@
 #include "qsf/DuplicateSignals.h"
 
 #include "core/U_parsstrings.h"
+#include "qsf/KeyIndex.h"
 #include "qsf/QsfColumns.h"
-
-#include <QHash>
 
 #include <vector>
 
@@ -17,17 +16,14 @@ void CheckDuplicateSignals(const PinTable& netTable, LogSink& log)
         int firstRow = 0;
         int rows = 0;
     };
-    QHash<QString, qsizetype> groupOfSignal;
+    TextIndex signalIndex(netTable.RowCount());
     std::vector<SignalGroup> groups;
-    groupOfSignal.reserve(netTable.RowCount());
+    const std::vector<int> groupOfRow = signalIndex.AddAll(ColumnViews(netTable, kNetSignalColumn));
     for (int r = 1; r < netTable.RowCount(); ++r) {
-        const QString& signal = netTable.Cell(kNetSignalColumn, r);
-        auto found = groupOfSignal.constFind(signal);
-        if (found == groupOfSignal.cend()) {
-            found = groupOfSignal.insert(signal, static_cast<qsizetype>(groups.size()));
+        const int groupId = groupOfRow[static_cast<size_t>(r - 1)];
+        if (static_cast<size_t>(groupId) == groups.size())
             groups.push_back(SignalGroup{r, 0});
-        }
-        ++groups[static_cast<size_t>(*found)].rows;
+        ++groups[static_cast<size_t>(groupId)].rows;
     }
 
     for (const SignalGroup& group : groups) {

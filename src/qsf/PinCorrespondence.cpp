@@ -5,9 +5,8 @@
 #include "qsf/PinCorrespondence.h"
 
 #include "core/U_parsstrings.h"
+#include "qsf/KeyIndex.h"
 #include "qsf/QsfColumns.h"
-
-#include <QHash>
 
 #include <vector>
 
@@ -18,27 +17,32 @@ namespace {
 // The net rows that carry one signal (letter case ignored), summed up in net-table order.
 struct SignalGroup {
     qint64 rows = 0;
-    QString lastPin;      // the pin of the group's last row
-    QString lastOtherPin; // the pin of the last row whose pin differs from lastPin
+    int lastRow = 0;      // the group's last row
+    int lastOtherRow = 0; // the last row whose pin differs from lastRow's
 };
 
-// How many rows of a signal group land on one pin (compared exactly).
+// A pin within a signal group, compared exactly.
 struct GroupPin {
-    qsizetype group = 0;
-    QString pin;
+    int group = 0;
+    QStringView pin;
     friend bool operator==(const GroupPin&, const GroupPin&) = default;
 };
 
-size_t qHash(const GroupPin& key, size_t seed = 0) noexcept
+size_t qHash(const GroupPin& key, size_t seed) noexcept
 {
-    return qHashMulti(seed, key.group, key.pin);
+    return qHashMulti(seed, key.pin, key.group);
 }
 
 // The net rows that land on one pin (letter case ignored).
 struct PinGroup {
     qint64 rows = 0;
-    QString lastSignal;
+    int lastRow = 0;
 };
+
+int DataRows(const PinTable& table)
+{
+    return table.RowCount() > 1 ? table.RowCount() - 1 : 0;
+}
 
 } // namespace
 
@@ -49,42 +53,64 @@ QString SwappedPinsLine(qint64 count)
 
 qint64 BuildPinCorrespondence(const PinTable& netTable, PinTable& qsfTable, LogSink& log)
 {
-    QHash<QString, qsizetype> groupOfSignal;
+    const LowerCaseColumn netSignals(netTable, kNetSignalColumn);
+    TextIndex signalIndex(DataRows(netTable));
     std::vector<SignalGroup> groups;
-    QHash<GroupPin, qint64> rowsOnPin;
-    groupOfSignal.reserve(netTable.RowCount());
-    rowsOnPin.reserve(netTable.RowCount());
+    // How many rows of a group land on each of its pins; kept only for groups of two rows
+    // or more, a single row answers for itself.
+    KeyIndex<GroupPin> pinInGroupIndex;
+    std::vector<qint64> rowsOnPinInGroup;
+    const auto countPinInGroup = [&](int groupId, const QString& pin) {
+        const auto id = static_cast<size_t>(pinInGroupIndex.Add(GroupPin{groupId, pin}));
+        if (id == rowsOnPinInGroup.size())
+            rowsOnPinInGroup.push_back(0);
+        ++rowsOnPinInGroup[id];
+    };
+    const std::vector<int> groupOfNetRow = signalIndex.AddAll(netSignals.Views());
     for (int r = 1; r < netTable.RowCount(); ++r) {
-        const QString key = LowerCase(netTable.Cell(kNetSignalColumn, r));
-        auto found = groupOfSignal.constFind(key);
-        if (found == groupOfSignal.cend()) {
-            found = groupOfSignal.insert(key, static_cast<qsizetype>(groups.size()));
+        const int groupId = groupOfNetRow[static_cast<size_t>(r - 1)];
+        if (static_cast<size_t>(groupId) == groups.size())
             groups.emplace_back();
-        }
-        SignalGroup& group = groups[static_cast<size_t>(*found)];
+        SignalGroup& group = groups[static_cast<size_t>(groupId)];
         const QString& pin = netTable.Cell(kNetPinColumn, r);
-        // The row before this one in the group is then the last row that differs from it.
-        if (group.rows > 0 && pin != group.lastPin)
-            group.lastOtherPin = group.lastPin;
-        group.lastPin = pin;
+        if (group.rows > 0) {
+            const QString& lastPin = netTable.Cell(kNetPinColumn, group.lastRow);
+            if (group.rows == 1)
+                countPinInGroup(groupId, lastPin);
+            countPinInGroup(groupId, pin);
+            // The row before this one in the group is then the last row that differs from it.
+            if (pin != lastPin)
+                group.lastOtherRow = group.lastRow;
+        }
+        group.lastRow = r;
         ++group.rows;
-        ++rowsOnPin[GroupPin{*found, pin}];
     }
 
     qint64 swappedCount = 0;
+    const std::vector<int> groupOfQsfRow =
+        signalIndex.FindAll(LowerCaseColumn(qsfTable, kQsfSignalColumn).Views());
     for (int q = 1; q < qsfTable.RowCount(); ++q) {
-        const auto found = groupOfSignal.constFind(LowerCase(qsfTable.Cell(kQsfSignalColumn, q)));
-        if (found == groupOfSignal.cend())
+        const int groupId = groupOfQsfRow[static_cast<size_t>(q - 1)];
+        if (groupId < 0)
             continue;
-        const SignalGroup& group = groups[static_cast<size_t>(*found)];
-        const QString pin = qsfTable.Cell(kQsfPinColumn, q);
-        const qint64 differing = group.rows - rowsOnPin.value(GroupPin{*found, pin});
+        const SignalGroup& group = groups[static_cast<size_t>(groupId)];
+        const QString& pin = qsfTable.Cell(kQsfPinColumn, q);
+        const QString& lastPin = netTable.Cell(kNetPinColumn, group.lastRow);
+        qint64 equal = 0;
+        if (group.rows == 1) {
+            equal = pin == lastPin ? 1 : 0;
+        } else {
+            const int id = pinInGroupIndex.Find(GroupPin{groupId, pin});
+            equal = id < 0 ? 0 : rowsOnPinInGroup[static_cast<size_t>(id)];
+        }
+        const qint64 differing = group.rows - equal;
         if (differing == 0)
             continue;
         swappedCount += differing;
         // The last net row of the group whose pin differs from this QSF pin decides.
         qsfTable.SetCell(kQsfNewPinColumn, q,
-                         pin != group.lastPin ? group.lastPin : group.lastOtherPin);
+                         pin != lastPin ? lastPin
+                                        : netTable.Cell(kNetPinColumn, group.lastOtherRow));
     }
     log.AppendLog(SwappedPinsLine(swappedCount));
     return swappedCount;
@@ -93,27 +119,35 @@ qint64 BuildPinCorrespondence(const PinTable& netTable, PinTable& qsfTable, LogS
 qint64 RenameQsfSignals(const PinTable& netTable, PinTable& qsfTable, const RenameOptions& options,
                         LogSink& log)
 {
-    QHash<QString, PinGroup> groupOfPin;
-    groupOfPin.reserve(netTable.RowCount());
+    const LowerCaseColumn netPins(netTable, kNetPinColumn);
+    TextIndex pinIndex(DataRows(netTable));
+    std::vector<PinGroup> groups;
+    const std::vector<int> groupOfNetRow = pinIndex.AddAll(netPins.Views());
     for (int r = 1; r < netTable.RowCount(); ++r) {
-        PinGroup& group = groupOfPin[LowerCase(netTable.Cell(kNetPinColumn, r))];
+        const int groupId = groupOfNetRow[static_cast<size_t>(r - 1)];
+        if (static_cast<size_t>(groupId) == groups.size())
+            groups.emplace_back();
+        PinGroup& group = groups[static_cast<size_t>(groupId)];
         ++group.rows;
-        group.lastSignal = netTable.Cell(kNetSignalColumn, r);
+        group.lastRow = r;
     }
 
     // The new name is built from the net signal every time, so a second run does not add
     // the prefix twice.
     const QString prefix = options.addPinName ? options.pinNamePrefix : QString();
     qint64 renamedCount = 0;
+    const std::vector<int> groupOfQsfRow =
+        pinIndex.FindAll(LowerCaseColumn(qsfTable, kQsfPinColumn).Views());
     for (int q = 1; q < qsfTable.RowCount(); ++q) {
-        const QString& pin = qsfTable.Cell(kQsfPinColumn, q);
-        if (PinTable::IsBlank(pin))
+        if (PinTable::IsBlank(qsfTable.Cell(kQsfPinColumn, q)))
             continue;
-        const auto found = groupOfPin.constFind(LowerCase(pin));
-        if (found == groupOfPin.cend())
+        const int groupId = groupOfQsfRow[static_cast<size_t>(q - 1)];
+        if (groupId < 0)
             continue;
-        renamedCount += found->rows;
-        qsfTable.SetCell(kQsfSignalColumn, q, prefix + found->lastSignal);
+        const PinGroup& group = groups[static_cast<size_t>(groupId)];
+        renamedCount += group.rows;
+        const QString& netSignal = netTable.Cell(kNetSignalColumn, group.lastRow);
+        qsfTable.SetCell(kQsfSignalColumn, q, prefix.isEmpty() ? netSignal : prefix + netSignal);
     }
     log.AppendLog(SwappedPinsLine(renamedCount));
     return renamedCount;
