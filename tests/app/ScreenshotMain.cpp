@@ -22,10 +22,10 @@ int main(int argc, char* argv[])
         return 2;
     createForms();
     F_Main->show();
-    F_Main->resize(1480, 640);
+    F_Main->resize(1440, 780);
     F_Main->move(20, 20);
     // Room for both tables.
-    F_Main->Splitter2->setSizes({280, 200});
+    F_Main->Splitter2->setSizes({330, 230});
     QTest::qWait(300);
     if (arguments.size() > 4)
         F_Main->LE_DesNameFpga->setText(arguments.at(4));
