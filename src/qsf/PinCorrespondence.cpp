@@ -53,6 +53,12 @@ QString SwappedPinsLine(qint64 count)
 
 qint64 BuildPinCorrespondence(const PinTable& netTable, PinTable& qsfTable, LogSink& log)
 {
+    // The index keeps views of net cells while QSF cells are written; one table passed as
+    // both is read from a copy, so that no viewed cell changes underneath.
+    if (&netTable == &qsfTable) {
+        const PinTable netCopy = netTable;
+        return BuildPinCorrespondence(netCopy, qsfTable, log);
+    }
     const LowerCaseColumn netSignals(netTable, kNetSignalColumn);
     TextIndex signalIndex(DataRows(netTable));
     std::vector<SignalGroup> groups;

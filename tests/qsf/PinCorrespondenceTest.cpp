@@ -122,6 +122,20 @@ TEST(BuildPinCorrespondence, TablesWithoutDataRowsOrColumns)
     EXPECT_EQ(narrowQsf.ColCount(), 2);
 }
 
+TEST(BuildPinCorrespondence, OneTablePassedAsBothIsReadAsItWasBefore)
+{
+    // Column 1 is both the net signal and the QSF pin, column 3 both the net pin and the New
+    // Pin. Net rows: (b, A), (B, B), one signal group. QSF row 1 (pin b) differs from both
+    // net pins and takes the last, B; QSF row 2 (pin B) differs only from net row 1 and must
+    // take its pin as it was before the command wrote row 1: A.
+    PinTable table(PinTable::kQsfColumns, 4);
+    table.FillRow(1, {"1", "b", "b", "A"});
+    table.FillRow(2, {"2", "B", "b", "B"});
+    CollectingSink log;
+    EXPECT_EQ(BuildPinCorrespondence(table, table, log), 3);
+    EXPECT_EQ(Column(table, 3), (QStringList{"B", "A", ""}));
+}
+
 TEST(RenameQsfSignals, PairsByPinAndWritesSignal)
 {
     struct Case {
