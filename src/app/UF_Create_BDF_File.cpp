@@ -6,6 +6,7 @@
 
 #include "core/TextFile.h"
 
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -16,7 +17,7 @@ TF_BDF_File::TF_BDF_File(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("F_BDF_File"));
     setWindowTitle(QStringLiteral("F_BDF_File"));
-    setFont(pinsync::ProgramFont());
+    setFont(PreviewFont());
     // A secondary window: it never keeps the program running once the main window closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -39,6 +40,22 @@ TF_BDF_File::TF_BDF_File(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ME_BDF_text);
     resize(635, 337);
+}
+
+QFont TF_BDF_File::PreviewFont()
+{
+    // Given in pixels, so the widths, and with them the generated files, do not change
+    // with the screen's resolution.
+    QFont font = pinsync::ProgramFont();
+    font.setPixelSize(11);
+    return font;
+}
+
+pinsync::TextMeasure TF_BDF_File::Measure() const
+{
+    return [metrics = QFontMetrics(font())](const QString& text) {
+        return metrics.horizontalAdvance(text);
+    };
 }
 
 void TF_BDF_File::N1Click()

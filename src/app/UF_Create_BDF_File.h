@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/ColumnFit.h"
+
+#include <QFont>
 #include <QWidget>
 
 class QMenu;
@@ -13,6 +16,13 @@ class TF_BDF_File : public QWidget {
 
 public:
     explicit TF_BDF_File(QWidget* parent = nullptr);
+
+    // The window's font: Tahoma 11 pixels high (8 points on the screen the program was
+    // designed on), or the family the system offers in its place.
+    static QFont PreviewFont();
+    // Text widths in the window's font as it is now; the generated pin blocks are
+    // stretched by the widths of their names.
+    pinsync::TextMeasure Measure() const;
 
     QPlainTextEdit* ME_BDF_text = nullptr;
     QMenu* PopupMenu1 = nullptr;

@@ -259,6 +259,7 @@ void TF_Main::ConnectCommands()
         PM_QSF_File->popup(SG_QSF_Pins->viewport()->mapToGlobal(pos));
     });
     connect(PM_QSF_File, &QMenu::aboutToShow, this, &TF_Main::PM_QSF_FilePopup);
+    ConnectBdfCommands();
 }
 
 void createForms()

@@ -114,6 +114,14 @@ public slots:
     void SG_QSF_PinsContextPopup();
     void PM_QSF_FilePopup();
 
+    // UF_MainBdf.cpp: the block-diagram commands.
+public slots:
+    void BDFFile1Click();
+    void Button5Click();
+
+private:
+    void ConnectBdfCommands();
+
 public:
     // options.ini: LoadOptions runs once in the constructor and never fails (whatever the
     // file lacks keeps the layout's default); SaveOptions runs when the window closes and

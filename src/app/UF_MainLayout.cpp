@@ -318,7 +318,7 @@ QWidget* TF_Main::BuildTopPanel()
 
     // Commands that are not wired yet stay visible but cannot be clicked.
     for (QPushButton* notWired :
-         {Button1, Button2, Button3, Button4, Button5, Button6, B_ChechDuplicateSignalToOneDevice})
+         {Button1, Button2, Button3, Button4, Button6, B_ChechDuplicateSignalToOneDevice})
         notWired->setEnabled(false);
     return panel;
 }
@@ -424,8 +424,6 @@ void TF_Main::BuildPopupMenu()
     auto item = [](QMenu* menu, const QString& name, const QString& caption) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
-        // Every item's command comes with a later step; until then it cannot be chosen.
-        action->setEnabled(false);
         return action;
     };
     BDFFile1 =
@@ -454,7 +452,11 @@ void TF_Main::BuildPopupMenu()
     const QList<QAction*> typeItems = {MI_Type_Input, MI_Type_Output, MI_Type_Bidir, Non1};
     for (int tag = 0; tag < typeItems.size(); ++tag)
         typeItems[tag]->setData(tag);
-    N2->menuAction()->setEnabled(false);
+    // Items whose commands are not wired yet stay visible but cannot be chosen.
+    for (QAction* notWired : {IM_DeleteRow, IM_SaveTables, IM_LoadTables, MI_SaveInClibrd,
+                              MI_LoadFormClibrd, MI_Type_Input, MI_Type_Output, MI_Type_Bidir,
+                              Non1, N2->menuAction()})
+        notWired->setEnabled(false);
 }
 
 void TF_Main::PlaceNameLabel(QGroupBox* box, QLabel* label, int designX)

@@ -1,0 +1,89 @@
+// The block-diagram commands: a BDF document made from the table the popup menu was
+// opened on, or from the QSF table's signals, saved beside the program and put into the
+// preview window, which comes on screen so that its "Сохранить как..." is at hand.
+#include "UF_Main.h"
+
+#include "UF_Create_BDF_File.h"
+
+#include "bdf/BdfFile.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kNetFileName = QStringLiteral("myy_NET");
+const QString kQsfFileName = QStringLiteral("myy_QSF");
+
+// The names are measured in the preview window's font; without that window (never so in
+// the running program) in the font it would have.
+pinsync::TextMeasure PreviewMeasure()
+{
+    if (F_BDF_File != nullptr)
+        return F_BDF_File->Measure();
+    return [metrics = QFontMetrics(TF_BDF_File::PreviewFont())](const QString& text) {
+        return metrics.horizontalAdvance(text);
+    };
+}
+
+// The generation options as the main window's controls and the deletion list hold them now.
+pinsync::BdfOptions CurrentBdfOptions(const TF_Main& window, int typeColumn, int nameColumn,
+                                      int mode)
+{
+    pinsync::BdfOptions options;
+    options.typeColumn = typeColumn;
+    options.nameColumn = nameColumn;
+    options.mode = mode;
+    options.bus = window.CH_Bus->isChecked();
+    options.deleteSubStrings = window.CH_DeletesSubStrings->isChecked();
+    options.deletionList = window.DeletionList();
+    options.deleteDifferential = window.CH_DelDiffinBDF->isChecked();
+    options.withConnects = window.CH_WithConnects->isChecked();
+    options.anyTypePin = window.CH_AnyTypePin->isChecked();
+    options.addPinName = window.CH_AddPinName->isChecked();
+    options.pinNamePrefix = window.LE_AddPinName->text();
+    return options;
+}
+
+// One generation. The whole document is built and saved before the preview changes, so a
+// failure leaves both the file and the preview's text as they were.
+void GenerateBdf(TF_Main& window, const pinsync::PinTable& table, int typeColumn, int nameColumn,
+                 const QString& fileName, int mode)
+{
+    window.RunCommand([&] {
+        const pinsync::BdfDocument document =
+            pinsync::BuildAndSaveBdf(table, CurrentBdfOptions(window, typeColumn, nameColumn, mode),
+                                     PreviewMeasure(), fileName, TF_Main::ExecutableFolder());
+        if (F_BDF_File == nullptr)
+            return;
+        F_BDF_File->ME_BDF_text->setPlainText(document.Text());
+        F_BDF_File->show();
+        F_BDF_File->raise();
+    });
+}
+
+} // namespace
+
+void TF_Main::ConnectBdfCommands()
+{
+    connect(BDFFile1, &QAction::triggered, this, &TF_Main::BDFFile1Click);
+    connect(Button5, &QPushButton::clicked, this, &TF_Main::Button5Click);
+}
+
+void TF_Main::BDFFile1Click()
+{
+    // The pin names of the QSF table, or the board's nets of the net table.
+    if (PopupTable == 1)
+        GenerateBdf(*this, m_qsfTable, 4, 1, kQsfFileName, pinsync::kQsfTableMode);
+    else if (PopupTable == 0)
+        GenerateBdf(*this, m_netTable, 6, 1, kNetFileName, pinsync::kNetTableMode);
+}
+
+void TF_Main::Button5Click()
+{
+    GenerateBdf(*this, m_qsfTable, 4, 2, kQsfFileName, pinsync::kQsfTableMode);
+}
