@@ -5,6 +5,7 @@
 #include "core/PinTable.h"
 #include "core/UserError.h"
 #include "readers/TangoNetList.h"
+#include "tables/TableFind.h"
 
 #include <QMainWindow>
 
@@ -13,15 +14,19 @@
 
 class QAction;
 class QCheckBox;
+class QClipboard;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QModelIndex;
+class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
+class QStyleOptionViewItem;
 
 namespace pinsync {
 class PinTableModel;
@@ -121,6 +126,34 @@ public slots:
 
 private:
     void ConnectBdfCommands();
+
+    // UF_MainTables.cpp: TLB table files, the clipboard, row editing, pin types and find.
+public slots:
+    void IM_SaveTablesClick();
+    void IM_LoadTablesClick();
+    void MI_SaveInClibrdClick();
+    void MI_LoadFormClibrdClick();
+    void IM_DeleteRowClick();
+    void MI_Type_InputClick(int tag);
+    void SG_PinsKeyPress(QChar key);
+    void B_FindClick();
+    void B_FindMoveDownClick();
+    void B_FindMoveClick();
+    // The cell painting of both tables, run by their item delegate after a cell's normal
+    // drawing: a cell holding the find text is filled blue and its text drawn in white,
+    // except the cell at FindPosition.
+    void SG_PinsDrawCell(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index);
+
+public:
+    // The search position shared by both tables; only the find buttons move it.
+    pinsync::FindPosition FindPosition;
+    // Where the clipboard commands take the system clipboard from; nullptr stands for a
+    // system that gives none (tests replace it).
+    static QClipboard* (*SystemClipboard)();
+
+private:
+    void ConnectTablesCommands();
 
 public:
     // options.ini: LoadOptions runs once in the constructor and never fails (whatever the

@@ -390,8 +390,6 @@ QWidget* TF_Main::BuildFindBar()
     layout->addWidget(B_Find);
     layout->addWidget(B_FindMoveDown);
     layout->addWidget(B_FindMove);
-    for (QPushButton* notWired : {B_Find, B_FindMoveDown, B_FindMove})
-        notWired->setEnabled(false);
     return Panel6;
 }
 
@@ -452,11 +450,6 @@ void TF_Main::BuildPopupMenu()
     const QList<QAction*> typeItems = {MI_Type_Input, MI_Type_Output, MI_Type_Bidir, Non1};
     for (int tag = 0; tag < typeItems.size(); ++tag)
         typeItems[tag]->setData(tag);
-    // Items whose commands are not wired yet stay visible but cannot be chosen.
-    for (QAction* notWired : {IM_DeleteRow, IM_SaveTables, IM_LoadTables, MI_SaveInClibrd,
-                              MI_LoadFormClibrd, MI_Type_Input, MI_Type_Output, MI_Type_Bidir,
-                              Non1, N2->menuAction()})
-        notWired->setEnabled(false);
 }
 
 void TF_Main::PlaceNameLabel(QGroupBox* box, QLabel* label, int designX)

@@ -1,0 +1,327 @@
+// The table tools of the shared popup menu and the find bar: TLB table files, the
+// clipboard, blanking rows, pin types (menu and keys), and find with its highlighting.
+#include "UF_Main.h"
+
+#include "FileDialogs.h"
+#include "PinTableModel.h"
+#include "PinTableView.h"
+
+#include "core/U_parsstrings.h"
+#include "tables/ClipboardText.h"
+#include "tables/RowEditing.h"
+#include "tables/TableFile.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+QClipboard* (*TF_Main::SystemClipboard)() = &QGuiApplication::clipboard;
+
+namespace {
+
+// Both tables draw their cells normally, then let the window highlight the find text.
+class FindHighlightDelegate : public QStyledItemDelegate {
+public:
+    FindHighlightDelegate(TF_Main& window, QObject* parent)
+        : QStyledItemDelegate(parent), m_window(window)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        m_window.SG_PinsDrawCell(painter, option, index);
+    }
+
+private:
+    TF_Main& m_window;
+};
+
+// The pin-type keys of the net table. A key that sets a type is taken here, so the view's
+// own search by typed letters does not move the focus first; every other key (arrows,
+// pages, other letters) goes on to the view.
+class PinTypeKeyHook : public QObject {
+public:
+    PinTypeKeyHook(TF_Main& window, QObject* parent) : QObject(parent), m_window(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            const Qt::KeyboardModifiers commandKeys =
+                Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+            const QString text = key->text();
+            if ((key->modifiers() & commandKeys) == 0 && text.size() == 1
+                && pinsync::PinTypeWordForKey(text.front())) {
+                m_window.SG_PinsKeyPress(text.front());
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TF_Main& m_window;
+};
+
+// The rows a row command works on: every row of the view's selection, as runs of
+// consecutive rows from top to bottom, or the current cell's row when nothing is selected.
+// Rows between two separately selected ranges are not part of any run.
+std::vector<std::pair<int, int>> SelectedRowRuns(const QTableView& view)
+{
+    std::vector<std::pair<int, int>> ranges;
+    if (const QItemSelectionModel* selection = view.selectionModel()) {
+        for (const QItemSelectionRange& range : selection->selection())
+            ranges.emplace_back(range.top(), range.bottom());
+    }
+    if (ranges.empty()) {
+        const QModelIndex current = view.currentIndex();
+        if (current.isValid())
+            ranges.emplace_back(current.row(), current.row());
+    }
+    std::sort(ranges.begin(), ranges.end());
+    std::vector<std::pair<int, int>> runs;
+    for (const auto& [top, bottom] : ranges) {
+        if (!runs.empty() && qint64(top) <= qint64(runs.back().second) + 1)
+            runs.back().second = std::max(runs.back().second, bottom);
+        else
+            runs.emplace_back(top, bottom);
+    }
+    return runs;
+}
+
+// Makes one cell the view's current cell and its whole selection, and scrolls to it.
+void MoveCurrentCell(QTableView& view, int row, int column)
+{
+    const QModelIndex cell = view.model() ? view.model()->index(row, column) : QModelIndex();
+    if (!cell.isValid() || view.selectionModel() == nullptr)
+        return;
+    view.selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    view.scrollTo(cell);
+}
+
+using FindFunction = pinsync::FindResult (*)(const pinsync::PinTable&, const QString&,
+                                             pinsync::FindPosition);
+
+// One press of a find button: the net table if its box is checked, then the QSF table if
+// its box is checked, the second search starting where the first left the position. A
+// match focuses and selects the found cell, moved out of the header row and the number
+// column, which the view cannot focus.
+void SearchCheckedTables(TF_Main& window, FindFunction find)
+{
+    const QString findText = window.E_Find->text();
+    const std::pair<QCheckBox*, QTableView*> tables[] = {
+        {window.CH_NetFind, window.SG_Pins},
+        {window.CH_QSF_Find, window.SG_QSF_Pins},
+    };
+    for (const auto& [check, view] : tables) {
+        if (!check->isChecked())
+            continue;
+        const pinsync::PinTable& table =
+            view == window.SG_Pins ? window.NetTable() : window.QsfTable();
+        const pinsync::FindResult result = find(table, findText, window.FindPosition);
+        window.FindPosition = result.position;
+        if (result.found)
+            MoveCurrentCell(*view, result.focusRow, result.focusColumn);
+    }
+}
+
+} // namespace
+
+void TF_Main::ConnectTablesCommands()
+{
+    connect(IM_SaveTables, &QAction::triggered, this, &TF_Main::IM_SaveTablesClick);
+    connect(IM_LoadTables, &QAction::triggered, this, &TF_Main::IM_LoadTablesClick);
+    connect(MI_SaveInClibrd, &QAction::triggered, this, &TF_Main::MI_SaveInClibrdClick);
+    connect(MI_LoadFormClibrd, &QAction::triggered, this, &TF_Main::MI_LoadFormClibrdClick);
+    connect(IM_DeleteRow, &QAction::triggered, this, &TF_Main::IM_DeleteRowClick);
+    // The four pin-type items share one handler; each carries its tag in its data.
+    for (QAction* typeItem : {MI_Type_Input, MI_Type_Output, MI_Type_Bidir, Non1}) {
+        connect(typeItem, &QAction::triggered, this,
+                [this, typeItem] { MI_Type_InputClick(typeItem->data().toInt()); });
+    }
+    SG_Pins->installEventFilter(new PinTypeKeyHook(*this, SG_Pins));
+
+    connect(B_Find, &QPushButton::clicked, this, &TF_Main::B_FindClick);
+    connect(B_FindMoveDown, &QPushButton::clicked, this, &TF_Main::B_FindMoveDownClick);
+    connect(B_FindMove, &QPushButton::clicked, this, &TF_Main::B_FindMoveClick);
+    SG_Pins->setItemDelegate(new FindHighlightDelegate(*this, SG_Pins));
+    SG_QSF_Pins->setItemDelegate(new FindHighlightDelegate(*this, SG_QSF_Pins));
+}
+
+// Saved under the name label's text (".tlb" added unless it has that extension) into the
+// current directory, which the last file dialog set: a table loaded from a file goes back
+// over that file.
+void TF_Main::IM_SaveTablesClick()
+{
+    RunCommand([this] {
+        const bool qsf = PopupTable == 1;
+        const QLabel* nameLabel = qsf ? L_NameQSFTabelFile : L_NameNetTableFile;
+        const QModelIndex current = (qsf ? SG_QSF_Pins : SG_Pins)->currentIndex();
+        pinsync::SaveTableFile(qsf ? m_qsfTable : m_netTable, current.isValid() ? current.row() : 0,
+                               pinsync::TlbSaveName(nameLabel->text()));
+    });
+}
+
+void TF_Main::IM_LoadTablesClick()
+{
+    const bool qsf = PopupTable == 1;
+    const pinsync::FileDialogRequest request{QStringLiteral("OD_Tables"), kTablesFilter,
+                                             ExecutableFolder(), 1};
+    const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
+    if (!choice)
+        return;
+    const QString path = choice->path;
+    RunCommand([this, qsf, &path] {
+        pinsync::PinTableView* view = qsf ? SG_QSF_Pins : SG_Pins;
+        const QModelIndex current = view->currentIndex();
+        const int column = current.isValid() ? current.column() : 1;
+        // A failing load ends here: the rows read so far stay, the widths and the name
+        // label do not change.
+        const int row = pinsync::LoadTableFile(qsf ? m_qsfTable : m_netTable, path);
+        if (qsf) {
+            RefreshQsfTable();
+            AutoSizeQsfColumns();
+        } else {
+            RefreshNetTable();
+            AutoSizeNetColumns();
+        }
+        SetNameLabel(qsf ? L_NameQSFTabelFile : L_NameNetTableFile, pinsync::FileNameOfPath(path));
+        // Row 0 is the view's header and column 0 cannot take the focus: the nearest cell
+        // the user can see and focus is taken instead.
+        MoveCurrentCell(*view, std::max(row, 1), std::max(column, 1));
+    });
+}
+
+// The copy always takes the QSF table, whichever table the menu was opened on.
+void TF_Main::MI_SaveInClibrdClick()
+{
+    RunCommand([this] {
+        QClipboard* clipboard = SystemClipboard ? SystemClipboard() : nullptr;
+        if (clipboard == nullptr)
+            throw pinsync::UserError::CannotOpenClipboard(
+                QStringLiteral("The system offers no clipboard."));
+        clipboard->setText(pinsync::CopyTableText(m_qsfTable));
+    });
+}
+
+void TF_Main::MI_LoadFormClibrdClick()
+{
+    RunCommand([this] {
+        const bool qsf = PopupTable == 1;
+        pinsync::PinTable& table = qsf ? m_qsfTable : m_netTable;
+        table.ClearGrid();
+        QClipboard* clipboard = SystemClipboard ? SystemClipboard() : nullptr;
+        if (clipboard == nullptr)
+            throw pinsync::UserError::CannotOpenClipboard(
+                QStringLiteral("The system offers no clipboard."));
+        const QString text = clipboard->text();
+        pinsync::PasteTableText(text, table);
+        // The view learns the new row count before the columns are fitted to it.
+        RefreshTables();
+        if (!text.isEmpty()) {
+            if (qsf)
+                AutoSizeQsfColumns();
+            else
+                AutoSizeNetColumns();
+        }
+        // The QSF table's fit, also after a paste into the net table.
+        Panel4Resize();
+    });
+}
+
+void TF_Main::IM_DeleteRowClick()
+{
+    if (PopupTable != 1)
+        return;
+    RunCommand([this] {
+        for (const auto& [top, bottom] : SelectedRowRuns(*SG_QSF_Pins))
+            pinsync::BlankRows(m_qsfTable, top, bottom);
+    });
+}
+
+void TF_Main::MI_Type_InputClick(int tag)
+{
+    const std::optional<QString> word = pinsync::PinTypeWordForTag(tag);
+    if (!word)
+        return;
+    RunCommand([this, &word] {
+        const bool qsf = PopupTable == 1;
+        pinsync::PinTable& table = qsf ? m_qsfTable : m_netTable;
+        for (const auto& [top, bottom] : SelectedRowRuns(*(qsf ? SG_QSF_Pins : SG_Pins)))
+            pinsync::SetPinType(table, top, bottom, *word);
+    });
+}
+
+// Lower-case i, o, b and n only; the keys name the net table, whichever table the popup
+// menu was last opened on.
+void TF_Main::SG_PinsKeyPress(QChar key)
+{
+    const std::optional<QString> word = pinsync::PinTypeWordForKey(key);
+    if (!word)
+        return;
+    PopupTable = 0;
+    RunCommand([this, &word] {
+        for (const auto& [top, bottom] : SelectedRowRuns(*SG_Pins))
+            pinsync::SetPinType(m_netTable, top, bottom, *word);
+    });
+}
+
+// The highlighting follows the find text whenever a table is drawn; this repaints the
+// checked tables now.
+void TF_Main::B_FindClick()
+{
+    if (CH_NetFind->isChecked())
+        SG_Pins->viewport()->update();
+    if (CH_QSF_Find->isChecked())
+        SG_QSF_Pins->viewport()->update();
+}
+
+void TF_Main::B_FindMoveDownClick()
+{
+    RunCommand([this] { SearchCheckedTables(*this, &pinsync::FindNext); });
+}
+
+void TF_Main::B_FindMoveClick()
+{
+    RunCommand([this] { SearchCheckedTables(*this, &pinsync::FindPrevious); });
+}
+
+// Painting never changes the selection: the find buttons select the found cell instead.
+// The cell at FindPosition stays unfilled, in either table, so the last match shows in its
+// normal (usually selected) look among the blue ones.
+void TF_Main::SG_PinsDrawCell(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index)
+{
+    if (painter == nullptr || !index.isValid())
+        return;
+    const QString findText = E_Find->text();
+    if (findText.isEmpty())
+        return;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (!text.contains(findText))
+        return;
+    if (index.row() == FindPosition.row && index.column() == FindPosition.column)
+        return;
+    painter->save();
+    painter->setClipRect(option.rect, Qt::IntersectClip);
+    painter->fillRect(option.rect, QColor(0, 0, 255));
+    painter->setPen(QColor(255, 255, 255));
+    painter->setFont(option.font);
+    painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter->restore();
+}
