@@ -131,7 +131,16 @@ void TF_Main::SaveOptions()
 
 void TF_Main::ApplyWindowPlacement(int left, int top, int width, int height)
 {
-    resize(width > 0 ? width : kDefaultWidth, height > 0 ? height : kDefaultHeight);
+    // Values from a damaged file stay within what the screens can show: never larger
+    // than the whole desktop, and a size of nothing is the default size.
+    constexpr int kFarthest = 32767;
+    QSize largest(kFarthest, kFarthest);
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        largest = largest.boundedTo(primary->availableVirtualGeometry().size());
+    resize(width > 0 ? std::min(width, largest.width()) : kDefaultWidth,
+           height > 0 ? std::min(height, largest.height()) : kDefaultHeight);
+    left = std::clamp(left, -kFarthest, kFarthest);
+    top = std::clamp(top, -kFarthest, kFarthest);
     move(left, top);
     // A window placed where no screen is any more (a monitor unplugged since) comes back
     // onto the primary screen instead of opening out of reach.

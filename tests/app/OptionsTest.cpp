@@ -124,19 +124,19 @@ TEST_F(Options, ARestartRestoresWhatTheUserLeft)
                                  "CH_Delete_Skobki"};
     for (const QString& name : toggled)
         Check(name.toLatin1().constData())->toggle();
-    F_Main->move(260, 180);
-    F_Main->resize(1000, 700);
+    F_Main->move(60, 40);
+    F_Main->resize(760, 590);
     QApplication::processEvents();
-    F_Main->Splitter2->setSizes({300, 160});
+    F_Main->Splitter2->setSizes({150, 130});
     QApplication::processEvents();
     const int panel4Height = F_Main->Panel4->height();
-    ASSERT_EQ(panel4Height, 160);
+    ASSERT_EQ(panel4Height, 130);
     Quit();
 
     const auto boxes = CloseMessageBoxes([this] { Start(); });
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(F_Main->pos(), QPoint(260, 180));
-    EXPECT_EQ(F_Main->size(), QSize(1000, 700));
+    EXPECT_EQ(F_Main->pos(), QPoint(60, 40));
+    EXPECT_EQ(F_Main->size(), QSize(760, 590));
     EXPECT_EQ(F_Main->Panel4->height(), panel4Height);
     EXPECT_EQ(Items(F_Main->CB_PathNetList), QStringList{netChosen});
     EXPECT_EQ(F_Main->CB_PathNetList->currentText(), typed)
@@ -182,6 +182,7 @@ TEST_F(Options, ADamagedFileGivesTheDefaultsWithoutAMessage)
         junk.append(static_cast<char>((i * 7919 + 13) % 256));
     junk.insert(100, "\n[F_Main\n=\n[]\n==\n");
     const QPoint primary = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+    const QSize desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry().size();
     const auto defaults = [](State&) {};
     const std::vector<Case> cases = {
         {"binary junk", junk, defaults},
@@ -195,6 +196,17 @@ TEST_F(Options, ADamagedFileGivesTheDefaultsWithoutAMessage)
         {"a size of nothing", "[F_Main]\nF_Main->Width=0\nF_Main->Height=-40\n", defaults},
         {"a place on no screen", "[F_Main]\nF_Main->Left=5000\nF_Main->Top=-4000\n",
          [&](State& s) { s.pos = primary; }},
+        {"numbers at the ends of the integer range",
+         "[F_Main]\nF_Main->Left=2147483647\nF_Main->Top=-2147483648\n"
+         "F_Main->Width=2147483647\nF_Main->Height=0x7FFFFFFF\n",
+         [&](State& s) {
+             s.pos = primary;
+             s.size = desktop;
+         }},
+        {"larger than the desktop", "[F_Main]\nF_Main->Width=40000\nF_Main->Height=500\n",
+         [&](State& s) {
+             s.size = {desktop.width(), 500};
+         }},
         {"a huge count reads no more than the section holds",
          "[CB_PathQSF]\nCountItems=2147483647\nItemIndex=1\n0=a.qsf\n1=b.qsf\n",
          [](State& s) {
