@@ -113,7 +113,8 @@ TEST(Equivalence, ReplacementMatchesTheRowLoop)
     const QStringList tokens = {"PIN_a1", "PIN_A1",  "PIN_b2", "PIN_", "-to",
                                 "x,y",    "\"p q\"", "\"\"",   ","};
     const QStringList separators = {" ", "  ", "\t", ",", " , "};
-    // U+0000 is written unquoted and splits the field when the line is read again.
+    // A comma is written unquoted and splits the field when the line is read again; U+0000 must
+    // not.
     const QStringList signalTexts = {
         "", " ", "s", "t u", "a,b", "c,", ",", "\"q\"", QString::fromUtf16(u"n\0m", 3)};
     for (int round = 0; round < kRounds; ++round) {
