@@ -107,6 +107,25 @@ TEST(BuildPinCorrespondence, SecondRunReportsTheSameSwapsAgain)
     EXPECT_EQ(log.logLines, (QStringList{CountLine(1), CountLine(1)}));
 }
 
+TEST(PinMatching, CountsBeyondThirtyTwoBits)
+{
+    // 50,000 rows on each side that all pair: 2.5 * 10^9 pairs, counted without wrapping.
+    constexpr int kRows = 50'000;
+    PinTable net(PinTable::kNetColumns, kRows + 1);
+    PinTable qsf(PinTable::kQsfColumns, kRows + 1);
+    for (int row = 1; row <= kRows; ++row) {
+        net.SetCell(1, row, QStringLiteral("S"));
+        net.SetCell(3, row, QStringLiteral("A1"));
+        qsf.SetCell(1, row, QStringLiteral("a1"));
+        qsf.SetCell(2, row, QStringLiteral("s"));
+    }
+    CollectingSink log;
+    EXPECT_EQ(BuildPinCorrespondence(net, qsf, log), 2'500'000'000LL);
+    EXPECT_EQ(RenameQsfSignals(net, qsf, {}, log), 2'500'000'000LL);
+    EXPECT_EQ(log.logLines,
+              QStringList(2, QStringLiteral("Количество свопированных пинов = 2500000000")));
+}
+
 TEST(BuildPinCorrespondence, TablesWithoutDataRowsOrColumns)
 {
     // Tables below the empty state, or with too few columns, read as having no such cells.
