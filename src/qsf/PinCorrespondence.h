@@ -21,7 +21,8 @@ QString SwappedPinsLine(qint64 count);
 // and whose pins differ exactly is counted, and the QSF row's "New Pin" gets the net pin;
 // when several net rows pair with one QSF row, the last of them in net-table order decides.
 // A pair whose pins agree leaves "New Pin" as it was. Logs SwappedPinsLine and returns the
-// count. The cost grows linearly with the rows of both tables.
+// count. The cost grows linearly with the rows of both tables. One table passed as both is
+// read as it was before the command.
 qint64 BuildPinCorrespondence(const PinTable& netTable, PinTable& qsfTable, LogSink& log);
 
 // The renaming: every pair of a net row and a QSF row whose pins are equal with letter case

@@ -17,7 +17,9 @@ namespace pinsync {
 // A rewritten line is its fields joined by single blanks, a field quoted where it holds a
 // blank or a quote. Every other line is kept. Throws "List index out of bounds (3)" when a
 // row matches a line of fewer than four fields, "List index out of bounds (1)" when pin
-// replacement meets a line of a single field. The cost grows linearly with lines and rows.
+// replacement meets a line of a single field. The cost grows linearly with lines and rows,
+// unless many rows share a pin and their signals hold commas (each such row rewrites the
+// line once more).
 QStringList ReplaceQsfLines(const QStringList& lines, const PinTable& qsfTable);
 
 // Where the new QSF file goes: "_new" before the extension of the file name (top.qsf gives
