@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <functional>
+
 namespace pinsync::test {
 namespace {
 
@@ -282,6 +284,48 @@ TEST_F(MainWindow, ContextPopupOfEachTableSetsPopupTable)
         EXPECT_EQ(F_Main->PopupTable, c.popupTable);
         EXPECT_TRUE(F_Main->PM_QSF_File->isVisible());
         F_Main->PM_QSF_File->hide();
+    }
+}
+
+// The columns of both tables follow their panels: every resize of Panel2 or Panel4 (the
+// window's, or the user's drag of Splitter2) fits them again, discarding the widths the
+// user gave single columns.
+TEST_F(MainWindow, ResizingThePanelsRefitsTheColumns)
+{
+    Start();
+    const auto expectFit = [](const PinTableView* view, int dataColumns, int extra, int divisor) {
+        const QFontMetrics metrics(view->font());
+        const int w0 = metrics.horizontalAdvance(QString::number(view->model()->rowCount())) + 6;
+        EXPECT_EQ(view->columnWidth(0), w0);
+        for (int col = 1; col <= dataColumns; ++col)
+            EXPECT_EQ(view->columnWidth(col), (view->width() - w0 - extra) / divisor) << col;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> resize;
+    };
+    const std::vector<Case> cases = {
+        {"the window grows", [] { F_Main->resize(1200, 700); }},
+        {"Splitter2 dragged down",
+         [] {
+             QWidget* handle = F_Main->Splitter2->handle(1);
+             QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(5, 1));
+             QTest::mouseMove(handle, QPoint(5, 60));
+             QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(5, 60));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        F_Main->SG_Pins->setColumnWidth(3, 222);
+        F_Main->SG_QSF_Pins->setColumnWidth(2, 11);
+        const int netWidth = F_Main->SG_Pins->width();
+        const int qsfHeight = F_Main->Panel4->height();
+        c.resize();
+        QApplication::processEvents();
+        EXPECT_TRUE(F_Main->SG_Pins->width() != netWidth || F_Main->Panel4->height() != qsfHeight)
+            << "the panels were resized";
+        expectFit(F_Main->SG_Pins, 6, 0, 6);
+        expectFit(F_Main->SG_QSF_Pins, 4, 50, 3);
     }
 }
 
