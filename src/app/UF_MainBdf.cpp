@@ -61,6 +61,8 @@ void GenerateBdf(TF_Main& window, const pinsync::PinTable& table, int typeColumn
         if (F_BDF_File == nullptr)
             return;
         F_BDF_File->ME_BDF_text->setPlainText(document.Text());
+        // Brought up even when the user had minimised it: it shows the new document.
+        F_BDF_File->setWindowState(F_BDF_File->windowState() & ~Qt::WindowMinimized);
         F_BDF_File->show();
         F_BDF_File->raise();
     });

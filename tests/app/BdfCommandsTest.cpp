@@ -39,6 +39,8 @@ const QString kQsfFile = QStringLiteral("myy_QSF.bdf");
 // "kind:name:direction" per element, in file order.
 QStringList ElementsOf(const QString& path)
 {
+    if (!QFileInfo(path).isFile())
+        return {QStringLiteral("no file")};
     PinTable table(PinTable::kQsfColumns);
     table.SetHeaders(QsfTableHeaders());
     CollectingSink log;
@@ -226,6 +228,18 @@ TEST_F(BdfCommands, EachCommandWritesItsTableIntoItsFileAndThePreview)
         EXPECT_EQ(PreviewBytes(), ReadBytes(BesideProgram(c.file)));
         EXPECT_TRUE(F_BDF_File->isVisible());
     }
+}
+
+// A preview the user minimised comes back with the new document.
+TEST_F(BdfCommands, MinimisedPreviewIsBroughtBackByTheNextGeneration)
+{
+    FillQsfTable({{"PIN_A1", "CLK", "Input"}});
+    F_BDF_File->showMinimized();
+    ASSERT_TRUE(F_BDF_File->isMinimized());
+    ClickButton5();
+    EXPECT_TRUE(F_BDF_File->isVisible());
+    EXPECT_FALSE(F_BDF_File->isMinimized());
+    EXPECT_EQ(PreviewBytes(), ReadBytes(BesideProgram(kQsfFile)));
 }
 
 // The check boxes, the prefix and the deletion list count as they stand at the click.
