@@ -261,6 +261,7 @@ void TF_Main::ConnectCommands()
     connect(PM_QSF_File, &QMenu::aboutToShow, this, &TF_Main::PM_QSF_FilePopup);
     ConnectBdfCommands();
     ConnectTablesCommands();
+    ConnectQsfCommands();
 }
 
 void createForms()

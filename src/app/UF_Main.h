@@ -119,6 +119,23 @@ public slots:
     void SG_QSF_PinsContextPopup();
     void PM_QSF_FilePopup();
 
+    // UF_MainQsf.cpp: correspondence, renaming, the QSF writers, the duplicate check and the
+    // full automation.
+public slots:
+    void Button1Click();
+    void Button6Click();
+    void Button2Click();
+    void Button4Click();
+    void Button3Click();
+    void B_ChechDuplicateSignalToOneDeviceClick();
+
+private:
+    void ConnectQsfCommands();
+    // Selects the first item of a path box's history for the full automation; with an
+    // empty history the box's current text stays, and with no text either the reason is
+    // logged and false returned.
+    bool SelectFirstHistoryItem(QComboBox* box, const QString& whatIsMissing);
+
     // UF_MainBdf.cpp: the block-diagram commands.
 public slots:
     void BDFFile1Click();

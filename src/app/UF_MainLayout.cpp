@@ -316,10 +316,6 @@ QWidget* TF_Main::BuildTopPanel()
     generators->addWidget(Button6);
     generators->addStretch(1);
 
-    // Commands that are not wired yet stay visible but cannot be clicked.
-    for (QPushButton* notWired :
-         {Button1, Button2, Button3, Button4, Button6, B_ChechDuplicateSignalToOneDevice})
-        notWired->setEnabled(false);
     return panel;
 }
 

@@ -1,0 +1,98 @@
+// The pin-mapping and QSF-writer commands: the correspondence and the renaming between the
+// two tables, the corrected QSF copy, the fresh assignment file, the duplicate check and
+// the full automation that runs the whole chain from the two path histories.
+#include "UF_Main.h"
+
+#include "qsf/DuplicateSignals.h"
+#include "qsf/PinCorrespondence.h"
+#include "qsf/QsfAssignments.h"
+#include "qsf/QsfReplacement.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+// The pin and signal columns of the QSF table that the assignment file is written from.
+constexpr int kQsfPinColumn = 1;
+constexpr int kQsfSignalColumn = 2;
+
+} // namespace
+
+void TF_Main::ConnectQsfCommands()
+{
+    connect(Button1, &QPushButton::clicked, this, &TF_Main::Button1Click);
+    connect(Button6, &QPushButton::clicked, this, &TF_Main::Button6Click);
+    connect(Button2, &QPushButton::clicked, this, &TF_Main::Button2Click);
+    connect(Button4, &QPushButton::clicked, this, &TF_Main::Button4Click);
+    connect(Button3, &QPushButton::clicked, this, &TF_Main::Button3Click);
+    connect(B_ChechDuplicateSignalToOneDevice, &QPushButton::clicked, this,
+            &TF_Main::B_ChechDuplicateSignalToOneDeviceClick);
+}
+
+void TF_Main::Button1Click()
+{
+    RunCommand([this] { pinsync::BuildPinCorrespondence(m_netTable, m_qsfTable, Log()); });
+}
+
+void TF_Main::Button6Click()
+{
+    RunCommand([this] {
+        pinsync::RenameOptions options;
+        options.addPinName = CH_AddPinName->isChecked();
+        options.pinNamePrefix = LE_AddPinName->text();
+        pinsync::RenameQsfSignals(m_netTable, m_qsfTable, options, Log());
+    });
+}
+
+void TF_Main::Button2Click()
+{
+    RunCommand([this] { pinsync::WriteReplacedQsf(CB_PathQSF->currentText(), m_qsfTable); });
+}
+
+void TF_Main::Button4Click()
+{
+    RunCommand([this] {
+        pinsync::WriteQsfAssignments(m_qsfTable, kQsfPinColumn, kQsfSignalColumn,
+                                     ExecutableFolder() + pinsync::kQsfAssignmentsFileName);
+    });
+}
+
+void TF_Main::B_ChechDuplicateSignalToOneDeviceClick()
+{
+    RunCommand([this] { pinsync::CheckDuplicateSignals(m_netTable, Log()); });
+}
+
+bool TF_Main::SelectFirstHistoryItem(QComboBox* box, const QString& whatIsMissing)
+{
+    if (box->count() > 0) {
+        // The program's own selection: no reader runs until the chain calls it.
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(0);
+        return true;
+    }
+    // An empty history: the path the box shows now, if there is one.
+    if (!box->currentText().isEmpty())
+        return true;
+    AppendLog(QStringLiteral("Полностью автоматизируем процесс: ") + whatIsMissing);
+    return false;
+}
+
+void TF_Main::Button3Click()
+{
+    // One command: the first step that reports an error ends the chain with one message
+    // box. A failed backup copy is shown and the chain goes on, as the reader does.
+    RunCommand([this] {
+        if (!SelectFirstHistoryItem(CB_PathNetList, QStringLiteral("не задан путь к NetList")))
+            return;
+        ReadNetListFromPathBox();
+        if (!SelectFirstHistoryItem(CB_PathQSF, QStringLiteral("не задан путь к QSF файлу")))
+            return;
+        ReadQsfFromPathBox();
+        pinsync::BuildPinCorrespondence(m_netTable, m_qsfTable, Log());
+        pinsync::WriteReplacedQsf(CB_PathQSF->currentText(), m_qsfTable);
+    });
+}

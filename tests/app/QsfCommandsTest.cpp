@@ -1,0 +1,210 @@
+#include "PinTableView.h"
+#include "WindowTestSupport.h"
+
+#include "core/TextFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace pinsync::test {
+namespace {
+
+class QsfCommands : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        Start();
+        F_Main->LE_DesNameFpga->setText(QStringLiteral("U1"));
+        QFile::remove(AssignmentsPath());
+    }
+
+    void TearDown() override
+    {
+        QFile::remove(AssignmentsPath());
+        WindowTest::TearDown();
+    }
+
+    static QString AssignmentsPath()
+    {
+        return TF_Main::ExecutableFolder() + QStringLiteral("qsffile.qsf");
+    }
+
+    static QStringList LogLines()
+    {
+        return F_Main->Memo1->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    static void Fill(PinTable& table, const std::vector<QStringList>& rows)
+    {
+        for (const QStringList& row : rows)
+            table.AppendRecord(row);
+        F_Main->RefreshTables();
+    }
+
+    // The board of the fixtures: LED0 and LED1 are swapped on the board.
+    void PutBoardInHistories()
+    {
+        m_net = Scratch(QStringLiteral("board/board.net"));
+        m_qsf = Scratch(QStringLiteral("board/top.qsf"));
+        F_Main->CB_PathNetList->addItem(m_net);
+        F_Main->CB_PathNetList->addItem(ScratchPath(QStringLiteral("other.net")));
+        F_Main->CB_PathNetList->setCurrentIndex(1);
+        F_Main->CB_PathQSF->addItem(m_qsf);
+        F_Main->CB_PathQSF->addItem(ScratchPath(QStringLiteral("other.qsf")));
+        F_Main->CB_PathQSF->setCurrentIndex(1);
+    }
+
+    QString m_net;
+    QString m_qsf;
+};
+
+TEST_F(QsfCommands, FullAutomationRunsTheChainFromTheFirstHistoryItems)
+{
+    PutBoardInHistories();
+    const QByteArray input = ReadBytes(m_qsf);
+
+    const auto boxes = CloseMessageBoxes([] { F_Main->Button3->click(); });
+
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(F_Main->CB_PathNetList->currentText(), m_net);
+    EXPECT_EQ(F_Main->CB_PathQSF->currentText(), m_qsf);
+    EXPECT_EQ(ReadBytes(ScratchPath(QStringLiteral("top_new.qsf"))),
+              ReadBytes(DataPath(QStringLiteral("board/top_new.expected.qsf"))));
+    EXPECT_EQ(ReadBytes(m_qsf), input) << "the input QSF is never written";
+    EXPECT_EQ(ReadBytes(m_qsf + QStringLiteral(".bak")), input);
+    EXPECT_EQ(LogLines(),
+              (QStringList{"Cyclone IV E", "EP4CE6E22C8", "Количество свопированных пинов = 2"}));
+    EXPECT_EQ(F_Main->QsfTable().Cell(3, 2), QStringLiteral("86"));
+    EXPECT_EQ(F_Main->QsfTable().Cell(3, 3), QStringLiteral("87"));
+}
+
+TEST_F(QsfCommands, FullAutomationStopsAtTheFirstReportedError)
+{
+    PutBoardInHistories();
+    F_Main->CB_PathNetList->setItemText(0, ScratchPath(QStringLiteral("missing.net")));
+
+    const auto boxes = CloseMessageBoxes([] { F_Main->Button3->click(); });
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Cannot open file \"%1\". ")
+                                             .arg(ScratchPath(QStringLiteral("missing.net")))))
+        << boxes[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(ScratchPath(QStringLiteral("top_new.qsf"))));
+    EXPECT_FALSE(QFile::exists(m_qsf + QStringLiteral(".bak"))) << "the QSF step never ran";
+    EXPECT_TRUE(LogLines().isEmpty());
+}
+
+TEST_F(QsfCommands, FullAutomationWithEmptyHistories)
+{
+    // No history and no text: the reason goes to the log and nothing runs.
+    auto boxes = CloseMessageBoxes([] { F_Main->Button3->click(); });
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(LogLines().size(), 1);
+    EXPECT_TRUE(LogLines().front().contains(QStringLiteral("NetList")));
+
+    // No history but a typed path: the typed path is read.
+    const QString net = Scratch(QStringLiteral("board/board.net"));
+    const QString qsf = Scratch(QStringLiteral("board/top.qsf"));
+    F_Main->CB_PathNetList->setEditText(net);
+    F_Main->CB_PathQSF->setEditText(qsf);
+    boxes = CloseMessageBoxes([] { F_Main->Button3->click(); });
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(ReadBytes(ScratchPath(QStringLiteral("top_new.qsf"))),
+              ReadBytes(DataPath(QStringLiteral("board/top_new.expected.qsf"))));
+}
+
+TEST_F(QsfCommands, CorrespondenceAndRenamingThroughTheirButtons)
+{
+    // The tables of the worked example.
+    Fill(F_Main->QsfTable(), {{"", "R8", "CLK"}, {"", "A15", "LED[0]"}});
+    Fill(F_Main->NetTable(),
+         {{"", "clk", "DD1", "R8"}, {"", "LED[0]", "DD1", "B5"}, {"", "RESET", "DD1", "C3"}});
+
+    F_Main->Button1->click();
+    EXPECT_EQ(F_Main->QsfTable().Cell(3, 2), QStringLiteral("B5"));
+    EXPECT_TRUE(F_Main->QsfTable().Cell(3, 1).isEmpty());
+    EXPECT_EQ(LogLines().last(), QStringLiteral("Количество свопированных пинов = 1"));
+
+    F_Main->QsfTable().SetCell(3, 2, QString());
+    F_Main->Button6->click();
+    EXPECT_EQ(F_Main->QsfTable().Cell(2, 1), QStringLiteral("clk"));
+    EXPECT_EQ(LogLines().last(), QStringLiteral("Количество свопированных пинов = 1"));
+
+    F_Main->CH_AddPinName->setChecked(true);
+    F_Main->LE_AddPinName->setText(QStringLiteral("p_"));
+    F_Main->Button6->click();
+    EXPECT_EQ(F_Main->QsfTable().Cell(2, 1), QStringLiteral("p_clk"));
+    const QModelIndex shown = F_Main->SG_QSF_Pins->model()->index(1, 2);
+    EXPECT_EQ(shown.data().toString(), QStringLiteral("p_clk")) << "the view shows the change";
+}
+
+TEST_F(QsfCommands, ReplacementWritesTheNewFileBesideTheQsf)
+{
+    const QString qsf = Scratch(QStringLiteral("board/top.qsf"));
+    F_Main->CB_PathQSF->addItem(qsf);
+    F_Main->CB_PathQSF->setCurrentIndex(0);
+    F_Main->CB_PathQSFChange();
+    Fill(F_Main->NetTable(), {{"", "LED0", "U1", "86"}, {"", "LED1", "U1", "87"}});
+    F_Main->Button1->click();
+    const QByteArray input = ReadBytes(qsf);
+
+    EXPECT_TRUE(CloseMessageBoxes([] { F_Main->Button2->click(); }).empty());
+    EXPECT_EQ(ReadBytes(ScratchPath(QStringLiteral("top_new.qsf"))),
+              ReadBytes(DataPath(QStringLiteral("board/top_new.expected.qsf"))));
+    EXPECT_EQ(ReadBytes(qsf), input);
+
+    // A QSF path that names no file: the error in a message box, nothing written.
+    F_Main->CB_PathQSF->setEditText(ScratchPath(QStringLiteral("gone.qsf")));
+    const auto boxes = CloseMessageBoxes([] { F_Main->Button2->click(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Cannot open file \"")))
+        << boxes[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(ScratchPath(QStringLiteral("gone_new.qsf"))));
+}
+
+TEST_F(QsfCommands, AssignmentFileAndDuplicateCheck)
+{
+    Fill(F_Main->QsfTable(), {{"", "R8", "CLK"}, {"", "A15", "LED[0]"}, {"", " ", "X"}});
+    F_Main->Button4->click();
+    EXPECT_EQ(ReadBytes(AssignmentsPath()),
+              QByteArray("set_location_assignment PIN_R8 -to CLK\r\n"
+                         "set_location_assignment PIN_A15 -to LED[0]\r\n"));
+
+    Fill(F_Main->NetTable(), {{"", "CLK", "DD1"},
+                              {"", "GND", "DD1"},
+                              {"", "GND", "DD1"},
+                              {"", "GND", "DD1"},
+                              {"", "CLK", "DD1"},
+                              {"", "LED", "DD1"}});
+    F_Main->B_ChechDuplicateSignalToOneDevice->click();
+    EXPECT_EQ(LogLines(), (QStringList{"Sig Name = CLK; Device = DD1; Count = 2",
+                                       "Sig Name = GND; Device = DD1; Count = 3"}));
+}
+
+TEST_F(QsfCommands, AWriterRefusingANameShowsWhy)
+{
+    // A name the 8-bit code page cannot hold is refused rather than written as '?'.
+    Fill(F_Main->QsfTable(), {{"", "R8", QStringLiteral("CLK_漢")}});
+    const auto boxes = CloseMessageBoxes([] { F_Main->Button4->click(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith(
+        QStringLiteral("Cannot create file \"%1\". ").arg(AssignmentsPath())))
+        << boxes[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(AssignmentsPath()));
+}
+
+TEST_F(QsfCommands, EveryCommandButtonIsWired)
+{
+    for (QPushButton* button : {F_Main->Button1, F_Main->Button2, F_Main->Button3, F_Main->Button4,
+                                F_Main->Button6, F_Main->B_ChechDuplicateSignalToOneDevice})
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+}
+
+} // namespace
+} // namespace pinsync::test
