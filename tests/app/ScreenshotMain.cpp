@@ -1,7 +1,8 @@
 // Takes the screenshot of the main window for the documentation, on a real X server:
 //   xvfb-run -a -s "-screen 0 1600x900x24" app_screenshot out.png [netlist [qsf [designator]]]
 // The window is shown at its saved or default place, the files are loaded through the
-// path boxes as a user would type them, and the whole screen is grabbed.
+// path boxes as a user would type them, the correspondence fills "New Pin", and the whole
+// screen is grabbed.
 #include "UF_Main.h"
 
 #include <QApplication>
@@ -36,6 +37,8 @@ int main(int argc, char* argv[])
     if (arguments.size() > 3) {
         F_Main->CB_PathQSF->setEditText(arguments.at(3));
         F_Main->L_Load_QSFFille->click();
+        // The swapped pins, as after "Создаем столбец соответсвия в QSF".
+        F_Main->Button1->click();
     }
     QTest::qWait(500);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
