@@ -4,11 +4,9 @@
 #include "readers/BlockPinReader.h"
 #include "readers/QsfReader.h"
 
-#include <benchmark/benchmark.h>
+#include "BenchSupport.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -108,19 +106,9 @@ void BM_DecodeBlockFile(benchmark::State& state)
 BENCHMARK(BM_DecodeBlockFile)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadQsf)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBlockPins)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-// glibc gives freed memory back to the system once it passes a threshold, which the larger
-// size passes and the smaller does not: the larger would then pay the kernel's page faults at
-// every iteration and the smaller none. Keeping freed memory compares the reading alone.
-int main(int argc, char** argv)
+
+int main(int argc, char* argv[])
 {
-#ifdef __GLIBC__
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
-#endif
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    pinsync::bench::KeepFreedMemory();
+    return pinsync::bench::RunBenchmarks(argc, argv);
 }

@@ -12,35 +12,11 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
-
-// One FPGA node per net, among four others the filter rejects.
-QByteArray GenerateNetlist(int nets)
-{
-    QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(nets) * 60);
-    bytes.append("[\r\nU1\r\nFBGA780\r\nFPGA\r\n]\r\n\r\n");
-    for (int net = 0; net < nets; ++net) {
-        bytes.append("(\r\nNET_");
-        bytes.append(QByteArray::number(net));
-        bytes.append("\r\nU1-");
-        bytes.append(QByteArray::number(net % 780));
-        bytes.append("\r\n");
-        for (int node = 1; node < 5; ++node) {
-            bytes.append("R");
-            bytes.append(QByteArray::number(net % 1000 + node));
-            bytes.append("-1\r\n");
-        }
-        bytes.append(")\r\n");
-    }
-    return bytes;
-}
 
 struct NetlistFile {
     QTemporaryDir folder;
@@ -48,7 +24,7 @@ struct NetlistFile {
 
     explicit NetlistFile(int nets) : path(folder.filePath(QStringLiteral("board.net")))
     {
-        pinsync::SaveBytes(path, GenerateNetlist(nets));
+        pinsync::SaveBytes(path, pinsync::bench::GenerateNetlist(nets));
     }
 };
 
@@ -101,17 +77,7 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-#ifdef __GLIBC__
-    // Freed memory stays with the process, so that both loads run on warm memory and
-    // neither pays the kernel's page faults for what the previous iteration gave back.
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
-#endif
+    pinsync::bench::KeepFreedMemory();
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pinsync::bench::RunBenchmarks(argc, argv);
 }
