@@ -29,6 +29,25 @@ pinsync::NetListOptions TF_Main::CurrentNetListOptions() const
     return options;
 }
 
+namespace {
+
+// Reads the file named by the QSF path box with the reader chosen for it, or nothing.
+void RunQsfPathReader(TF_Main& window, pinsync::QsfPathReader reader)
+{
+    switch (reader) {
+    case pinsync::QsfPathReader::Qsf:
+        window.ReadQsfFromPathBox();
+        break;
+    case pinsync::QsfPathReader::BlockPins:
+        window.ReadBlockPinsFromPathBox();
+        break;
+    case pinsync::QsfPathReader::None:
+        break;
+    }
+}
+
+} // namespace
+
 void TF_Main::AddPathToHistory(QComboBox* box, const QString& path)
 {
     QStringList history;
@@ -139,31 +158,13 @@ void TF_Main::B_PathQSFClick()
         CB_PathQSF->addItem(path);
         SelectLastItem(CB_PathQSF);
         // The filter entry decides which reader runs, not the file's extension.
-        switch (pinsync::ReaderForFilterEntry(filterEntry)) {
-        case pinsync::QsfPathReader::Qsf:
-            ReadQsfFromPathBox();
-            break;
-        case pinsync::QsfPathReader::BlockPins:
-            ReadBlockPinsFromPathBox();
-            break;
-        case pinsync::QsfPathReader::None:
-            break;
-        }
+        RunQsfPathReader(*this, pinsync::ReaderForFilterEntry(filterEntry));
     });
 }
 
 void TF_Main::L_Load_QSFFilleClick()
 {
     RunCommand([this] {
-        switch (pinsync::ReaderForLoadButton(CB_PathQSF->currentText())) {
-        case pinsync::QsfPathReader::Qsf:
-            ReadQsfFromPathBox();
-            break;
-        case pinsync::QsfPathReader::BlockPins:
-            ReadBlockPinsFromPathBox();
-            break;
-        case pinsync::QsfPathReader::None:
-            break;
-        }
+        RunQsfPathReader(*this, pinsync::ReaderForLoadButton(CB_PathQSF->currentText()));
     });
 }
