@@ -11,6 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <functional>
+#include <vector>
+
 namespace pinsync::test {
 namespace {
 
@@ -187,16 +190,72 @@ TEST_F(QsfCommands, AssignmentFileAndDuplicateCheck)
                                        "Sig Name = GND; Device = DD1; Count = 3"}));
 }
 
-TEST_F(QsfCommands, AWriterRefusingANameShowsWhy)
+TEST_F(QsfCommands, AWriterRefusingACellShowsWhyThroughEveryCommand)
 {
-    // A name the 8-bit code page cannot hold is refused rather than written as '?'.
-    Fill(F_Main->QsfTable(), {{"", "R8", QStringLiteral("CLK_漢")}});
-    const auto boxes = CloseMessageBoxes([] { F_Main->Button4->click(); });
+    // A name the 8-bit code page cannot hold is refused rather than written as '?', and the
+    // refusal reaches the user whole, whichever command wrote.
+    struct Case {
+        const char* name;
+        std::function<QString()> prepare; // returns the path that must not be written
+        QPushButton* button;
+    };
+    const std::vector<Case> cases = {
+        {"assignment file",
+         [] {
+             Fill(F_Main->QsfTable(), {{"", "R8", QStringLiteral("CLK_漢")}});
+             return AssignmentsPath();
+         },
+         F_Main->Button4},
+        {"replacement after a renamed signal",
+         [this] {
+             F_Main->CB_PathQSF->setEditText(Scratch(QStringLiteral("board/top.qsf")));
+             F_Main->CB_PathQSFChange();
+             F_Main->QsfTable().SetCell(2, 1, QStringLiteral("CLK50_漢"));
+             return ScratchPath(QStringLiteral("top_new.qsf"));
+         },
+         F_Main->Button2},
+        {"full automation with a board pin the QSF's code page lacks",
+         [this] {
+             // The netlist is UTF-8 with a byte-order mark; LED0 lands on a pin named 漢.
+             QByteArray net = ReadBytes(DataPath(QStringLiteral("board/board.net")));
+             net.replace("U1-86", QStringLiteral("U1-漢").toUtf8());
+             const QString netPath = ScratchPath(QStringLiteral("board.net"));
+             WriteBytes(netPath, QByteArray("\xEF\xBB\xBF") + net);
+             F_Main->CB_PathNetList->addItem(netPath);
+             F_Main->CB_PathQSF->addItem(Scratch(QStringLiteral("board/top.qsf")));
+             return ScratchPath(QStringLiteral("top_new.qsf"));
+         },
+         F_Main->Button3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString refused = c.prepare();
+        const auto boxes = CloseMessageBoxes([&c] { c.button->click(); });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(
+            boxes[0].text.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(refused)))
+            << boxes[0].text.toStdString();
+        EXPECT_FALSE(QFile::exists(refused));
+        F_Main->NetTable().ClearGrid();
+        F_Main->QsfTable().ClearGrid();
+        F_Main->CB_PathNetList->clear();
+        F_Main->CB_PathQSF->clear();
+    }
+}
+
+TEST_F(QsfCommands, FullAutomationGoesOnAfterAFailedBackupCopy)
+{
+    PutBoardInHistories();
+    // A folder where the backup would go: the copy fails, the reader reads on.
+    ASSERT_TRUE(QDir().mkpath(m_qsf + QStringLiteral(".bak")));
+
+    const auto boxes = CloseMessageBoxes([] { F_Main->Button3->click(); });
+
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].text.startsWith(
-        QStringLiteral("Cannot create file \"%1\". ").arg(AssignmentsPath())))
-        << boxes[0].text.toStdString();
-    EXPECT_FALSE(QFile::exists(AssignmentsPath()));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Ошибка копирования файла!"));
+    EXPECT_EQ(ReadBytes(ScratchPath(QStringLiteral("top_new.qsf"))),
+              ReadBytes(DataPath(QStringLiteral("board/top_new.expected.qsf"))));
+    EXPECT_EQ(LogLines().last(), QStringLiteral("Количество свопированных пинов = 2"));
 }
 
 TEST_F(QsfCommands, EveryCommandButtonIsWired)
