@@ -1,20 +1,11 @@
 // Any bytes as a BDF or BSF: rows, never a crash, a hang or an error. Each element gives one
 // row and one log line, and never more elements than half the lines that may open one.
 #include "core/TextFile.h"
+#include "core/UserError.h"
 #include "readers/BlockPinReader.h"
 
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-class CountingLog : public pinsync::LogSink {
-public:
-    void AppendLog(const QString&) override { ++lines; }
-    int lines = 0;
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -25,12 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pinsync::PinTable table(pinsync::PinTable::kQsfColumns);
     for (int row = 0; row < rowsBefore; ++row)
         table.AppendRecord({QString(), QStringLiteral("pin"), QStringLiteral("x")});
-    CountingLog log;
+    pinsync::CollectingSink log;
     pinsync::ReadBlockPinLines(text.lines, table, log);
 
     const int added = table.RowCount() - 2 - rowsBefore;
     const qsizetype openable = std::max<qsizetype>(text.lines.size() - 5, 0);
-    if (added < 0 || added != log.lines || added > (openable + 1) / 2)
+    if (added < 0 || added != log.logLines.size() || added > (openable + 1) / 2)
         __builtin_trap();
     for (int row = rowsBefore + 1; row < table.RowCount() - 1; ++row) {
         const QString& kind = table.Cell(1, row);

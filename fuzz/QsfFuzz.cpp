@@ -7,29 +7,19 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-class CountingLog : public pinsync::LogSink {
-public:
-    void AppendLog(const QString&) override { ++lines; }
-    int lines = 0;
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const pinsync::TextLines text = pinsync::DecodeLines(bytes);
     pinsync::PinTable table(pinsync::PinTable::kQsfColumns);
-    CountingLog log;
+    pinsync::CollectingSink log;
     pinsync::QsfReadOptions options;
     options.deleteBrackets = size > 0 && (data[0] & 1) != 0;
     try {
         pinsync::ReadQsfLines(text.lines, options, table, log);
     } catch (const pinsync::UserError&) {
     }
-    if (table.RowCount() < 2 || log.lines > 2)
+    if (table.RowCount() < 2 || log.logLines.size() > 2)
         __builtin_trap();
     for (int row = 1; row < table.RowCount() - 1; ++row) {
         if (table.Cell(0, row) != QString::number(row))
