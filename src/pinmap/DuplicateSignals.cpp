@@ -10,21 +10,30 @@ namespace pinsync {
 
 std::vector<DuplicateSignal> FindDuplicateSignals(const PinTable& netTable)
 {
-    // Rows grouped by their exact signal; groups are created in the order of their first
-    // rows, which is the order they are reported in.
+    // Rows grouped by their exact signal; groups are numbered in the order of their first
+    // rows, which is the order they are reported in. Rows are gathered only for the groups
+    // that repeat, so a table of distinct signals allocates nothing per row.
     TextIndex signalIndex(netTable.RowCount());
-    std::vector<std::vector<int>> groups;
     const std::vector<int> groupOfRow = signalIndex.AddAll(ColumnViews(netTable, kNetSignalColumn));
-    for (int r = 1; r < netTable.RowCount(); ++r) {
-        const auto groupId = static_cast<size_t>(groupOfRow[static_cast<size_t>(r - 1)]);
-        if (groupId == groups.size())
-            groups.emplace_back();
-        groups[groupId].push_back(r);
+    std::vector<int> rowsInGroup;
+    for (const int group : groupOfRow) {
+        if (static_cast<size_t>(group) == rowsInGroup.size())
+            rowsInGroup.push_back(0);
+        ++rowsInGroup[static_cast<size_t>(group)];
     }
+    std::vector<int> duplicateOfGroup(rowsInGroup.size(), -1);
     std::vector<DuplicateSignal> duplicates;
-    for (std::vector<int>& rows : groups) {
-        if (rows.size() >= 2)
-            duplicates.push_back({netTable.Cell(kNetSignalColumn, rows.front()), std::move(rows)});
+    for (size_t i = 0; i < groupOfRow.size(); ++i) {
+        const auto group = static_cast<size_t>(groupOfRow[i]);
+        if (rowsInGroup[group] < 2)
+            continue;
+        const int row = static_cast<int>(i) + 1;
+        if (duplicateOfGroup[group] < 0) {
+            duplicateOfGroup[group] = static_cast<int>(duplicates.size());
+            duplicates.push_back({netTable.Cell(kNetSignalColumn, row), {}});
+            duplicates.back().rows.reserve(static_cast<size_t>(rowsInGroup[group]));
+        }
+        duplicates[static_cast<size_t>(duplicateOfGroup[group])].rows.push_back(row);
     }
     return duplicates;
 }
