@@ -1,7 +1,7 @@
 // BuildBdf in net-table mode on generated net tables: eight-wide buses, single signals and
 // differential pairs, with bus gathering, substring deletion, differential filtering and
 // connectors all on.
-#include "bdf/BdfDocument.h"
+#include "formats/blockfile/BdfDocument.h"
 
 #include <benchmark/benchmark.h>
 

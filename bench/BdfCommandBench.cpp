@@ -4,7 +4,7 @@
 #include "UF_Create_BDF_File.h"
 #include "UF_Main.h"
 
-#include "bdf/BdfFile.h"
+#include "formats/blockfile/BdfFile.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // LoadNetList on generated netlists: nets of five nodes, every node accepted ("*").
 #include "core/TextFile.h"
-#include "readers/TangoNetList.h"
+#include "formats/netlist/TangoNetList.h"
 
 #include "BenchSupport.h"
 

@@ -8,11 +8,11 @@
 // after loading the files. The cold figures are the ones to compare across sizes.
 #include "core/TextFile.h"
 #include "core/UserError.h"
-#include "qsf/DuplicateSignals.h"
-#include "qsf/PinCorrespondence.h"
-#include "qsf/QsfReplacement.h"
+#include "formats/qsf/QsfReplacement.h"
+#include "pinmap/DuplicateSignals.h"
+#include "pinmap/PinCorrespondence.h"
 
-#include "../tests/qsf/NestedLoopReference.h"
+#include "../tests/pinmap/NestedLoopReference.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
 // The QSF and block-file readers on generated files: decoding plus reading, at two sizes
 // ten times apart to show the growth.
 #include "core/TextFile.h"
-#include "readers/BlockPinReader.h"
-#include "readers/QsfReader.h"
+#include "formats/blockfile/BlockPinReader.h"
+#include "formats/qsf/QsfReader.h"
 
 #include "BenchSupport.h"
 

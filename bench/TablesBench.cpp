@@ -1,8 +1,8 @@
 // Table tools on a 100,000-row QSF table: the table file saved and loaded through a
 // temporary folder, a find that scans every cell without a match, and the clipboard text.
 #include "core/PinTable.h"
+#include "formats/tlb/TableFile.h"
 #include "tables/ClipboardText.h"
-#include "tables/TableFile.h"
 #include "tables/TableFind.h"
 
 #include <QTemporaryDir>

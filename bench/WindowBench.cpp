@@ -5,7 +5,7 @@
 #include "UF_Main.h"
 
 #include "core/TextFile.h"
-#include "readers/TangoNetList.h"
+#include "formats/netlist/TangoNetList.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // row and one log line, and never more elements than half the lines that may open one.
 #include "core/TextFile.h"
 #include "core/UserError.h"
-#include "readers/BlockPinReader.h"
+#include "formats/blockfile/BlockPinReader.h"
 
 #include <cstddef>
 #include <cstdint>

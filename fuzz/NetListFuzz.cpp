@@ -1,7 +1,7 @@
 // Any bytes as a netlist: rows or one of the reader's errors, never a crash or a hang.
 #include "core/TextFile.h"
 #include "core/UserError.h"
-#include "readers/TangoNetList.h"
+#include "formats/netlist/TangoNetList.h"
 
 #include <cstddef>
 #include <cstdint>

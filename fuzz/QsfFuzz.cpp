@@ -2,7 +2,7 @@
 // line read gives exactly one row, numbered by its row.
 #include "core/TextFile.h"
 #include "core/UserError.h"
-#include "readers/QsfReader.h"
+#include "formats/qsf/QsfReader.h"
 
 #include <cstddef>
 #include <cstdint>

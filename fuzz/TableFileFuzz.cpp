@@ -1,10 +1,10 @@
 // Any bytes as a TLB table file, then the loaded table through what users do next: saved
 // again and turned into block diagrams in both modes. Errors are the listed ones; no
 // crash, hang or undefined behaviour.
-#include "bdf/BdfDocument.h"
 #include "core/TextFile.h"
 #include "core/UserError.h"
-#include "tables/TableFile.h"
+#include "formats/blockfile/BdfDocument.h"
+#include "formats/tlb/TableFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "core/PinTable.h"
 #include "core/UserError.h"
-#include "readers/TangoNetList.h"
+#include "formats/netlist/TangoNetList.h"
 #include "tables/TableFind.h"
 
 #include <QMainWindow>

@@ -5,7 +5,7 @@
 
 #include "UF_Create_BDF_File.h"
 
-#include "bdf/BdfFile.h"
+#include "formats/blockfile/BdfFile.h"
 
 #include <QAction>
 #include <QCheckBox>

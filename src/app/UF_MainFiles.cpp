@@ -7,9 +7,9 @@
 
 #include "core/TextFile.h"
 #include "core/U_parsstrings.h"
-#include "readers/BlockPinReader.h"
-#include "readers/QsfReader.h"
-#include "readers/ReaderChoice.h"
+#include "formats/ReaderChoice.h"
+#include "formats/blockfile/BlockPinReader.h"
+#include "formats/qsf/QsfReader.h"
 
 #include <QCheckBox>
 #include <QComboBox>

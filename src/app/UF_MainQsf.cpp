@@ -3,10 +3,10 @@
 // the full automation that runs the whole chain from the two path histories.
 #include "UF_Main.h"
 
-#include "qsf/DuplicateSignals.h"
-#include "qsf/PinCorrespondence.h"
-#include "qsf/QsfAssignments.h"
-#include "qsf/QsfReplacement.h"
+#include "formats/qsf/QsfAssignments.h"
+#include "formats/qsf/QsfReplacement.h"
+#include "pinmap/DuplicateSignals.h"
+#include "pinmap/PinCorrespondence.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,9 +7,9 @@
 #include "PinTableView.h"
 
 #include "core/U_parsstrings.h"
+#include "formats/tlb/TableFile.h"
 #include "tables/ClipboardText.h"
 #include "tables/RowEditing.h"
-#include "tables/TableFile.h"
 
 #include <QAction>
 #include <QCheckBox>

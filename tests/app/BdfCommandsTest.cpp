@@ -7,7 +7,7 @@
 #include "WindowTestSupport.h"
 
 #include "core/TextFile.h"
-#include "readers/BlockPinReader.h"
+#include "formats/blockfile/BlockPinReader.h"
 
 #include <QAction>
 #include <QCheckBox>

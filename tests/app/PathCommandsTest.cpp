@@ -5,7 +5,7 @@
 
 #include "core/TextFile.h"
 #include "core/U_parsstrings.h"
-#include "readers/ReaderChoice.h"
+#include "formats/ReaderChoice.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 #include "formats/netlist/KiCadNetList.h"
 #include "formats/netlist/OrcadPcb2NetList.h"
 #include "formats/netlist/PadsNetList.h"
+#include "formats/netlist/TangoNetList.h"
 #include "formats/netlist/TelesisNetList.h"
-#include "readers/TangoNetList.h"
 
 #include <utility>
 

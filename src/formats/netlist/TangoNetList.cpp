@@ -1,0 +1,92 @@
+// Tango netlist reader.
+//
+// Grammar as read, line by line:
+//   net block   := "(" ... , net name line, node line*, ")" ...
+//   node line   := designator "-" pin ["-" more]...   (every "-" becomes a blank, the
+//                  line is then split as comma text: items 1..5 fill columns 2..6)
+// Only the first character of a line opens "(" or closes ")" a block; every line outside
+// a block (component blocks in square brackets, comments, empty lines) is ignored.
+#include "formats/netlist/TangoNetList.h"
+
+#include "core/U_parsstrings.h"
+#include "core/UserError.h"
+#include "formats/netlist/NetTableWriter.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace pinsync {
+
+namespace {
+
+QChar FirstCharacter(const QString& line)
+{
+    if (line.isEmpty())
+        throw UserError::RangeCheck();
+    return line.at(0);
+}
+
+const QString& LineAt(const QStringList& lines, qsizetype index)
+{
+    if (index < 0 || index >= lines.size())
+        throw UserError::ListIndexOutOfBounds(index);
+    return lines.at(index);
+}
+
+// The designator "Eq" compares: the node line's text before its first "-", or the empty
+// text when it has none.
+QStringView DesignatorOf(const QString& line)
+{
+    const qsizetype dash = line.indexOf(u'-');
+    return dash < 0 ? QStringView() : QStringView(line).left(dash);
+}
+
+} // namespace
+
+QString LoadNetList(const QStringList& lines, const NetListOptions& options, PinTable& netTable)
+{
+    NetTableWriter writer(options, netTable);
+    const qsizetype count = lines.size();
+    // Room for every line the designator filter could accept, so a large netlist does not
+    // regrow the table while it is read.
+    qsizetype candidates = 0;
+    for (const QString& line : lines)
+        candidates += writer.Accepts(line, DesignatorOf(line)) ? 1 : 0;
+    netTable.Reserve(
+        static_cast<int>(std::min<qsizetype>(netTable.RowCount() + candidates, INT_MAX / 8)));
+
+    QStringList items;
+    qsizetype i = 0;
+    while (i < count) {
+        const QString& opening = lines.at(i);
+        if (opening.isEmpty() || opening.at(0) != u'(') {
+            ++i;
+            continue;
+        }
+        writer.BeginNet(LineAt(lines, i + 1));
+        qsizetype k = i + 2;
+        while (FirstCharacter(LineAt(lines, k)) != u')') {
+            const QString& node = lines.at(k);
+            ++k;
+            if (!writer.Accepts(node, DesignatorOf(node)) || !writer.TakeRow())
+                continue;
+            // Every "-" reads as a blank; items 1 to 5 land in columns 2 to 6, columns 0 and 1
+            // get the row and the net.
+            items.clear();
+            items.append(QString());
+            items.append(QString());
+            SplitDelimitedInto(node, u',', u'"', false, items, u'-');
+            writer.AppendItems(items);
+        }
+        i = k + 1;
+    }
+    return writer.CountText();
+}
+
+void AddPathToHistory(QStringList& history, const QString& path)
+{
+    if (!history.contains(path))
+        history.append(path);
+}
+
+} // namespace pinsync

@@ -1,0 +1,31 @@
+#include "formats/qsf/QsfOutput.h"
+
+#include "core/CodePage1251.h"
+#include "core/UserError.h"
+
+namespace pinsync {
+
+void SaveQsfLines(const QString& path, const QStringList& lines, TextEncoding encoding)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).contains(u'\r') || lines.at(i).contains(u'\n'))
+            throw UserError::CannotCreateFile(
+                path, QStringLiteral("Line %1 would hold a line break").arg(i + 1));
+    }
+    if (encoding != TextEncoding::CodePage) {
+        SaveBytes(path, EncodeLines(lines, encoding));
+        return;
+    }
+    QByteArray bytes;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!AppendCodePage1251(lines.at(i), bytes))
+            throw UserError::CannotCreateFile(
+                path, QStringLiteral("Line %1 holds characters that the Windows-1251 code page "
+                                     "cannot store")
+                          .arg(i + 1));
+        bytes.append("\r\n", 2);
+    }
+    SaveBytes(path, bytes);
+}
+
+} // namespace pinsync

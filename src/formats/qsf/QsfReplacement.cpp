@@ -1,0 +1,211 @@
+// Rewriting the location lines of a QSF file from the QSF table.
+//
+// Signal replacement tries every table row on a line in table order, splitting the line
+// afresh each time, so the last row with the line's pin decides. The rows are indexed by pin
+// instead; only where a rewritten line would split into other fields (a field that is
+// empty or holds a comma) are the rows stepped through one by one, so the result is that
+// of the row loop in every case, errors included.
+#include "formats/qsf/QsfReplacement.h"
+
+#include "core/ColumnViews.h"
+#include "core/KeyIndex.h"
+#include "core/TextFile.h"
+#include "core/U_parsstrings.h"
+#include "core/UserError.h"
+#include "formats/qsf/QsfGrammar.h"
+#include "formats/qsf/QsfOutput.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <vector>
+
+namespace pinsync {
+
+namespace {
+
+constexpr qsizetype kPinField = 1;    // field 2, counted from 0
+constexpr qsizetype kSignalField = 3; // field 4
+
+const QString kPinPrefix = QStringLiteral("PIN_");
+
+QString JoinFields(const QStringList& fields)
+{
+    return JoinDelimited(fields, u' ', u'"', false);
+}
+
+// Whether splitting the rewritten line gives this field back as it was. The blank join
+// writes an empty field as nothing and leaves a comma unquoted (blanks, quotes and control
+// characters are quoted), and the split reads the comma as a separator; every other field
+// comes back unchanged.
+bool SurvivesRejoin(const QString& field)
+{
+    return !field.isEmpty() && !field.contains(u',');
+}
+
+// The table rows with a pin, grouped by pin (compared exactly), each group in table order.
+class RowsByPin {
+public:
+    explicit RowsByPin(const PinTable& qsfTable)
+    {
+        std::vector<QStringView> pins;
+        std::vector<int> pinnedRows;
+        for (int row = 1; row < qsfTable.RowCount(); ++row) {
+            const QString& pin = qsfTable.Cell(kQsfPinColumn, row);
+            if (!PinTable::IsBlank(pin)) {
+                pins.emplace_back(pin);
+                pinnedRows.push_back(row);
+            }
+        }
+        m_pins = TextIndex(static_cast<qsizetype>(pins.size()));
+        const std::vector<int> pinIds = m_pins.AddAll(pins);
+
+        // Rows of pin number id: m_rows[m_begin[id], m_begin[id + 1]).
+        size_t pinCount = 0;
+        for (int id : pinIds)
+            pinCount = std::max(pinCount, static_cast<size_t>(id) + 1);
+        m_begin.assign(pinCount + 1, 0);
+        for (int id : pinIds)
+            ++m_begin[static_cast<size_t>(id) + 1];
+        for (size_t id = 1; id < m_begin.size(); ++id)
+            m_begin[id] += m_begin[id - 1];
+        std::vector<size_t> fill(m_begin.begin(), m_begin.end());
+        m_rows.resize(pinnedRows.size());
+        std::vector<bool> fragile(pinnedRows.size());
+        for (size_t i = 0; i < pinnedRows.size(); ++i) {
+            const size_t at = fill[static_cast<size_t>(pinIds[i])]++;
+            m_rows[at] = pinnedRows[i];
+            fragile[at] = !SurvivesRejoin(qsfTable.Cell(kQsfSignalColumn, pinnedRows[i]));
+        }
+        m_nextFragile.resize(m_rows.size());
+        for (size_t id = 0; id + 1 < m_begin.size(); ++id) {
+            size_t next = m_begin[id + 1];
+            for (size_t at = m_begin[id + 1]; at-- > m_begin[id];) {
+                if (fragile[at])
+                    next = at;
+                m_nextFragile[at] = next;
+            }
+        }
+    }
+
+    // The positions in Row() of the rows that carry pin: [first, last), empty when none.
+    std::pair<size_t, size_t> Positions(QStringView pin) const
+    {
+        const int id = m_pins.Find(pin);
+        if (id < 0)
+            return {0, 0};
+        return {m_begin[static_cast<size_t>(id)], m_begin[static_cast<size_t>(id) + 1]};
+    }
+    int Row(size_t position) const { return m_rows[position]; }
+    // The first position at or after position, among those of its pin, whose row's signal
+    // does not survive a rejoin; the end of the pin's positions when there is none.
+    size_t NextFragile(size_t position) const { return m_nextFragile[position]; }
+    // The first position in [first, last) whose row comes after row, or last.
+    size_t After(size_t first, size_t last, int row) const
+    {
+        const auto begin = m_rows.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto end = m_rows.begin() + static_cast<std::ptrdiff_t>(last);
+        return static_cast<size_t>(std::upper_bound(begin, end, row) - m_rows.begin());
+    }
+
+private:
+    TextIndex m_pins;
+    std::vector<size_t> m_begin;
+    std::vector<int> m_rows;
+    std::vector<size_t> m_nextFragile;
+};
+
+bool OthersSurviveRejoin(const QStringList& fields)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i != kSignalField && !SurvivesRejoin(fields.at(i)))
+            return false;
+    }
+    return true;
+}
+
+QString ReplacePin(const QString& line, const QString& newPin)
+{
+    QStringList fields = SplitCommaText(line);
+    if (fields.size() <= kPinField)
+        throw UserError::ListIndexOutOfBounds(kPinField);
+    fields[kPinField] = kPinPrefix + newPin;
+    return JoinFields(fields);
+}
+
+QString ReplaceSignal(const QString& line, const RowsByPin& index, const PinTable& qsfTable)
+{
+    QString current = line;
+    QStringList fields = SplitCommaText(line);
+    int lastRowTried = 0;
+    for (;;) {
+        // A line without field 2, or whose field 2 no later row carries, stays as it is.
+        if (fields.size() <= kPinField || !fields.at(kPinField).startsWith(kPinPrefix))
+            return current;
+        const auto [first, last] =
+            index.Positions(QStringView(fields.at(kPinField)).mid(kPinPrefix.size()));
+        size_t at = index.After(first, last, lastRowTried);
+        if (at == last)
+            return current;
+        if (fields.size() <= kSignalField)
+            throw UserError::ListIndexOutOfBounds(kSignalField);
+
+        const bool othersSurvive = OthersSurviveRejoin(fields);
+        // While the fields survive the rewrite, the rows in between only set a signal the
+        // next row overwrites: go straight to the first row that changes the fields on
+        // splitting, or to the last row.
+        if (othersSurvive)
+            at = std::min(index.NextFragile(at), last - 1);
+        const int row = index.Row(at);
+        fields[kSignalField] = qsfTable.Cell(kQsfSignalColumn, row);
+        current = JoinFields(fields);
+        lastRowTried = row;
+        if (!othersSurvive || !SurvivesRejoin(fields.at(kSignalField)))
+            fields = SplitCommaText(current);
+    }
+}
+
+} // namespace
+
+QStringList ReplaceQsfLines(const QStringList& lines, const PinTable& qsfTable)
+{
+    const RowsByPin index(qsfTable);
+    QStringList result;
+    result.reserve(lines.size());
+    qsizetype cursor = 1; // the table row paired with the next location line
+    for (const QString& line : lines) {
+        if (!IsLocationLine(line)) {
+            result.append(line);
+            continue;
+        }
+        const QString newPin = cursor < qsfTable.RowCount()
+                                   ? qsfTable.Cell(kQsfNewPinColumn, static_cast<int>(cursor))
+                                   : QString();
+        ++cursor;
+        result.append(PinTable::IsBlank(newPin) ? ReplaceSignal(line, index, qsfTable)
+                                                : ReplacePin(line, newPin));
+    }
+    return result;
+}
+
+QString NewQsfPath(const QString& qsfPath)
+{
+    const QString extension = ExtensionOfPath(qsfPath);
+    return qsfPath.left(qsfPath.size() - extension.size()) + QStringLiteral("_new") + extension;
+}
+
+QString WriteReplacedQsf(const QString& qsfPath, const PinTable& qsfTable)
+{
+    const TextLines input = LoadLines(qsfPath);
+    const QStringList output = ReplaceQsfLines(input.lines, qsfTable);
+    const QString outputPath = NewQsfPath(qsfPath);
+    // A new name that leads to the file read (a link) would overwrite it.
+    const QString readFile = QFileInfo(qsfPath).canonicalFilePath();
+    if (!readFile.isEmpty() && QFileInfo(outputPath).canonicalFilePath() == readFile)
+        throw UserError::CannotCreateFile(outputPath,
+                                          QStringLiteral("It is the QSF file being read"));
+    SaveQsfLines(outputPath, output, input.encoding);
+    return outputPath;
+}
+
+} // namespace pinsync
