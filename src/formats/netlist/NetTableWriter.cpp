@@ -12,6 +12,8 @@ constexpr int kSignalColumn = 1;
 constexpr int kPartColumn = 4;
 constexpr int kDescriptionColumn = 5;
 constexpr int kTypeColumn = 6;
+// The longest designator looked for at the end of a glued parts-list text.
+constexpr qsizetype kLongestGluedDesignator = 32;
 
 // "/FPGA/DDR3_A0" gives "DDR3_A0": a hierarchical name starts with the sheet path. A name
 // that would come out empty is kept whole.
@@ -26,25 +28,29 @@ QStringView WithoutSheetPath(QStringView name)
 } // namespace
 
 NetTableWriter::NetTableWriter(const NetListOptions& options, PinTable& table)
-    : m_options(options), m_table(table)
+    : m_options(options), m_table(table), m_filterHasStar(options.designatorFilter.contains(u'*'))
 {
     m_items.reserve(PinTable::kNetColumns);
 }
 
 void NetTableWriter::AddPart(QStringView designator, QStringView part)
 {
-    m_parts.insert(designator.toString(), part.toString());
+    m_partOfDesignator.insert(designator.toString(), part.toString());
+    m_designatorCached = false;
 }
 
 void NetTableWriter::AddPartOfTail(QStringView text, QStringView part)
 {
     m_tailParts.push_back({text.toString(), part.toString()});
+    m_tailIndexReady = false;
+    m_partsByTail.clear();
+    m_designatorCached = false;
 }
 
 bool NetTableWriter::Accepts(QStringView filterText, QStringView designator) const
 {
     const QString& filter = m_options.designatorFilter;
-    if (!filter.contains(u'*') && !filterText.startsWith(filter))
+    if (!m_filterHasStar && !filterText.startsWith(filter))
         return false;
     return !m_options.equalDesignator || designator == filter;
 }
@@ -71,15 +77,20 @@ void NetTableWriter::AddNode(QStringView designator, QStringView pin, QStringVie
 {
     if (!Accepts(designator, designator) || !TakeRow())
         return;
-    const QString designatorText = designator.toString();
-    Append(designatorText, pin, PartOf(designatorText), description, type);
+    // Consecutive rows of one part share its strings.
+    if (!m_designatorCached || designator != m_designator) {
+        m_designator = designator.toString();
+        m_designatorPart = PartOf(m_designator);
+        m_designatorCached = true;
+    }
+    Append(m_designator, pin, m_designatorPart, description, type);
 }
 
 void NetTableWriter::AddNodeOfPart(QStringView designator, QStringView pin, QStringView part)
 {
     if (!Accepts(designator, designator) || !TakeRow())
         return;
-    Append(designator.toString(), pin, part.toString(), QStringView(), QStringView());
+    Append(m_designators.Of(designator), pin, m_parts.Of(part), QStringView(), QStringView());
 }
 
 void NetTableWriter::Append(const QString& designator, QStringView pin, const QString& part,
@@ -95,9 +106,9 @@ void NetTableWriter::Append(const QString& designator, QStringView pin, const QS
     if (!part.isEmpty())
         m_table.SetCell(kPartColumn, row, part);
     if (!description.isEmpty())
-        m_table.SetCell(kDescriptionColumn, row, description.toString());
+        m_table.SetCell(kDescriptionColumn, row, m_descriptions.Of(description));
     if (!type.isEmpty())
-        m_table.SetCell(kTypeColumn, row, type.toString());
+        m_table.SetCell(kTypeColumn, row, m_types.Of(type));
 }
 
 void NetTableWriter::AppendItems(QStringList& items)
@@ -134,20 +145,24 @@ const QString& NetTableWriter::Signal()
 
 QString NetTableWriter::PartOf(const QString& designator)
 {
-    const auto found = m_parts.constFind(designator);
-    if (found != m_parts.constEnd())
+    const auto found = m_partOfDesignator.constFind(designator);
+    if (found != m_partOfDesignator.constEnd())
         return found.value();
     if (m_tailParts.empty())
         return QString();
-    QString part;
-    for (const TailPart& entry : m_tailParts) {
-        if (entry.text.size() > designator.size() && entry.text.endsWith(designator)) {
-            part = entry.part;
-            break;
+    if (!m_tailIndexReady) {
+        // Every tail shorter than its text; read backwards, so the first text in file order
+        // is inserted last and wins.
+        for (auto entry = m_tailParts.rbegin(); entry != m_tailParts.rend(); ++entry) {
+            const qsizetype longest = std::min(entry->text.size() - 1, kLongestGluedDesignator);
+            for (qsizetype length = 1; length <= longest; ++length)
+                m_partsByTail.insert(entry->text.right(length), entry->part);
         }
+        m_tailIndexReady = true;
     }
+    const QString part = m_partsByTail.value(designator);
     // Remembered either way, so a designator is looked for once.
-    m_parts.insert(designator, part);
+    m_partOfDesignator.insert(designator, part);
     return part;
 }
 

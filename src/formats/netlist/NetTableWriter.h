@@ -59,6 +59,24 @@ public:
     static QString ShownName(QStringView name, const NetListOptions& options);
 
 private:
+    // A view's text as a string, the same string as the last time while the text repeats:
+    // rows of one part, pin type or function share one string instead of a copy each.
+    class RepeatedText {
+    public:
+        const QString& Of(QStringView text)
+        {
+            if (!m_set || text != m_text) {
+                m_text = text.toString();
+                m_set = true;
+            }
+            return m_text;
+        }
+
+    private:
+        QString m_text;
+        bool m_set = false;
+    };
+
     void Append(const QString& designator, QStringView pin, const QString& part,
                 QStringView description, QStringView type);
     const QString& Signal();
@@ -70,12 +88,25 @@ private:
     QString m_signal;
     bool m_signalReady = false;
     bool m_netHasRow = false;
-    QHash<QString, QString> m_parts;
+    bool m_filterHasStar;
+    QHash<QString, QString> m_partOfDesignator;
     struct TailPart {
         QString text;
         QString part;
     };
     std::vector<TailPart> m_tailParts;
+    // The parts by every short tail of the texts above, made at the first designator that
+    // is not found otherwise.
+    QHash<QString, QString> m_partsByTail;
+    bool m_tailIndexReady = false;
+    // The last designator of AddNode and its part.
+    QString m_designator;
+    QString m_designatorPart;
+    bool m_designatorCached = false;
+    RepeatedText m_designators;
+    RepeatedText m_parts;
+    RepeatedText m_descriptions;
+    RepeatedText m_types;
     QStringList m_items;
 };
 

@@ -106,6 +106,22 @@ TEST(NetTableWriter, ShownNameStripsTheSheetPathThenDeletes)
     }
 }
 
+// A parts-list text whose footprint ran into the designator: the designator takes the part
+// of the first such text ending in it; a part given for the designator itself comes first.
+TEST(NetTableWriter, GluedDesignatorTakesThePartOfTheFirstTextEndingInIt)
+{
+    PinTable table = test::EmptyNetTable();
+    const NetListOptions options = test::AllNodes();
+    NetTableWriter writer(options, table);
+    writer.AddPartOfTail(u"HOLE_PLATED_3.2MMH1", u"HOLE");
+    writer.AddPartOfTail(u"PAD_2MMH1", u"PAD");
+    writer.AddPart(u"MH1", u"MOUNT");
+    writer.BeginNet(u"GND");
+    for (const char16_t* designator : {u"H1", u"MH1", u"PAD_2MMH1", u"Q1", u"H1"})
+        writer.AddNode(designator, u"1");
+    EXPECT_EQ(test::Column(table, 4), (QStringList{"HOLE", "MOUNT", "", "", "HOLE", ""}));
+}
+
 TEST(KiCadPinTypeWord, MapsTheDirectionsTheBlockDiagramReads)
 {
     const std::vector<std::pair<QString, QString>> cases = {
