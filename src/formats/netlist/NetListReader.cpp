@@ -8,6 +8,8 @@
 #include "formats/netlist/TangoNetList.h"
 #include "formats/netlist/TelesisNetList.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace pinsync {
@@ -53,6 +55,10 @@ QString ReadNetList(NetListDialect dialect, const QStringList& lines, const QStr
         return LoadNetList(lines, options, netTable);
 
     PinTable read = netTable;
+    // Room for a row per line, a bound for every dialect but those that list several nodes
+    // on a line; memory a smaller table leaves untouched costs nothing.
+    read.Reserve(static_cast<int>(
+        std::min<qsizetype>(read.RowCount() + lines.size(), std::numeric_limits<int>::max() / 8)));
     NetTableWriter writer(options, read);
     switch (dialect) {
     case NetListDialect::KiCad:
