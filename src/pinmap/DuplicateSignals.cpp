@@ -8,31 +8,35 @@
 
 namespace pinsync {
 
-void CheckDuplicateSignals(const PinTable& netTable, LogSink& log)
+std::vector<DuplicateSignal> FindDuplicateSignals(const PinTable& netTable)
 {
     // Rows grouped by their exact signal; groups are created in the order of their first
-    // rows, which is the order the lines are reported in.
-    struct SignalGroup {
-        int firstRow = 0;
-        int rows = 0;
-    };
+    // rows, which is the order they are reported in.
     TextIndex signalIndex(netTable.RowCount());
-    std::vector<SignalGroup> groups;
+    std::vector<std::vector<int>> groups;
     const std::vector<int> groupOfRow = signalIndex.AddAll(ColumnViews(netTable, kNetSignalColumn));
     for (int r = 1; r < netTable.RowCount(); ++r) {
-        const int groupId = groupOfRow[static_cast<size_t>(r - 1)];
-        if (static_cast<size_t>(groupId) == groups.size())
-            groups.push_back(SignalGroup{r, 0});
-        ++groups[static_cast<size_t>(groupId)].rows;
+        const auto groupId = static_cast<size_t>(groupOfRow[static_cast<size_t>(r - 1)]);
+        if (groupId == groups.size())
+            groups.emplace_back();
+        groups[groupId].push_back(r);
     }
+    std::vector<DuplicateSignal> duplicates;
+    for (std::vector<int>& rows : groups) {
+        if (rows.size() >= 2)
+            duplicates.push_back({netTable.Cell(kNetSignalColumn, rows.front()), std::move(rows)});
+    }
+    return duplicates;
+}
 
-    for (const SignalGroup& group : groups) {
-        if (group.rows < 2)
-            continue;
-        log.AppendLog(
-            QStringLiteral("Sig Name = ") + netTable.Cell(kNetSignalColumn, group.firstRow)
-            + QStringLiteral("; Device = ") + netTable.Cell(kNetDesignatorColumn, group.firstRow)
-            + QStringLiteral("; Count = ") + NumberToText(group.rows));
+void CheckDuplicateSignals(const PinTable& netTable, LogSink& log)
+{
+    for (const DuplicateSignal& duplicate : FindDuplicateSignals(netTable)) {
+        const int firstRow = duplicate.rows.front();
+        log.AppendLog(QStringLiteral("Sig Name = ") + duplicate.signal
+                      + QStringLiteral("; Device = ")
+                      + netTable.Cell(kNetDesignatorColumn, firstRow) + QStringLiteral("; Count = ")
+                      + NumberToText(static_cast<qint64>(duplicate.rows.size())));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "formats/netlist/NetTableWriter.h"
 
+#include "core/TableColumns.h"
 #include "core/U_parsstrings.h"
 
 #include <algorithm>
@@ -8,10 +9,6 @@ namespace pinsync {
 
 namespace {
 
-constexpr int kSignalColumn = 1;
-constexpr int kPartColumn = 4;
-constexpr int kDescriptionColumn = 5;
-constexpr int kTypeColumn = 6;
 // The longest designator looked for at the end of a glued parts-list text.
 constexpr qsizetype kLongestGluedDesignator = 32;
 
@@ -102,24 +99,24 @@ void NetTableWriter::Append(const QString& designator, QStringView pin, const QS
     m_items.append(designator);
     m_items.append(pin.toString());
     const int row = m_table.AppendRecord(m_items);
-    m_table.SetCell(kSignalColumn, row, Signal());
+    m_table.SetCell(kNetSignalColumn, row, Signal());
     if (!part.isEmpty())
-        m_table.SetCell(kPartColumn, row, part);
+        m_table.SetCell(kNetPartNameColumn, row, part);
     if (!description.isEmpty())
-        m_table.SetCell(kDescriptionColumn, row, m_descriptions.Of(description));
+        m_table.SetCell(kNetDescriptionColumn, row, m_descriptions.Of(description));
     if (!type.isEmpty())
-        m_table.SetCell(kTypeColumn, row, m_types.Of(type));
+        m_table.SetCell(kNetTypeColumn, row, m_types.Of(type));
 }
 
 void NetTableWriter::AppendItems(QStringList& items)
 {
     if (items.size() < 2)
         items.resize(2);
-    items[kSignalColumn] = Signal();
+    items[kNetSignalColumn] = Signal();
     items.resize(std::min<qsizetype>(items.size(), PinTable::kNetColumns));
     const int row = m_table.AppendRecord(items);
     // The row filling rule would store an empty name as a blank; the name stays as it is.
-    m_table.SetCell(kSignalColumn, row, Signal());
+    m_table.SetCell(kNetSignalColumn, row, Signal());
 }
 
 QString NetTableWriter::CountText() const

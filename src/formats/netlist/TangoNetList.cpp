@@ -8,6 +8,7 @@
 // a block (component blocks in square brackets, comments, empty lines) is ignored.
 #include "formats/netlist/TangoNetList.h"
 
+#include "core/TextFile.h"
 #include "core/U_parsstrings.h"
 #include "core/UserError.h"
 #include "formats/netlist/NetTableWriter.h"
@@ -19,18 +20,20 @@ namespace pinsync {
 
 namespace {
 
-QChar FirstCharacter(const QString& line)
-{
-    if (line.isEmpty())
-        throw UserError::RangeCheck();
-    return line.at(0);
-}
-
+// A line past the end is reported at the file's last line: the block is still open there.
 const QString& LineAt(const QStringList& lines, qsizetype index)
 {
     if (index < 0 || index >= lines.size())
-        throw UserError::ListIndexOutOfBounds(index);
+        throw UserError::ListIndexOutOfBounds(index).AtLine(std::max<qsizetype>(lines.size(), 1));
     return lines.at(index);
+}
+
+QChar FirstCharacter(const QStringList& lines, qsizetype index)
+{
+    const QString& line = LineAt(lines, index);
+    if (line.isEmpty())
+        throw UserError::RangeCheck().AtLine(index + 1);
+    return line.at(0);
 }
 
 // The designator "Eq" compares: the node line's text before its first "-", or the empty
@@ -65,7 +68,7 @@ QString LoadNetList(const QStringList& lines, const NetListOptions& options, Pin
         }
         writer.BeginNet(LineAt(lines, i + 1));
         qsizetype k = i + 2;
-        while (FirstCharacter(LineAt(lines, k)) != u')') {
+        while (FirstCharacter(lines, k) != u')') {
             const QString& node = lines.at(k);
             ++k;
             if (!writer.Accepts(node, DesignatorOf(node)) || !writer.TakeRow())
@@ -87,6 +90,12 @@ void AddPathToHistory(QStringList& history, const QString& path)
 {
     if (!history.contains(path))
         history.append(path);
+}
+
+QString LoadNetListFile(const QString& path, const NetListOptions& options, PinTable& netTable)
+{
+    return ReadingFile(FileNameOfPath(path),
+                       [&] { return LoadNetList(LoadLines(path).lines, options, netTable); });
 }
 
 } // namespace pinsync

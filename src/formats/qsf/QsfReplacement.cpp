@@ -173,7 +173,8 @@ QStringList ReplaceQsfLines(const QStringList& lines, const PinTable& qsfTable)
     QStringList result;
     result.reserve(lines.size());
     qsizetype cursor = 1; // the table row paired with the next location line
-    for (const QString& line : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
         if (!IsLocationLine(line)) {
             result.append(line);
             continue;
@@ -182,8 +183,13 @@ QStringList ReplaceQsfLines(const QStringList& lines, const PinTable& qsfTable)
                                    ? qsfTable.Cell(kQsfNewPinColumn, static_cast<int>(cursor))
                                    : QString();
         ++cursor;
-        result.append(PinTable::IsBlank(newPin) ? ReplaceSignal(line, index, qsfTable)
-                                                : ReplacePin(line, newPin));
+        try {
+            result.append(PinTable::IsBlank(newPin) ? ReplaceSignal(line, index, qsfTable)
+                                                    : ReplacePin(line, newPin));
+        } catch (UserError& error) {
+            error.AtLine(i + 1);
+            throw;
+        }
     }
     return result;
 }
@@ -194,18 +200,19 @@ QString NewQsfPath(const QString& qsfPath)
     return qsfPath.left(qsfPath.size() - extension.size()) + QStringLiteral("_new") + extension;
 }
 
-QString WriteReplacedQsf(const QString& qsfPath, const PinTable& qsfTable)
+QString WriteReplacedQsf(const QString& qsfPath, const PinTable& qsfTable,
+                         const QString& outputPath)
 {
     const TextLines input = LoadLines(qsfPath);
-    const QStringList output = ReplaceQsfLines(input.lines, qsfTable);
-    const QString outputPath = NewQsfPath(qsfPath);
+    const QStringList output = ReadingFile(FileNameOfPath(qsfPath),
+                                           [&] { return ReplaceQsfLines(input.lines, qsfTable); });
+    const QString target = outputPath.isEmpty() ? NewQsfPath(qsfPath) : outputPath;
     // A new name that leads to the file read (a link) would overwrite it.
     const QString readFile = QFileInfo(qsfPath).canonicalFilePath();
-    if (!readFile.isEmpty() && QFileInfo(outputPath).canonicalFilePath() == readFile)
-        throw UserError::CannotCreateFile(outputPath,
-                                          QStringLiteral("It is the QSF file being read"));
-    SaveQsfLines(outputPath, output, input.encoding);
-    return outputPath;
+    if (!readFile.isEmpty() && QFileInfo(target).canonicalFilePath() == readFile)
+        throw UserError::CannotCreateFile(target, QStringLiteral("It is the QSF file being read"));
+    SaveQsfLines(target, output, input.encoding);
+    return target;
 }
 
 } // namespace pinsync

@@ -32,6 +32,8 @@ QString NewQsfPath(const QString& qsfPath);
 // "Cannot open file ..." when the file cannot be read, the errors of ReplaceQsfLines, and
 // "Cannot create file ..." when the new file cannot be written; nothing is written then. The
 // file read is never written, not even when the new name leads to it through a link.
-QString WriteReplacedQsf(const QString& qsfPath, const PinTable& qsfTable);
+// An empty outputPath means NewQsfPath(qsfPath).
+QString WriteReplacedQsf(const QString& qsfPath, const PinTable& qsfTable,
+                         const QString& outputPath = QString());
 
 } // namespace pinsync
