@@ -8,10 +8,10 @@
 // a block (component blocks in square brackets, comments, empty lines) is ignored.
 #include "formats/netlist/TangoNetList.h"
 
-#include "core/TableColumns.h"
 #include "core/TextFile.h"
 #include "core/U_parsstrings.h"
 #include "core/UserError.h"
+#include "formats/netlist/NetTableWriter.h"
 
 #include <algorithm>
 #include <climits>
@@ -36,31 +36,25 @@ QChar FirstCharacter(const QStringList& lines, qsizetype index)
     return line.at(0);
 }
 
-bool AcceptedByFilter(const QString& line, const NetListOptions& options)
+// The designator "Eq" compares: the node line's text before its first "-", or the empty
+// text when it has none.
+QStringView DesignatorOf(const QString& line)
 {
-    const QString& filter = options.designatorFilter;
-    return filter.contains(u'*') || line.startsWith(filter);
-}
-
-bool AcceptedByEqualDesignator(const QString& line, const NetListOptions& options)
-{
-    if (!options.equalDesignator)
-        return true;
     const qsizetype dash = line.indexOf(u'-');
-    const QStringView designator = dash < 0 ? QStringView() : QStringView(line).left(dash);
-    return designator == options.designatorFilter;
+    return dash < 0 ? QStringView() : QStringView(line).left(dash);
 }
 
 } // namespace
 
 QString LoadNetList(const QStringList& lines, const NetListOptions& options, PinTable& netTable)
 {
+    NetTableWriter writer(options, netTable);
     const qsizetype count = lines.size();
     // Room for every line the designator filter could accept, so a large netlist does not
     // regrow the table while it is read.
     qsizetype candidates = 0;
     for (const QString& line : lines)
-        candidates += AcceptedByFilter(line, options) ? 1 : 0;
+        candidates += writer.Accepts(line, DesignatorOf(line)) ? 1 : 0;
     netTable.Reserve(
         static_cast<int>(std::min<qsizetype>(netTable.RowCount() + candidates, INT_MAX / 8)));
 
@@ -72,35 +66,24 @@ QString LoadNetList(const QStringList& lines, const NetListOptions& options, Pin
             ++i;
             continue;
         }
-        const QString& name = LineAt(lines, i + 1);
-        const QString signal =
-            options.deleteSubStrings ? DeleteSubStrings(name, options.deletionList) : name;
-        // While repeats are skipped a net gives at most one row: its first accepted line.
-        // prev starts empty in every block, so a net whose name line is empty gives none.
-        QString prev;
+        writer.BeginNet(LineAt(lines, i + 1));
         qsizetype k = i + 2;
         while (FirstCharacter(lines, k) != u')') {
             const QString& node = lines.at(k);
             ++k;
-            if (!AcceptedByFilter(node, options) || !AcceptedByEqualDesignator(node, options))
+            if (!writer.Accepts(node, DesignatorOf(node)) || !writer.TakeRow())
                 continue;
-            if (options.withoutRepeats && name == prev)
-                continue;
-            prev = name;
-
             // Every "-" reads as a blank; items 1 to 5 land in columns 2 to 6, columns 0 and 1
             // get the row and the net.
             items.clear();
             items.append(QString());
-            items.append(signal);
+            items.append(QString());
             SplitDelimitedInto(node, u',', u'"', false, items, u'-');
-            items.resize(std::min<qsizetype>(items.size(), PinTable::kNetColumns));
-            const int row = netTable.AppendRecord(items);
-            netTable.SetCell(kNetSignalColumn, row, signal);
+            writer.AppendItems(items);
         }
         i = k + 1;
     }
-    return NumberToText(netTable.RowCount() - 2);
+    return writer.CountText();
 }
 
 void AddPathToHistory(QStringList& history, const QString& path)

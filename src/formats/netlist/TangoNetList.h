@@ -1,20 +1,12 @@
 #pragma once
 
 #include "core/PinTable.h"
+#include "formats/netlist/NetListOptions.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace pinsync {
-
-// The netlist options the main window reads at the moment of a load.
-struct NetListOptions {
-    QString designatorFilter;      // LE_DesNameFpga
-    bool equalDesignator = false;  // CH_Equal_DesName ("Eq")
-    bool withoutRepeats = true;    // CH_BezPovtoreniy: one row per net
-    bool deleteSubStrings = false; // CH_DeleteSubStringWhenLoad
-    QStringList deletionList;      // lines of the deletion-list window
-};
 
 // Appends one net-table row per accepted node line of a Tango netlist and returns the
 // text of the row-count label. Throws "List index out of bounds (n)" for a net block not

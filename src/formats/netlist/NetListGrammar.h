@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/UserError.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace pinsync {
+
+// A netlist whose dialect was recognised but whose text breaks its grammar: the message
+// names the file and the line, counted from 1.
+UserError NetListGrammarError(const QString& source, qsizetype line, const QString& detail);
+
+// Blanks, tabs and the other control characters separate the words of a netlist line.
+inline bool IsNetListBlank(QChar c) noexcept
+{
+    return c.unicode() <= 32;
+}
+
+// The next word of text from pos on (skipping blanks before it), or an empty view when
+// only blanks are left; pos ends after the word.
+QStringView NextWord(QStringView text, qsizetype& pos);
+
+// Skips blanks from pos on and returns whether anything else is left.
+bool SkipBlanks(QStringView text, qsizetype& pos);
+
+// A quoted text starting at pos, on its opening quote; a doubled quote inside stands for
+// one. Returns false when the line ends before the closing quote; pos ends after it.
+bool ReadQuoted(QStringView text, qsizetype& pos, QChar quote, QString& out);
+
+} // namespace pinsync

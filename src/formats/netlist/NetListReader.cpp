@@ -1,0 +1,96 @@
+#include "formats/netlist/NetListReader.h"
+
+#include "formats/netlist/AllegroNetList.h"
+#include "formats/netlist/CadnetixNetList.h"
+#include "formats/netlist/KiCadNetList.h"
+#include "formats/netlist/OrcadPcb2NetList.h"
+#include "formats/netlist/PadsNetList.h"
+#include "formats/netlist/TangoNetList.h"
+#include "formats/netlist/TelesisNetList.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace pinsync {
+
+namespace {
+
+// Whether text starts with word as a whole word.
+bool StartsWithWord(QStringView text, QStringView word)
+{
+    return text.startsWith(word)
+           && (text.size() == word.size() || !text[word.size()].isLetterOrNumber());
+}
+
+} // namespace
+
+NetListDialect DetectNetListDialect(const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        const QStringView text = QStringView(line).trimmed();
+        if (text.isEmpty())
+            continue;
+        if (StartsWithWord(text, u"(export"))
+            return NetListDialect::KiCad;
+        if (text.startsWith(u'(') && text.mid(1).trimmed().startsWith(u'{'))
+            return NetListDialect::OrcadPcb2;
+        if (text.startsWith(u"FILE_TYPE") && text.contains(u"EXPANDEDNETLIST"))
+            return NetListDialect::Allegro;
+        if (StartsWithWord(text, u"$PACKAGES") || StartsWithWord(text, u"$NETS"))
+            return NetListDialect::Telesis;
+        if (text.startsWith(u"*PADS"))
+            return NetListDialect::Pads;
+        if (text == u"PARTS LIST" || text == u"NET LIST")
+            return NetListDialect::Cadnetix;
+        return NetListDialect::Tango;
+    }
+    return NetListDialect::Tango;
+}
+
+QString ReadNetList(NetListDialect dialect, const QStringList& lines, const QString& source,
+                    const NetListOptions& options, PinTable& netTable)
+{
+    if (dialect == NetListDialect::Tango)
+        return LoadNetList(lines, options, netTable);
+
+    PinTable read = netTable;
+    // Room for a row per line, a bound for every dialect but those that list several nodes
+    // on a line; memory a smaller table leaves untouched costs nothing.
+    read.Reserve(static_cast<int>(
+        std::min<qsizetype>(read.RowCount() + lines.size(), std::numeric_limits<int>::max() / 8)));
+    NetTableWriter writer(options, read);
+    switch (dialect) {
+    case NetListDialect::KiCad:
+        ReadKiCadNetList(lines, source, writer);
+        break;
+    case NetListDialect::OrcadPcb2:
+        ReadOrcadPcb2NetList(lines, source, writer);
+        break;
+    case NetListDialect::Allegro:
+        ReadAllegroNetList(lines, source, writer);
+        break;
+    case NetListDialect::Telesis:
+        ReadTelesisNetList(lines, source, writer);
+        break;
+    case NetListDialect::Pads:
+        ReadPadsNetList(lines, source, writer);
+        break;
+    case NetListDialect::Cadnetix:
+        ReadCadnetixNetList(lines, source, writer);
+        break;
+    case NetListDialect::Tango:
+        break;
+    }
+    QString count = writer.CountText();
+    netTable = std::move(read);
+    return count;
+}
+
+QString ReadNetList(const QStringList& lines, const QString& source, const NetListOptions& options,
+                    PinTable& netTable)
+{
+    return ReadNetList(DetectNetListDialect(lines), lines, source, options, netTable);
+}
+
+} // namespace pinsync

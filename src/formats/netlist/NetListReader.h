@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/PinTable.h"
+#include "formats/netlist/NetListOptions.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace pinsync {
+
+// The netlist dialects PinSync reads.
+enum class NetListDialect {
+    Tango,     // Altium's Tango form: component blocks in [ ], net blocks in ( )
+    KiCad,     // KiCad S-expression netlist, versions D and E
+    OrcadPcb2, // OrCAD PCB II
+    Allegro,   // Allegro expanded netlist (pstxnet.dat)
+    Telesis,   // Telesis (Allegro's third-party netlist)
+    Pads,      // PADS ASCII
+    Cadnetix,  // Cadnetix
+};
+
+// The dialect told by the file's first non-blank line; a text no dialect claims is Tango.
+NetListDialect DetectNetListDialect(const QStringList& lines);
+
+// Appends the rows of a netlist in the given dialect to the net table and returns the text
+// of the row-count label. Tango reads as it always has (rows appended before an error
+// stay). Every other dialect reads into a copy of the table that replaces it only when the
+// whole file was read: a grammar error, which names source and the line, leaves the table
+// as it was.
+QString ReadNetList(NetListDialect dialect, const QStringList& lines, const QString& source,
+                    const NetListOptions& options, PinTable& netTable);
+
+// The same in the dialect the text tells.
+QString ReadNetList(const QStringList& lines, const QString& source, const NetListOptions& options,
+                    PinTable& netTable);
+
+} // namespace pinsync

@@ -1,0 +1,166 @@
+#include "formats/netlist/NetTableWriter.h"
+
+#include "core/TableColumns.h"
+#include "core/U_parsstrings.h"
+
+#include <algorithm>
+
+namespace pinsync {
+
+namespace {
+
+// The longest designator looked for at the end of a glued parts-list text.
+constexpr qsizetype kLongestGluedDesignator = 32;
+
+// "/FPGA/DDR3_A0" gives "DDR3_A0": a hierarchical name starts with the sheet path. A name
+// that would come out empty is kept whole.
+QStringView WithoutSheetPath(QStringView name)
+{
+    if (!name.startsWith(u'/'))
+        return name;
+    const QStringView tail = name.mid(name.lastIndexOf(u'/') + 1);
+    return tail.isEmpty() ? name : tail;
+}
+
+} // namespace
+
+NetTableWriter::NetTableWriter(const NetListOptions& options, PinTable& table)
+    : m_options(options), m_table(table), m_filterHasStar(options.designatorFilter.contains(u'*'))
+{
+    m_items.reserve(PinTable::kNetColumns);
+}
+
+void NetTableWriter::AddPart(QStringView designator, QStringView part)
+{
+    m_partOfDesignator.insert(designator.toString(), part.toString());
+    m_designatorCached = false;
+}
+
+void NetTableWriter::AddPartOfTail(QStringView text, QStringView part)
+{
+    m_tailParts.push_back({text.toString(), part.toString()});
+    m_tailIndexReady = false;
+    m_partsByTail.clear();
+    m_designatorCached = false;
+}
+
+bool NetTableWriter::Accepts(QStringView filterText, QStringView designator) const
+{
+    const QString& filter = m_options.designatorFilter;
+    if (!m_filterHasStar && !filterText.startsWith(filter))
+        return false;
+    return !m_options.equalDesignator || designator == filter;
+}
+
+void NetTableWriter::BeginNet(QStringView name)
+{
+    m_name = name;
+    m_signalReady = false;
+    m_netHasRow = false;
+}
+
+bool NetTableWriter::TakeRow()
+{
+    // The rule of the Tango reader: a row is skipped while its net's name equals the name of
+    // the net's last row, the empty text before the first.
+    if (m_options.withoutRepeats && (m_netHasRow || m_name.isEmpty()))
+        return false;
+    m_netHasRow = true;
+    return true;
+}
+
+void NetTableWriter::AddNode(QStringView designator, QStringView pin, QStringView description,
+                             QStringView type)
+{
+    if (!Accepts(designator, designator) || !TakeRow())
+        return;
+    // Consecutive rows of one part share its strings.
+    if (!m_designatorCached || designator != m_designator) {
+        m_designator = designator.toString();
+        m_designatorPart = PartOf(m_designator);
+        m_designatorCached = true;
+    }
+    Append(m_designator, pin, m_designatorPart, description, type);
+}
+
+void NetTableWriter::AddNodeOfPart(QStringView designator, QStringView pin, QStringView part)
+{
+    if (!Accepts(designator, designator) || !TakeRow())
+        return;
+    Append(m_designators.Of(designator), pin, m_parts.Of(part), QStringView(), QStringView());
+}
+
+void NetTableWriter::Append(const QString& designator, QStringView pin, const QString& part,
+                            QStringView description, QStringView type)
+{
+    m_items.clear();
+    m_items.append(QString());
+    m_items.append(Signal());
+    m_items.append(designator);
+    m_items.append(pin.toString());
+    const int row = m_table.AppendRecord(m_items);
+    m_table.SetCell(kNetSignalColumn, row, Signal());
+    if (!part.isEmpty())
+        m_table.SetCell(kNetPartNameColumn, row, part);
+    if (!description.isEmpty())
+        m_table.SetCell(kNetDescriptionColumn, row, m_descriptions.Of(description));
+    if (!type.isEmpty())
+        m_table.SetCell(kNetTypeColumn, row, m_types.Of(type));
+}
+
+void NetTableWriter::AppendItems(QStringList& items)
+{
+    if (items.size() < 2)
+        items.resize(2);
+    items[kNetSignalColumn] = Signal();
+    items.resize(std::min<qsizetype>(items.size(), PinTable::kNetColumns));
+    const int row = m_table.AppendRecord(items);
+    // The row filling rule would store an empty name as a blank; the name stays as it is.
+    m_table.SetCell(kNetSignalColumn, row, Signal());
+}
+
+QString NetTableWriter::CountText() const
+{
+    return NumberToText(m_table.RowCount() - 2);
+}
+
+QString NetTableWriter::ShownName(QStringView name, const NetListOptions& options)
+{
+    const QString shown = (options.stripSheetPath ? WithoutSheetPath(name) : name).toString();
+    return options.deleteSubStrings ? DeleteSubStrings(shown, options.deletionList) : shown;
+}
+
+const QString& NetTableWriter::Signal()
+{
+    // Made once per net, and only for a net that gives a row.
+    if (!m_signalReady) {
+        m_signal = ShownName(m_name, m_options);
+        m_signalReady = true;
+    }
+    return m_signal;
+}
+
+QString NetTableWriter::PartOf(const QString& designator)
+{
+    const auto found = m_partOfDesignator.constFind(designator);
+    if (found != m_partOfDesignator.constEnd())
+        return found.value();
+    if (m_tailParts.empty())
+        return QString();
+    if (!m_tailIndexReady) {
+        // Every tail shorter than its text; read backwards, so the first text in file order
+        // is inserted last and wins.
+        for (auto entry = m_tailParts.rbegin(); entry != m_tailParts.rend(); ++entry) {
+            const qsizetype longest = std::min(entry->text.size() - 1, kLongestGluedDesignator);
+            for (qsizetype length = 1; length <= longest; ++length)
+                m_partsByTail.insert(entry->text.right(length), entry->part);
+        }
+        m_tailIndexReady = true;
+    }
+    const QString part = m_partsByTail.value(designator);
+    // Remembered either way, so a designator is looked for once.
+    m_partOfDesignator.insert(designator, part);
+    return part;
+}
+
+} // namespace pinsync

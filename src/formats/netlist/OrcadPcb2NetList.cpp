@@ -1,0 +1,140 @@
+// OrCAD PCB II netlist reader (written by OrCAD Capture, KiCad and others).
+//
+//   file      := "(" ["{" comment "}"] component* ")" ["*"]
+//   component := "(" timestamp footprint designator [value] pin-line* ")"
+//   pin-line  := "(" pin net ")"            a net "?" marks an unconnected pin
+// Each of these stands on its own line; the value is the rest of the header line.
+#include "formats/netlist/OrcadPcb2NetList.h"
+
+#include "formats/netlist/NetListGrammar.h"
+
+#include <QHash>
+
+#include <vector>
+
+namespace pinsync {
+
+namespace {
+
+struct PinNode {
+    QStringView net;
+    QStringView designator;
+    QStringView pin;
+};
+
+// The words between the "(" a line starts with and the ")" it may end with.
+QStringView Inside(QStringView trimmed, bool closed)
+{
+    return trimmed.mid(1, trimmed.size() - (closed ? 2 : 1));
+}
+
+} // namespace
+
+void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTableWriter& writer)
+{
+    const auto fail = [&source](qsizetype line, const QString& detail) {
+        throw NetListGrammarError(source, line, detail);
+    };
+
+    std::vector<PinNode> nodes;
+    qsizetype row = 0;
+    const qsizetype count = lines.size();
+    // The opening "(" of the file, with the comment in braces that may follow it.
+    while (row < count && QStringView(lines.at(row)).trimmed().isEmpty())
+        ++row;
+    if (row >= count || !QStringView(lines.at(row)).trimmed().startsWith(u'('))
+        fail(row < count ? row + 1 : count, QStringLiteral("ожидалась \"(\" в начале файла"));
+    {
+        const QStringView afterBracket = QStringView(lines.at(row)).trimmed().mid(1);
+        const qsizetype commentLine = row + 1;
+        if (afterBracket.trimmed().startsWith(u'{')) {
+            while (row < count && !lines.at(row).contains(u'}'))
+                ++row;
+            if (row >= count)
+                fail(commentLine, QStringLiteral("комментарий \"{\" не закрыт \"}\""));
+        }
+        ++row;
+    }
+
+    qsizetype componentLine = 0; // the header line of the open component, 0 outside one
+    QStringView designator;
+    bool closed = false;
+    for (; row < count && !closed; ++row) {
+        const QStringView line = QStringView(lines.at(row)).trimmed();
+        const qsizetype lineNumber = row + 1;
+        if (line.isEmpty())
+            continue;
+        if (line == u")") {
+            if (componentLine == 0)
+                closed = true;
+            componentLine = 0;
+            continue;
+        }
+        if (!line.startsWith(u'('))
+            fail(lineNumber, QStringLiteral("ожидалась строка, начинающаяся с \"(\" или \")\""));
+        if (componentLine != 0) {
+            const bool ends = line.endsWith(u')');
+            const QStringView inside = Inside(line, ends);
+            qsizetype pos = 0;
+            const QStringView pin = NextWord(inside, pos);
+            const QStringView net = NextWord(inside, pos);
+            if (!ends || net.isEmpty() || SkipBlanks(inside, pos))
+                fail(lineNumber,
+                     QStringLiteral("строка вывода должна иметь вид \"( ВЫВОД ЦЕПЬ )\""));
+            if (net != u"?")
+                nodes.push_back({net, designator, pin});
+            continue;
+        }
+        const QStringView header = Inside(line, false);
+        qsizetype pos = 0;
+        NextWord(header, pos); // the time stamp
+        NextWord(header, pos); // the footprint
+        designator = NextWord(header, pos);
+        if (designator.isEmpty())
+            fail(lineNumber, QStringLiteral("в заголовке компонента нет позиционного обозначения"));
+        writer.AddPart(designator, header.mid(pos).trimmed());
+        componentLine = lineNumber;
+    }
+    if (componentLine != 0)
+        fail(componentLine, QStringLiteral("блок компонента не закрыт \")\""));
+    if (!closed)
+        fail(count, QStringLiteral("файл не закрыт \")\""));
+    for (; row < count; ++row) {
+        const QStringView rest = QStringView(lines.at(row)).trimmed();
+        if (!rest.isEmpty() && rest != u"*")
+            fail(row + 1, QStringLiteral("текст после закрывающей \")\" файла"));
+    }
+
+    // Net by net, in the order the nets first appear: a stable counting sort.
+    QHash<QStringView, qsizetype> netIndex;
+    std::vector<QStringView> netNames;
+    std::vector<qsizetype> netOfNode;
+    netOfNode.reserve(nodes.size());
+    for (const PinNode& node : nodes) {
+        auto found = netIndex.constFind(node.net);
+        if (found == netIndex.constEnd()) {
+            found = netIndex.insert(node.net, qsizetype(netNames.size()));
+            netNames.push_back(node.net);
+        }
+        netOfNode.push_back(found.value());
+    }
+    std::vector<qsizetype> start(netNames.size() + 1, 0);
+    for (const qsizetype net : netOfNode)
+        ++start[static_cast<size_t>(net) + 1];
+    for (size_t net = 1; net < start.size(); ++net)
+        start[net] += start[net - 1];
+    std::vector<size_t> order(nodes.size());
+    std::vector<qsizetype> next(start.begin(), start.end() - 1);
+    for (size_t i = 0; i < nodes.size(); ++i)
+        order[static_cast<size_t>(next[static_cast<size_t>(netOfNode[i])]++)] = i;
+
+    for (size_t net = 0; net < netNames.size(); ++net) {
+        writer.BeginNet(netNames[net]);
+        for (qsizetype k = start[net]; k < start[net + 1]; ++k) {
+            const PinNode& node = nodes[order[static_cast<size_t>(k)]];
+            writer.AddNode(node.designator, node.pin);
+        }
+    }
+}
+
+} // namespace pinsync
