@@ -29,7 +29,8 @@ std::vector<TextEdit> PlanReplacement(const ConstraintGrammar& grammar,
                                       const ConstraintDocument& document, const PinTable& qsfTable,
                                       const ReplacementOptions& options, const QString& outputPath)
 {
-    // The last row carrying each pin decides, as in the QSF replacement.
+    // Where the paired row no longer carries the assignment's pin (the table was edited or
+    // sorted), the last row carrying it decides, as in the QSF replacement.
     QHash<QString, int> lastRowOfPin;
     lastRowOfPin.reserve(qsfTable.RowCount());
     for (int row = 1; row < qsfTable.RowCount(); ++row) {
@@ -43,14 +44,18 @@ std::vector<TextEdit> PlanReplacement(const ConstraintGrammar& grammar,
     QHash<QString, QString> finalName;
     int cursor = 1;
     for (const PinAssignment& assignment : document.assignments) {
-        const QString& newPin = qsfTable.Cell(kQsfNewPinColumn, cursor);
-        ++cursor;
+        const int paired = cursor++;
+        const QString& newPin = qsfTable.Cell(kQsfNewPinColumn, paired);
         QString signal = assignment.signal.value;
+        const QString& pairedPin = qsfTable.Cell(kQsfPinColumn, paired);
+        const int row = !PinTable::IsBlank(pairedPin) && pairedPin == assignment.pin.value
+                            ? paired
+                            : lastRowOfPin.value(assignment.pin.value, 0);
         if (!PinTable::IsBlank(newPin)) {
             if (newPin != assignment.pin.value)
                 edits.push_back(
                     EditFor(grammar, assignment.pin, newPin, QStringLiteral("pin"), outputPath));
-        } else if (const int row = lastRowOfPin.value(assignment.pin.value, 0); row > 0) {
+        } else if (row > 0) {
             signal = qsfTable.Cell(kQsfSignalColumn, row);
             if (signal != assignment.signal.value)
                 edits.push_back(EditFor(grammar, assignment.signal, signal,

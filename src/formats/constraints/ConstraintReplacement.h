@@ -24,12 +24,14 @@ struct TextEdit {
     QString text;
 };
 
-// The edits that carry the QSF table into a pin-assignment file, by the rules of the QSF
-// replacement: the k-th assignment of the file is paired with data row k;
+// The edits that carry the QSF table into a pin-assignment file. As in the QSF replacement
+// the k-th assignment of the file is paired with data row k:
 // - when the row's "New Pin" is neither empty nor a single blank, the assignment's pin
 //   becomes it;
-// - otherwise the assignment's signal becomes the "Signal" of the last row whose "Pin"
-//   equals the assignment's pin (letter case counts); without such a row it stays.
+// - otherwise the assignment's signal becomes the "Signal" of its row when that row carries
+//   the assignment's pin, else of the last row that does (letter case counts); without such
+//   a row it stays. Unlike the QSF replacement, the paired row comes first: several ports on
+//   one pin (aliases) keep their own names when the table is as read.
 // Only a token whose value changes is written. With renameEverywhere, every reference to a
 // renamed signal is renamed as the last assignment of that signal was. Throws "Cannot create
 // file ..." naming outputPath and the line when the dialect cannot write a new value.
