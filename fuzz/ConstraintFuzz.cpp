@@ -1,15 +1,12 @@
-// Any bytes as a pin-assignment file of one dialect (PINSYNC_FUZZ_GRAMMAR names it): the
-// reader gives rows or a ConstraintError, never a crash or a hang. A file it reads is then
-// rewritten with the pins of its first two assignments swapped, and the new text must read
-// back with as many assignments, those two pins swapped and everything else as it was.
+// Any bytes as a pin-assignment file of one dialect (PINSYNC_FUZZ_GRAMMAR names it, declared
+// in PINSYNC_FUZZ_HEADER): the reader gives rows or a ConstraintError, never a crash or a
+// hang. A file it reads is then rewritten with the pins of its first two assignments
+// swapped, and the new text must read back with as many assignments, those two pins swapped
+// and everything else as it was.
 #include "core/TextFile.h"
 #include "core/UserError.h"
 #include "formats/constraints/ConstraintFile.h"
-#include "formats/cst/CstWriter.h"
-#include "formats/lpf/LpfWriter.h"
-#include "formats/pcf/PcfWriter.h"
-#include "formats/pdc/PdcWriter.h"
-#include "formats/xdc/XdcWriter.h"
+#include PINSYNC_FUZZ_HEADER
 
 #include <cstddef>
 #include <cstdint>

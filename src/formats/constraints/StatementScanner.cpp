@@ -5,10 +5,9 @@
 
 namespace pinsync {
 
-std::vector<Statement> ScanStatements(QStringView text, const QString& source,
-                                      const StatementRules& rules)
+void ScanStatements(QStringView text, const QString& source, const StatementRules& rules,
+                    const std::function<void(const Statement&)>& onStatement)
 {
-    std::vector<Statement> statements;
     const qsizetype size = text.size();
     int line = 1;
     qsizetype pos = 0;
@@ -19,8 +18,8 @@ std::vector<Statement> ScanStatements(QStringView text, const QString& source,
     };
     const auto finish = [&] {
         if (!current.words.empty())
-            statements.push_back(std::move(current));
-        current = Statement();
+            onStatement(current);
+        current.words.clear();
     };
     while (pos < size) {
         const QChar c = text[pos];
@@ -82,7 +81,6 @@ std::vector<Statement> ScanStatements(QStringView text, const QString& source,
                                                  "by \";\""));
         finish();
     }
-    return statements;
 }
 
 std::optional<QString> EncodeStatementWord(const Token& token, const QString& value,

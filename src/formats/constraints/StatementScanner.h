@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,10 +26,12 @@ struct Statement {
     int line = 0;
 };
 
-// Splits a text into statements by the rules. A quote must close on its own line, and a
-// ";"-ended statement must be ended; otherwise throws ConstraintError naming the line.
-std::vector<Statement> ScanStatements(QStringView text, const QString& source,
-                                      const StatementRules& rules);
+// Splits a text into statements by the rules and hands each to onStatement as it ends (the
+// statement is reused for the next one: a file of 10^6 statements is never held whole). A
+// quote must close on its own line, and a ";"-ended statement must be ended; otherwise
+// throws ConstraintError naming the line.
+void ScanStatements(QStringView text, const QString& source, const StatementRules& rules,
+                    const std::function<void(const Statement&)>& onStatement);
 
 // The text that writes value where token stands: as it is inside quotes; a bare word that
 // would not read back as one word is put in quotes. None for an empty value or one that

@@ -67,7 +67,9 @@ public:
     {
     }
 
-    std::vector<TclCommand> Script(int depth)
+    // The commands of a nested script; the top-level script (depth 0) goes to onCommand.
+    std::vector<TclCommand>
+    Script(int depth, const std::function<void(const TclCommand&)>* onCommand = nullptr)
     {
         std::vector<TclCommand> commands;
         for (;;) {
@@ -80,7 +82,11 @@ public:
                 continue;
             }
             TclCommand command = Command(depth);
-            if (!command.words.empty())
+            if (command.words.empty())
+                continue;
+            if (onCommand != nullptr)
+                (*onCommand)(command);
+            else
                 commands.push_back(std::move(command));
         }
     }
@@ -256,10 +262,11 @@ private:
 
 } // namespace
 
-std::vector<TclCommand> ParseTclScript(QStringView text, const QString& source)
+void ParseTclScript(QStringView text, const QString& source,
+                    const std::function<void(const TclCommand&)>& onCommand)
 {
     TclParser parser(text, source);
-    return parser.Script(0);
+    parser.Script(0, &onCommand);
 }
 
 std::vector<Token> TclListElements(const TclWord& word, QStringView text)

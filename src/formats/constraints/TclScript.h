@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,8 +39,10 @@ struct TclCommand {
 // a line end joins the lines, words are bare, in braces (nested, taken as they stand) or in
 // double quotes, and [...] holds a nested script. A bare word keeps brackets inside it as
 // text (led[3]), as the vendors' tools read bus bits. Throws ConstraintError, naming the
-// line where a brace, quote or bracket opens that is never closed.
-std::vector<TclCommand> ParseTclScript(QStringView text, const QString& source);
+// line where a brace, quote or bracket opens that is never closed. Each command of the
+// script is handed to onCommand as it is read, so a large file is never held whole.
+void ParseTclScript(QStringView text, const QString& source,
+                    const std::function<void(const TclCommand&)>& onCommand);
 
 // The elements of a literal word read as a Tcl list: a bare word is one element; a word in
 // braces or quotes holds as many as it has blank-separated items ({a b[1]} gives a and

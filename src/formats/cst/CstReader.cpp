@@ -32,7 +32,7 @@ bool IsEquals(const Token& word)
 ConstraintDocument ParseCst(QStringView text, const QString& source)
 {
     ConstraintDocument document;
-    for (const Statement& statement : ScanStatements(text, source, kCstRules)) {
+    ScanStatements(text, source, kCstRules, [&](const Statement& statement) {
         const std::vector<Token>& words = statement.words;
         const size_t count = words.size();
         if (IsKeyword(words[0], QLatin1String("IO_LOC"))) {
@@ -51,7 +51,7 @@ ConstraintDocument ParseCst(QStringView text, const QString& source)
                         IoStandardSetting{words[1].value, words[i + 2].value, false});
             }
         }
-    }
+    });
     return document;
 }
 

@@ -34,7 +34,7 @@ bool IsEquals(const Token& word)
 ConstraintDocument ParseLpf(QStringView text, const QString& source)
 {
     ConstraintDocument document;
-    for (const Statement& statement : ScanStatements(text, source, kLpfRules)) {
+    ScanStatements(text, source, kLpfRules, [&](const Statement& statement) {
         const std::vector<Token>& words = statement.words;
         const size_t count = words.size();
         const Token* assigned = nullptr;
@@ -67,7 +67,7 @@ ConstraintDocument ParseLpf(QStringView text, const QString& source)
                 && !IsEquals(words[i + 1]) && &words[i + 1] != assigned)
                 document.references.push_back(words[i + 1]);
         }
-    }
+    });
     return document;
 }
 

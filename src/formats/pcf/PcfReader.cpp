@@ -25,15 +25,15 @@ bool TakesValue(const QString& option)
 ConstraintDocument ParsePcf(QStringView text, const QString& source)
 {
     ConstraintDocument document;
-    for (const Statement& statement : ScanStatements(text, source, kPcfRules)) {
+    ScanStatements(text, source, kPcfRules, [&](const Statement& statement) {
         const std::vector<Token>& words = statement.words;
         const QString& command = words.front().value;
         if (command == QLatin1String("set_frequency") && words.size() > 1) {
             document.references.push_back(words[1]);
-            continue;
+            return;
         }
         if (command != QLatin1String("set_io"))
-            continue;
+            return;
         std::vector<const Token*> positional;
         const Token* standard = nullptr;
         for (size_t i = 1; i < words.size(); ++i) {
@@ -59,7 +59,7 @@ ConstraintDocument ParsePcf(QStringView text, const QString& source)
         if (standard != nullptr)
             document.ioStandards.push_back(
                 IoStandardSetting{positional[0]->value, standard->value, false});
-    }
+    });
     return document;
 }
 

@@ -18,10 +18,10 @@ namespace pinsync {
 ConstraintDocument ParsePdc(QStringView text, const QString& source)
 {
     ConstraintDocument document;
-    for (const TclCommand& command : ParseTclScript(text, source)) {
+    ParseTclScript(text, source, [&](const TclCommand& command) {
         const std::vector<TclWord>& words = command.words;
         if (words.front().token.value != QLatin1String("set_io"))
-            continue;
+            return;
         const TclWord* port = nullptr;
         const TclWord* pin = nullptr;
         const TclWord* standard = nullptr;
@@ -61,7 +61,7 @@ ConstraintDocument ParsePdc(QStringView text, const QString& source)
         if (standard != nullptr && standard->literal)
             document.ioStandards.push_back(
                 IoStandardSetting{port->token.value, standard->token.value, false});
-    }
+    });
     return document;
 }
 

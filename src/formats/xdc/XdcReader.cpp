@@ -67,13 +67,14 @@ public:
 
     ConstraintDocument Read()
     {
-        const std::vector<TclCommand> commands = ParseTclScript(m_text, m_source);
-        for (const TclCommand& command : commands) {
+        // A command's own assignment is the only one that can name its ports, so each
+        // command is done whole as it is read.
+        ParseTclScript(m_text, m_source, [this](const TclCommand& command) {
+            m_assignedNames.clear();
             if (command.words.front().token.value == QLatin1String("set_property"))
                 SetProperty(command);
-        }
-        for (const TclCommand& command : commands)
             CollectReferences(command);
+        });
         return std::move(m_document);
     }
 
