@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PinTable.h"
+#include "core/Sinks.h"
 #include "core/TextFile.h"
 #include "core/UserError.h"
 #include "formats/constraints/ConstraintGrammar.h"

@@ -1,6 +1,6 @@
 #include "formats/constraints/ConstraintReplacement.h"
 
-#include "core/ColumnViews.h"
+#include "core/TableColumns.h"
 #include "core/UserError.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "formats/constraints/ConstraintTable.h"
 
-#include "core/AppendRow.h"
+#include "core/TableColumns.h"
 #include "core/U_parsstrings.h"
 
 #include <QSet>
@@ -26,10 +26,10 @@ void AppendAssignmentRows(const ConstraintDocument& document, const PinNameOptio
 {
     qsfTable.Reserve(qsfTable.RowCount() + static_cast<int>(document.assignments.size()));
     for (const PinAssignment& assignment : document.assignments) {
-        const int row = TakeAppendRow(qsfTable);
-        qsfTable.SetCell(0, row, NumberToText(row));
-        qsfTable.SetCell(1, row, assignment.pin.value);
-        qsfTable.SetCell(2, row, SignalAsRead(assignment.signal.value, options));
+        const int row = qsfTable.TakeAppendRow();
+        qsfTable.SetCell(kNumberColumn, row, NumberToText(row));
+        qsfTable.SetCell(kQsfPinColumn, row, assignment.pin.value);
+        qsfTable.SetCell(kQsfSignalColumn, row, SignalAsRead(assignment.signal.value, options));
     }
 }
 

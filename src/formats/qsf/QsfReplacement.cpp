@@ -272,7 +272,8 @@ QStringList ReplaceQsfLines(const QStringList& lines, const PinTable& qsfTable,
     result.reserve(lines.size());
     qsizetype cursor = 1;              // the table row paired with the next location line
     QHash<QString, QString> finalName; // the name each signal ends up with
-    for (const QString& line : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
         if (!IsLocationLine(line)) {
             result.append(line);
             continue;
@@ -281,8 +282,13 @@ QStringList ReplaceQsfLines(const QStringList& lines, const PinTable& qsfTable,
                                    ? qsfTable.Cell(kQsfNewPinColumn, static_cast<int>(cursor))
                                    : QString();
         ++cursor;
-        result.append(PinTable::IsBlank(newPin) ? ReplaceSignal(line, index, qsfTable)
-                                                : ReplacePin(line, newPin));
+        try {
+            result.append(PinTable::IsBlank(newPin) ? ReplaceSignal(line, index, qsfTable)
+                                                    : ReplacePin(line, newPin));
+        } catch (UserError& error) {
+            error.AtLine(i + 1);
+            throw;
+        }
         if (options.renameEverywhere) {
             const QStringList before = SplitCommaText(line);
             const QStringList after = SplitCommaText(result.constLast());
@@ -305,7 +311,8 @@ QString WriteReplacedQsf(const QString& qsfPath, const PinTable& qsfTable,
                          const ReplacementOptions& options)
 {
     const TextLines input = LoadLines(qsfPath);
-    const QStringList output = ReplaceQsfLines(input.lines, qsfTable, options);
+    const QStringList output = ReadingFile(
+        FileNameOfPath(qsfPath), [&] { return ReplaceQsfLines(input.lines, qsfTable, options); });
     const QString outputPath = NewQsfPath(qsfPath);
     // A new name that leads to the file read (a link) would overwrite it.
     const QString readFile = QFileInfo(qsfPath).canonicalFilePath();
