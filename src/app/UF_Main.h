@@ -5,6 +5,7 @@
 #include "core/PinTable.h"
 #include "core/Sinks.h"
 #include "core/UserError.h"
+#include "formats/PinAssignmentFiles.h"
 #include "formats/netlist/TangoNetList.h"
 #include "tables/TableFind.h"
 
@@ -98,6 +99,12 @@ public:
     void ReadNetListFromPathBox();
     void ReadQsfFromPathBox();
     void ReadBlockPinsFromPathBox();
+    void ReadPinAssignmentsFromPathBox(pinsync::ConstraintDialect dialect);
+    // The replacement on the file named by the QSF path box, in its dialect.
+    void WriteReplacedFromPathBox();
+    // The I/O standard of each signal of the pin-assignment file read last into the QSF
+    // table (empty after a QSF file without IO_STANDARD assignments).
+    const pinsync::IoStandards& QsfIoStandards() const noexcept { return m_ioStandards; }
 
 public slots:
     void FormClose();
@@ -206,6 +213,7 @@ private:
 
     pinsync::PinTable m_netTable{pinsync::PinTable::kNetColumns};
     pinsync::PinTable m_qsfTable{pinsync::PinTable::kQsfColumns};
+    pinsync::IoStandards m_ioStandards;
     pinsync::IniFile m_options;
     std::unique_ptr<LogReport> m_logReport;
     std::unique_ptr<MessageReport> m_messageReport;
@@ -243,6 +251,7 @@ public:
     QCheckBox* CH_AnyTypePin = nullptr;
     QCheckBox* CH_DeleteSubStringWhenLoad = nullptr;
     QCheckBox* CH_Delete_Skobki = nullptr;
+    QCheckBox* CH_RenameEverywhere = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;

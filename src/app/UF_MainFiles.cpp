@@ -35,11 +35,16 @@ namespace {
 void RunQsfPathReader(TF_Main& window, pinsync::QsfPathReader reader)
 {
     switch (reader) {
-    case pinsync::QsfPathReader::Qsf:
-        window.ReadQsfFromPathBox();
-        break;
     case pinsync::QsfPathReader::BlockPins:
         window.ReadBlockPinsFromPathBox();
+        break;
+    case pinsync::QsfPathReader::Qsf:
+    case pinsync::QsfPathReader::Xdc:
+    case pinsync::QsfPathReader::Lpf:
+    case pinsync::QsfPathReader::Pcf:
+    case pinsync::QsfPathReader::Cst:
+    case pinsync::QsfPathReader::Pdc:
+        window.ReadPinAssignmentsFromPathBox(*pinsync::DialectOfReader(reader));
         break;
     case pinsync::QsfPathReader::None:
         break;
@@ -85,9 +90,22 @@ void TF_Main::ReadNetListFromPathBox()
 
 void TF_Main::ReadQsfFromPathBox()
 {
+    // Another vendor's pin-assignment file goes to its own reader; every other path, a BDF
+    // file among them, to the QSF reader.
+    const pinsync::QsfPathReader reader = pinsync::ReaderForPathBox(CB_PathQSF->currentText());
+    ReadPinAssignmentsFromPathBox(
+        pinsync::DialectOfReader(reader).value_or(pinsync::ConstraintDialect::Qsf));
+}
+
+void TF_Main::ReadPinAssignmentsFromPathBox(pinsync::ConstraintDialect dialect)
+{
     pinsync::QsfReadOptions options;
     options.deleteBrackets = CH_Delete_Skobki->isChecked();
-    pinsync::LoadQsf(CB_PathQSF->currentText(), options, m_qsfTable, Log(), Messages());
+    // The QSF reader empties the table before it reads; the others keep it when they fail.
+    if (dialect == pinsync::ConstraintDialect::Qsf)
+        m_ioStandards.clear();
+    m_ioStandards = pinsync::LoadPinAssignments(dialect, CB_PathQSF->currentText(), options,
+                                                m_qsfTable, Log(), Messages());
 }
 
 void TF_Main::ReadBlockPinsFromPathBox()

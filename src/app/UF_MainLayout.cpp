@@ -172,7 +172,8 @@ QWidget* TF_Main::BuildTopPanel()
     row->setContentsMargins(40, 6, 12, 6);
     row->setSpacing(16);
 
-    // The two path rows, with "Delete Skobki [ ] " under the QSF row's buttons.
+    // The two path rows, with "Delete Skobki [ ] " and "Переименовать во всех назначениях"
+    // under the QSF row's buttons.
     QVBoxLayout* paths = Column(row);
     L_PathNetList = MakeLabel(panel, QStringLiteral("L_PathNetList"),
                               QStringLiteral("Путь к NetList (Tango format):"));
@@ -186,6 +187,8 @@ QWidget* TF_Main::BuildTopPanel()
         MakeButton(panel, QStringLiteral("L_Load_QSFFille"), QStringLiteral("Load"), 34);
     CH_Delete_Skobki =
         MakeCheck(panel, QStringLiteral("CH_Delete_Skobki"), QStringLiteral("Delete Skobki [ ] "));
+    CH_RenameEverywhere = MakeCheck(panel, QStringLiteral("CH_RenameEverywhere"),
+                                    QStringLiteral("Переименовать во всех назначениях"));
     paths->addSpacing(12);
     paths->addWidget(L_PathNetList);
     auto* netRow = new QHBoxLayout;
@@ -200,7 +203,12 @@ QWidget* TF_Main::BuildTopPanel()
     qsfRow->addWidget(B_PathQSF);
     qsfRow->addWidget(L_Load_QSFFille);
     paths->addLayout(qsfRow);
-    paths->addWidget(CH_Delete_Skobki, 0, Qt::AlignRight);
+    // The replacement's option beside the reading's, on one line: the panel keeps its height.
+    auto* qsfOptions = new QHBoxLayout;
+    qsfOptions->addStretch(1);
+    qsfOptions->addWidget(CH_RenameEverywhere);
+    qsfOptions->addWidget(CH_Delete_Skobki);
+    paths->addLayout(qsfOptions);
     paths->addStretch(1);
     row->setStretchFactor(paths, 1);
 

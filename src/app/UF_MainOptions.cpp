@@ -1,5 +1,5 @@
 // options.ini beside the executable: the window's place, the QSF panel's height, the path
-// histories, two edits and the twelve check boxes, one section per control.
+// histories, two edits and the thirteen check boxes, one section per control.
 #include "UF_Main.h"
 
 #include "core/U_parsstrings.h"
@@ -101,7 +101,7 @@ void TF_Main::LoadOptions()
     for (QCheckBox* check :
          {CH_BezPovtoreniy, CH_Bus, CH_DeletesSubStrings, CH_Equal_DesName, CH_DelDiffinBDF,
           CH_WithConnects, CH_AnyTypePin, CH_DeleteSubStringWhenLoad, CH_NetFind, CH_QSF_Find,
-          CH_AddPinName, CH_Delete_Skobki})
+          CH_AddPinName, CH_Delete_Skobki, CH_RenameEverywhere})
         check->setChecked(ini.ReadBool(check->objectName(), kText, check == CH_BezPovtoreniy));
 }
 
@@ -125,7 +125,7 @@ void TF_Main::SaveOptions()
     for (const QCheckBox* check :
          {CH_BezPovtoreniy, CH_Bus, CH_DeletesSubStrings, CH_Equal_DesName, CH_DelDiffinBDF,
           CH_WithConnects, CH_AnyTypePin, CH_DeleteSubStringWhenLoad, CH_NetFind, CH_QSF_Find,
-          CH_AddPinName, CH_Delete_Skobki})
+          CH_AddPinName, CH_Delete_Skobki, CH_RenameEverywhere})
         m_options.WriteBool(check->objectName(), kText, check->isChecked());
 }
 

@@ -4,8 +4,8 @@
 #include "UF_Main.h"
 
 #include "core/TableColumns.h"
+#include "formats/PinAssignmentFiles.h"
 #include "formats/qsf/QsfAssignments.h"
-#include "formats/qsf/QsfReplacement.h"
 #include "pinmap/DuplicateSignals.h"
 #include "pinmap/PinCorrespondence.h"
 
@@ -43,7 +43,7 @@ void TF_Main::Button6Click()
 
 void TF_Main::Button2Click()
 {
-    RunCommand([this] { pinsync::WriteReplacedQsf(CB_PathQSF->currentText(), m_qsfTable); });
+    RunCommand([this] { WriteReplacedFromPathBox(); });
 }
 
 void TF_Main::Button4Click()
@@ -86,6 +86,17 @@ void TF_Main::Button3Click()
             return;
         ReadQsfFromPathBox();
         pinsync::BuildPinCorrespondence(m_netTable, m_qsfTable, Log());
-        pinsync::WriteReplacedQsf(CB_PathQSF->currentText(), m_qsfTable);
+        WriteReplacedFromPathBox();
     });
+}
+
+void TF_Main::WriteReplacedFromPathBox()
+{
+    // The dialect by the path's extension; QSF for any other, as before.
+    const QString path = CB_PathQSF->currentText();
+    pinsync::ReplacementOptions options;
+    options.renameEverywhere = CH_RenameEverywhere->isChecked();
+    pinsync::WriteReplacedAssignments(
+        pinsync::DialectOfPath(path).value_or(pinsync::ConstraintDialect::Qsf), path, m_qsfTable,
+        options);
 }

@@ -159,7 +159,7 @@ Outcome Apply(const Inputs& inputs)
                                  .arg(skip ? QStringLiteral("skipped") : QStringLiteral("applied"),
                                       swap.signal, swap.from, swap.to));
     }
-    const QString written = WriteReplacedQsf(inputs.constraints, qsfTable, inputs.output);
+    const QString written = WriteReplacedQsf(inputs.constraints, qsfTable, {}, inputs.output);
     outcome.lines.append(QStringLiteral("wrote %1").arg(written));
     return outcome;
 }
@@ -176,7 +176,7 @@ Outcome Rename(const Inputs& inputs)
     Outcome outcome;
     outcome.lines.append(QStringLiteral("renamed %1").arg(renamed));
     outcome.lines.append(QStringLiteral("wrote %1")
-                             .arg(WriteReplacedQsf(inputs.constraints, qsfTable, inputs.output)));
+                             .arg(WriteReplacedQsf(inputs.constraints, qsfTable, {}, inputs.output)));
     return outcome;
 }
 

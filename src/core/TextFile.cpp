@@ -76,23 +76,54 @@ QStringList SplitLines(const QString& text)
     return lines;
 }
 
-TextLines DecodeLines(const QByteArray& bytes)
+TextContent DecodeText(const QByteArray& bytes)
 {
-    TextLines result;
-    QString text;
+    TextContent result;
     if (StartsWith(bytes, {0xFF, 0xFE})) {
         result.encoding = TextEncoding::Utf16LE;
-        text = DecodeUtf16(bytes, 2, false);
+        result.text = DecodeUtf16(bytes, 2, false);
     } else if (StartsWith(bytes, {0xFE, 0xFF})) {
         result.encoding = TextEncoding::Utf16BE;
-        text = DecodeUtf16(bytes, 2, true);
+        result.text = DecodeUtf16(bytes, 2, true);
     } else if (StartsWith(bytes, {0xEF, 0xBB, 0xBF})) {
         result.encoding = TextEncoding::Utf8;
-        text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+        result.text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
     } else {
-        text = DecodeCodePage1251(bytes.constData(), bytes.size());
+        result.text = DecodeCodePage1251(bytes.constData(), bytes.size());
     }
-    result.lines = SplitLines(text);
+    return result;
+}
+
+QByteArray EncodeText(const QString& text, TextEncoding encoding)
+{
+    QByteArray out;
+    switch (encoding) {
+    case TextEncoding::CodePage:
+        out.reserve(text.size());
+        AppendCodePage1251(text, out);
+        break;
+    case TextEncoding::Utf8:
+        out.append("\xEF\xBB\xBF", 3);
+        out.append(text.toUtf8());
+        break;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: {
+        const bool bigEndian = encoding == TextEncoding::Utf16BE;
+        out.reserve(2 + 2 * text.size());
+        out.append(bigEndian ? "\xFE\xFF" : "\xFF\xFE", 2);
+        AppendUtf16(text, bigEndian, out);
+        break;
+    }
+    }
+    return out;
+}
+
+TextLines DecodeLines(const QByteArray& bytes)
+{
+    TextContent content = DecodeText(bytes);
+    TextLines result;
+    result.encoding = content.encoding;
+    result.lines = SplitLines(content.text);
     return result;
 }
 
@@ -140,17 +171,21 @@ QByteArray EncodeLines(const QStringList& lines, TextEncoding encoding)
     return out;
 }
 
-TextLines LoadLines(const QString& path)
+QByteArray LoadBytes(const QString& path)
 {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         throw UserError::CannotOpenFile(
             path, path.isEmpty() ? QStringLiteral("No file name specified") : file.errorString());
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw UserError::CannotOpenFile(path, file.errorString());
-    file.close();
-    return DecodeLines(bytes);
+    return bytes;
+}
+
+TextLines LoadLines(const QString& path)
+{
+    return DecodeLines(LoadBytes(path));
 }
 
 namespace {

@@ -22,9 +22,19 @@ struct TextLines {
     TextEncoding encoding = TextEncoding::CodePage;
 };
 
-// Chooses the encoding by the byte-order mark (which is not part of the text) and splits
-// the text into lines at CR LF, lone LF or lone CR. A break at the very end gives no extra
-// empty line.
+// A whole text with its line breaks as they stand, for writers that keep every byte.
+struct TextContent {
+    QString text;
+    TextEncoding encoding = TextEncoding::CodePage;
+};
+
+// Chooses the encoding by the byte-order mark (which is not part of the text).
+TextContent DecodeText(const QByteArray& bytes);
+// The byte-order mark of the encoding, then the text as it stands.
+QByteArray EncodeText(const QString& text, TextEncoding encoding);
+
+// DecodeText, then the text split into lines at CR LF, lone LF or lone CR. A break at the
+// very end gives no extra empty line.
 TextLines DecodeLines(const QByteArray& bytes);
 QStringList SplitLines(const QString& text);
 
@@ -37,6 +47,7 @@ QByteArray EncodeLines(const QStringList& lines, TextEncoding encoding);
 qsizetype AppendCodePageLines(const QStringList& lines, QByteArray& out, bool exact);
 
 // Reads the whole file. Throws "Cannot open file ..." when it cannot be opened or read.
+QByteArray LoadBytes(const QString& path);
 TextLines LoadLines(const QString& path);
 
 // Writes the file whole and atomically: a temporary file is renamed over the target, so

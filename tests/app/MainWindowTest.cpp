@@ -32,9 +32,10 @@ namespace {
 using MainWindow = WindowTest;
 
 const char* const kCheckBoxes[] = {
-    "CH_BezPovtoreniy", "CH_Bus",          "CH_DeletesSubStrings", "CH_Equal_DesName",
-    "CH_DelDiffinBDF",  "CH_WithConnects", "CH_AnyTypePin",        "CH_DeleteSubStringWhenLoad",
-    "CH_NetFind",       "CH_QSF_Find",     "CH_AddPinName",        "CH_Delete_Skobki"};
+    "CH_BezPovtoreniy",   "CH_Bus",          "CH_DeletesSubStrings", "CH_Equal_DesName",
+    "CH_DelDiffinBDF",    "CH_WithConnects", "CH_AnyTypePin",        "CH_DeleteSubStringWhenLoad",
+    "CH_NetFind",         "CH_QSF_Find",     "CH_AddPinName",        "CH_Delete_Skobki",
+    "CH_RenameEverywhere"};
 
 TEST_F(MainWindow, FirstStartWithoutOptions)
 {
@@ -134,6 +135,7 @@ TEST_F(MainWindow, EveryNamedControlHasItsKindAndCaption)
         {"CH_AnyTypePin", "QCheckBox", "AnyTypePin"},
         {"CH_DeleteSubStringWhenLoad", "QCheckBox", "DeleteSubStringWhenLoad"},
         {"CH_Delete_Skobki", "QCheckBox", "Delete Skobki [ ] "},
+        {"CH_RenameEverywhere", "QCheckBox", "Переименовать во всех назначениях"},
         {"CH_AddPinName", "QCheckBox", "Add Pin Name"},
         {"Button1", "QPushButton", "Создаем столбец соответсвия в QSF"},
         {"Button2", "QPushButton", "Заменить в QSF File сигналы новыми"},

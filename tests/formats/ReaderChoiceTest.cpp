@@ -16,6 +16,13 @@ TEST(ReaderForLoadButton, ExactExtension)
         {"top.qsf", QsfPathReader::Qsf},
         {"/work/top.bdf", QsfPathReader::BlockPins},
         {"/work/sym.bsf", QsfPathReader::BlockPins},
+        {"/work/top.xdc", QsfPathReader::Xdc},
+        {"/work/top.lpf", QsfPathReader::Lpf},
+        {"/work/top.pcf", QsfPathReader::Pcf},
+        {"/work/top.cst", QsfPathReader::Cst},
+        {"/work/top.pdc", QsfPathReader::Pdc},
+        {"/work/TOP.XDC", QsfPathReader::None},
+        {"/work/top.Lpf", QsfPathReader::None},
         {"/work/TOP.QSF", QsfPathReader::None}, // letter case counts
         {"/work/top.Qsf", QsfPathReader::None},
         {"/work/top.BDF", QsfPathReader::None},
@@ -36,20 +43,39 @@ TEST(ReaderForFilterEntry, EntriesOfTheDialogFilterInOrder)
 {
     // The filter's entries are pairs of caption and pattern; the choice follows their order.
     const QStringList parts = kQsfDialogFilter.split(u'|');
-    ASSERT_EQ(parts.size(), 8);
+    ASSERT_EQ(parts.size(), 18);
+    // The four entries of the QSF tools keep their places; the other vendors' files follow.
+    EXPECT_EQ(parts.mid(0, 8), QStringList({"Quartus Settings File(*.qsf)", "*.qsf", "BDF", "*.bdf",
+                                            "BSF", "*.bsf", "All(*.*)", "*.*"}));
     const std::vector<std::pair<QString, QsfPathReader>> entries = {
-        {"*.qsf", QsfPathReader::Qsf},
-        {"*.bdf", QsfPathReader::BlockPins},
-        {"*.bsf", QsfPathReader::BlockPins},
-        {"*.*", QsfPathReader::None},
+        {"*.qsf", QsfPathReader::Qsf},       {"*.bdf", QsfPathReader::BlockPins},
+        {"*.bsf", QsfPathReader::BlockPins}, {"*.*", QsfPathReader::None},
+        {"*.xdc", QsfPathReader::Xdc},       {"*.lpf", QsfPathReader::Lpf},
+        {"*.pcf", QsfPathReader::Pcf},       {"*.cst", QsfPathReader::Cst},
+        {"*.pdc", QsfPathReader::Pdc},
     };
-    for (int entry = 1; entry <= 4; ++entry) {
+    for (int entry = 1; entry <= 9; ++entry) {
         SCOPED_TRACE(entry);
         EXPECT_EQ(parts.at(2 * entry - 1), entries[entry - 1].first);
         EXPECT_EQ(ReaderForFilterEntry(entry), entries[entry - 1].second);
     }
-    for (const int outside : {0, 5, -1})
+    for (const int outside : {0, 10, -1})
         EXPECT_EQ(ReaderForFilterEntry(outside), QsfPathReader::None) << outside;
+}
+
+TEST(ReaderForPathBox, DialectsByExtensionAndTheQsfReaderForEveryOtherPath)
+{
+    const std::vector<std::pair<QString, QsfPathReader>> cases = {
+        {"/work/top.xdc", QsfPathReader::Xdc}, {"/work/top.pdc", QsfPathReader::Pdc},
+        {"/work/top.qsf", QsfPathReader::Qsf}, {"/work/top.bdf", QsfPathReader::Qsf},
+        {"/work/TOP.XDC", QsfPathReader::Qsf}, {"", QsfPathReader::Qsf},
+    };
+    for (const auto& [path, reader] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(ReaderForPathBox(path), reader);
+    }
+    EXPECT_EQ(DialectOfReader(QsfPathReader::Lpf), ConstraintDialect::Lpf);
+    EXPECT_EQ(DialectOfReader(QsfPathReader::BlockPins), std::nullopt);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 //   device line   := contains "set_global_assignment", "-name", " DEVICE"  -> last field
 //   location line := contains "set_location_assignment", " PIN_"
 //                    -> field 2 (pin token, "PIN_" cut off) and field 4 (signal)
+//   I/O standard  := field 1 "set_instance_assignment", "-name IO_STANDARD <value>" and
+//                    "-to <signal>" among the fields -> the signal's I/O standard
 //   anything else := ignored
 // Fields are the items of the line split as comma text: blanks and tabs separate, double
 // quotes keep blanks inside a field. set_location_assignment PIN_R8 -to CLK gives R8, CLK.
@@ -15,6 +17,7 @@
 #include "core/TableColumns.h"
 #include "core/TextFile.h"
 #include "core/U_parsstrings.h"
+#include "formats/constraints/ConstraintTable.h"
 #include "formats/qsf/QsfGrammar.h"
 
 namespace pinsync {
@@ -25,14 +28,12 @@ namespace {
 constexpr qsizetype kPinPrefixLength = 4;
 constexpr qsizetype kSignalField = 3; // field 4, counted from 0
 
-void DeleteFirstBrackets(QString& signal)
+// The options of an instance assignment that take a value besides -name and -to.
+bool TakesValue(const QString& option)
 {
-    const qsizetype open = signal.indexOf(u'[');
-    if (open >= 0)
-        signal.remove(open, 1);
-    const qsizetype close = signal.indexOf(u']');
-    if (close >= 0)
-        signal.remove(close, 1);
+    return option == QLatin1String("-from") || option == QLatin1String("-entity")
+           || option == QLatin1String("-section_id") || option == QLatin1String("-comment")
+           || option == QLatin1String("-tag");
 }
 
 } // namespace
@@ -68,9 +69,8 @@ void ReadQsfLines(const QStringList& lines, const QsfReadOptions& options, PinTa
         // Checked before any cell is written, so a short line leaves the append row blank.
         if (fields.size() <= kSignalField)
             throw UserError::ListIndexOutOfBounds(kSignalField).AtLine(i + 1);
-        QString signal = fields.at(kSignalField);
-        if (options.deleteBrackets)
-            DeleteFirstBrackets(signal);
+        const QString signal =
+            SignalAsRead(fields.at(kSignalField), PinNameOptions{options.deleteBrackets});
         const int row = qsfTable.TakeAppendRow();
         qsfTable.SetCell(kNumberColumn, row, NumberToText(row));
         qsfTable.SetCell(kQsfPinColumn, row, fields.at(1).mid(kPinPrefixLength));
@@ -78,13 +78,53 @@ void ReadQsfLines(const QStringList& lines, const QsfReadOptions& options, PinTa
     }
 }
 
-void LoadQsf(const QString& path, const QsfReadOptions& options, PinTable& qsfTable, LogSink& log,
-             MessageSink& messages)
+IoStandards ReadQsfIoStandards(const QStringList& lines, const QsfReadOptions& options)
+{
+    ConstraintDocument document;
+    for (const QString& line : lines) {
+        if (IsLocationLine(line)) {
+            const QStringList fields = SplitCommaText(line);
+            if (fields.size() > kSignalField)
+                document.assignments.push_back(PinAssignment{Token{fields.at(kSignalField)}, {}});
+        }
+        if (!line.contains(QLatin1String("IO_STANDARD"), Qt::CaseInsensitive))
+            continue;
+        const QStringList fields = SplitCommaText(line);
+        if (fields.isEmpty() || fields.front() != QLatin1String("set_instance_assignment"))
+            continue;
+        QString name;
+        QString value;
+        QString target;
+        for (qsizetype i = 1; i < fields.size(); ++i) {
+            const QString& field = fields.at(i);
+            if (field == QLatin1String("-name") && i + 2 < fields.size()) {
+                name = fields.at(i + 1);
+                value = fields.at(i + 2);
+                i += 2;
+            } else if (field == QLatin1String("-to") && i + 1 < fields.size()) {
+                target = fields.at(++i);
+            } else if (TakesValue(field)) {
+                ++i;
+            }
+        }
+        if (name.compare(QLatin1String("IO_STANDARD"), Qt::CaseInsensitive) == 0
+            && !target.isEmpty())
+            document.ioStandards.push_back(
+                IoStandardSetting{target, value, target.contains(u'*') || target.contains(u'?')});
+    }
+    return CollectIoStandards(document, PinNameOptions{options.deleteBrackets});
+}
+
+IoStandards LoadQsf(const QString& path, const QsfReadOptions& options, PinTable& qsfTable,
+                    LogSink& log, MessageSink& messages)
 {
     BackupFile(path, messages);
     qsfTable.ClearGrid();
-    ReadingFile(FileNameOfPath(path),
-                [&] { ReadQsfLines(LoadLines(path).lines, options, qsfTable, log); });
+    return ReadingFile(FileNameOfPath(path), [&] {
+        const QStringList lines = LoadLines(path).lines;
+        ReadQsfLines(lines, options, qsfTable, log);
+        return ReadQsfIoStandards(lines, options);
+    });
 }
 
 } // namespace pinsync

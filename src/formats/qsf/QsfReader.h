@@ -3,6 +3,7 @@
 #include "core/PinTable.h"
 #include "core/Sinks.h"
 #include "core/UserError.h"
+#include "formats/constraints/ConstraintDocument.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,11 +22,18 @@ struct QsfReadOptions {
 void ReadQsfLines(const QStringList& lines, const QsfReadOptions& options, PinTable& qsfTable,
                   LogSink& log);
 
+// The I/O standard of each signal: the value of every instance assignment
+// set_instance_assignment -name IO_STANDARD <value> -to <signal> (the name in any letter
+// case, options in any order, a later line replacing an earlier one; a -to with "*" or "?"
+// applies to every signal of a location line it matches). Signals and values are fields of
+// the line split as comma text; CH_Delete_Skobki applies to the signals as to the table's.
+IoStandards ReadQsfIoStandards(const QStringList& lines, const QsfReadOptions& options);
+
 // The QSF load command: backs the file up (a failure goes to messages, reading goes on),
-// clears the table, reads the file and its lines. Throws "Cannot open file ..." when the
-// file cannot be read (the table is then empty) and the errors of ReadQsfLines. The file
-// itself is never written.
-void LoadQsf(const QString& path, const QsfReadOptions& options, PinTable& qsfTable, LogSink& log,
-             MessageSink& messages);
+// clears the table, reads the file and its lines, and returns the file's I/O standards.
+// Throws "Cannot open file ..." when the file cannot be read (the table is then empty) and
+// the errors of ReadQsfLines. The file itself is never written.
+IoStandards LoadQsf(const QString& path, const QsfReadOptions& options, PinTable& qsfTable,
+                    LogSink& log, MessageSink& messages);
 
 } // namespace pinsync

@@ -16,6 +16,7 @@
 #include "formats/qsf/QsfOutput.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <vector>
@@ -165,14 +166,112 @@ QString ReplaceSignal(const QString& line, const RowsByPin& index, const PinTabl
     }
 }
 
+// A field of a line split as comma text, with the characters it was read from.
+struct FieldSpan {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    QString value;
+};
+
+// The fields SplitCommaText gives, each with its span in the line.
+std::vector<FieldSpan> CommaTextSpans(QStringView line)
+{
+    const auto loose = [](QChar c) { return c.unicode() <= u' '; };
+    std::vector<FieldSpan> fields;
+    const qsizetype size = line.size();
+    qsizetype pos = 0;
+    while (pos < size && loose(line[pos]))
+        ++pos;
+    while (pos < size) {
+        FieldSpan field;
+        field.begin = pos;
+        if (line[pos] == u'"') {
+            ++pos;
+            while (pos < size) {
+                if (line[pos] == u'"') {
+                    if (pos + 1 < size && line[pos + 1] == u'"') {
+                        field.value.append(u'"');
+                        pos += 2;
+                        continue;
+                    }
+                    ++pos;
+                    break;
+                }
+                field.value.append(line[pos++]);
+            }
+        } else {
+            while (pos < size && line[pos] != u',' && !loose(line[pos]))
+                ++pos;
+            field.value = line.sliced(field.begin, pos - field.begin).toString();
+        }
+        field.end = pos;
+        fields.push_back(std::move(field));
+        while (pos < size && loose(line[pos]))
+            ++pos;
+        if (pos < size && line[pos] == u',') {
+            ++pos;
+            while (pos < size && loose(line[pos]))
+                ++pos;
+        }
+    }
+    return fields;
+}
+
+bool IsCommentLine(const QString& line)
+{
+    for (const QChar c : line) {
+        if (c.unicode() > u' ')
+            return c == u'#';
+    }
+    return false;
+}
+
+// Gives every "-to OLD" of the lines that are no location lines and no comments the name its
+// signal ends up with.
+void RenameReferences(QStringList& lines, const QHash<QString, QString>& finalName)
+{
+    for (QString& line : lines) {
+        if (IsLocationLine(line) || IsCommentLine(line) || !line.contains(QLatin1String("-to")))
+            continue;
+        const std::vector<FieldSpan> fields = CommaTextSpans(line);
+        QString renamed;
+        qsizetype copied = 0;
+        for (size_t i = 0; i + 1 < fields.size(); ++i) {
+            if (fields[i].value != QLatin1String("-to"))
+                continue;
+            const FieldSpan& target = fields[i + 1];
+            const auto found = finalName.constFind(target.value);
+            if (found == finalName.constEnd() || *found == target.value)
+                continue;
+            QString quoted = *found;
+            quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+            const bool wasQuoted = line.at(target.begin) == u'"';
+            renamed += QStringView(line).sliced(copied, target.begin - copied);
+            renamed += wasQuoted ? u'"' + quoted + u'"' : JoinCommaText({*found});
+            copied = target.end;
+        }
+        if (copied > 0) {
+            renamed += QStringView(line).sliced(copied);
+            line = renamed;
+        }
+    }
+}
+
 } // namespace
 
 QStringList ReplaceQsfLines(const QStringList& lines, const PinTable& qsfTable)
 {
+    return ReplaceQsfLines(lines, qsfTable, ReplacementOptions());
+}
+
+QStringList ReplaceQsfLines(const QStringList& lines, const PinTable& qsfTable,
+                            const ReplacementOptions& options)
+{
     const RowsByPin index(qsfTable);
     QStringList result;
     result.reserve(lines.size());
-    qsizetype cursor = 1; // the table row paired with the next location line
+    qsizetype cursor = 1;              // the table row paired with the next location line
+    QHash<QString, QString> finalName; // the name each signal ends up with
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
         if (!IsLocationLine(line)) {
@@ -190,7 +289,15 @@ QStringList ReplaceQsfLines(const QStringList& lines, const PinTable& qsfTable)
             error.AtLine(i + 1);
             throw;
         }
+        if (options.renameEverywhere) {
+            const QStringList before = SplitCommaText(line);
+            const QStringList after = SplitCommaText(result.constLast());
+            if (before.size() > kSignalField && after.size() > kSignalField)
+                finalName.insert(before.at(kSignalField), after.at(kSignalField));
+        }
     }
+    if (options.renameEverywhere)
+        RenameReferences(result, finalName);
     return result;
 }
 
@@ -201,11 +308,11 @@ QString NewQsfPath(const QString& qsfPath)
 }
 
 QString WriteReplacedQsf(const QString& qsfPath, const PinTable& qsfTable,
-                         const QString& outputPath)
+                         const ReplacementOptions& options, const QString& outputPath)
 {
     const TextLines input = LoadLines(qsfPath);
-    const QStringList output = ReadingFile(FileNameOfPath(qsfPath),
-                                           [&] { return ReplaceQsfLines(input.lines, qsfTable); });
+    const QStringList output = ReadingFile(
+        FileNameOfPath(qsfPath), [&] { return ReplaceQsfLines(input.lines, qsfTable, options); });
     const QString target = outputPath.isEmpty() ? NewQsfPath(qsfPath) : outputPath;
     // A new name that leads to the file read (a link) would overwrite it.
     const QString readFile = QFileInfo(qsfPath).canonicalFilePath();

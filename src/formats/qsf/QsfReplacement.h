@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PinTable.h"
+#include "formats/constraints/ConstraintReplacement.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,13 @@ namespace pinsync {
 // line once more).
 QStringList ReplaceQsfLines(const QStringList& lines, const PinTable& qsfTable);
 
+// The same, and with renameEverywhere every other line that is no comment and assigns to a
+// renamed signal (-to OLD) is given the new name: that field alone is rewritten, in quotes
+// when it was quoted or needs them, every other character of the line stays. A signal is
+// renamed as its last location line renamed it.
+QStringList ReplaceQsfLines(const QStringList& lines, const PinTable& qsfTable,
+                            const ReplacementOptions& options);
+
 // Where the new QSF file goes: "_new" before the extension of the file name (top.qsf gives
 // top_new.qsf, a.qsf2 gives a_new.qsf2), at the end when the file name has none.
 QString NewQsfPath(const QString& qsfPath);
@@ -34,6 +42,7 @@ QString NewQsfPath(const QString& qsfPath);
 // file read is never written, not even when the new name leads to it through a link.
 // An empty outputPath means NewQsfPath(qsfPath).
 QString WriteReplacedQsf(const QString& qsfPath, const PinTable& qsfTable,
+                         const ReplacementOptions& options = {},
                          const QString& outputPath = QString());
 
 } // namespace pinsync

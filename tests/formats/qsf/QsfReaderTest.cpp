@@ -162,6 +162,33 @@ TEST(ReadQsfLines, OnlyTheFirstFamilyAndDeviceAreLogged)
     }
 }
 
+TEST(ReadQsfIoStandards, InstanceAssignmentsOfTheIoStandard)
+{
+    const QStringList lines = {
+        "set_location_assignment PIN_R8 -to CLK",
+        "set_location_assignment PIN_A15 -to LED[0]",
+        "set_location_assignment PIN_A16 -to LED[1]",
+        "set_instance_assignment -name IO_STANDARD LVTTL -to LED[0]",
+        // Options in another order, a quoted value with blanks, the name in lower case.
+        "set_instance_assignment -to CLK -entity top -name io_standard \"3.3-V LVCMOS\"",
+        // A later line replaces an earlier one; a wildcard reaches the location lines' signals.
+        "set_instance_assignment -name IO_STANDARD \"2.5 V\" -to LED*",
+        "set_instance_assignment -name IO_STANDARD LVDS -to LED[1]",
+        // Neither an I/O standard nor an instance assignment.
+        "set_instance_assignment -name CURRENT_STRENGTH_NEW 8MA -to CLK",
+        "set_global_assignment -name IO_STANDARD LVTTL",
+        "# set_instance_assignment -name IO_STANDARD LVTTL -to CLK",
+        "set_instance_assignment -name IO_STANDARD LVTTL",
+        "set_instance_assignment -name IO_STANDARD \"1.8 V\" -to \"SPARE[0]\"",
+    };
+    const IoStandards standards = ReadQsfIoStandards(lines, {});
+    const IoStandards expected = {
+        {"CLK", "3.3-V LVCMOS"}, {"LED[0]", "2.5 V"}, {"LED[1]", "LVDS"}, {"SPARE[0]", "1.8 V"}};
+    EXPECT_EQ(standards, expected);
+    // CH_Delete_Skobki names the signals as the table does.
+    EXPECT_EQ(ReadQsfIoStandards(lines, {true}).value("LED0"), "2.5 V");
+}
+
 TEST(ReadQsfLines, ShortLocationLineStopsTheReadKeepingEarlierRows)
 {
     for (const QString& shortLine : {QStringLiteral("set_location_assignment PIN_B2 -to"),

@@ -213,6 +213,32 @@ private:
     QTemporaryDir m_dir;
 };
 
+TEST(ReplaceQsfLines, RenamingEverywhereRewritesOnlyTheToTargets)
+{
+    const QStringList lines = {
+        "set_location_assignment PIN_R8 -to CLK",
+        "set_location_assignment PIN_A15 -to \"LED[0]\"",
+        "set_instance_assignment -name IO_STANDARD LVTTL -to LED[0]",
+        "  set_instance_assignment  -name CURRENT_STRENGTH_NEW 8MA -to \"LED[0]\" -entity top",
+        "set_instance_assignment -name IO_STANDARD LVTTL -to CLK",
+        "# set_instance_assignment -name IO_STANDARD LVTTL -to LED[0]",
+        "set_instance_assignment -name WEAK_PULL_UP_RESISTOR ON -to LED[0]X",
+    };
+    // The renaming gave LED[0] a new name; CLK keeps its own.
+    const PinTable table = MakeQsfTable({{"R8", "CLK"}, {"A15", "led 0"}});
+    QStringList expected = lines;
+    expected[1] = "set_location_assignment PIN_A15 -to \"led 0\"";
+    EXPECT_EQ(ReplaceQsfLines(lines, table), expected);
+    expected[2] = "set_instance_assignment -name IO_STANDARD LVTTL -to \"led 0\"";
+    expected[3] =
+        "  set_instance_assignment  -name CURRENT_STRENGTH_NEW 8MA -to \"led 0\" -entity top";
+    EXPECT_EQ(ReplaceQsfLines(lines, table, {true}), expected);
+    // After a swap nothing is renamed.
+    EXPECT_EQ(
+        ReplaceQsfLines(lines, MakeQsfTable({{"R8", "CLK"}, {"A15", "x", "B1"}}), {true}).at(2),
+        lines.at(2));
+}
+
 TEST_F(QsfReplacementFile, WorkedExamplesByteForByte)
 {
     struct Case {

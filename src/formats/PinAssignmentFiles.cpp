@@ -1,0 +1,100 @@
+#include "formats/PinAssignmentFiles.h"
+
+#include "core/U_parsstrings.h"
+#include "formats/constraints/ConstraintFile.h"
+#include "formats/cst/CstWriter.h"
+#include "formats/lpf/LpfWriter.h"
+#include "formats/pcf/PcfWriter.h"
+#include "formats/pdc/PdcWriter.h"
+#include "formats/qsf/QsfAssignments.h"
+#include "formats/qsf/QsfReplacement.h"
+#include "formats/xdc/XdcWriter.h"
+
+namespace pinsync {
+
+namespace {
+
+// The grammar of every dialect but QSF, whose line rules are its own.
+const ConstraintGrammar& GrammarOf(ConstraintDialect dialect)
+{
+    switch (dialect) {
+    case ConstraintDialect::Xdc:
+        return XdcGrammar();
+    case ConstraintDialect::Lpf:
+        return LpfGrammar();
+    case ConstraintDialect::Pcf:
+        return PcfGrammar();
+    case ConstraintDialect::Cst:
+        return CstGrammar();
+    case ConstraintDialect::Pdc:
+    case ConstraintDialect::Qsf:
+        break;
+    }
+    return PdcGrammar();
+}
+
+} // namespace
+
+std::optional<ConstraintDialect> DialectOfPath(const QString& path)
+{
+    static const std::pair<QLatin1String, ConstraintDialect> kExtensions[] = {
+        {QLatin1String(".qsf"), ConstraintDialect::Qsf},
+        {QLatin1String(".xdc"), ConstraintDialect::Xdc},
+        {QLatin1String(".lpf"), ConstraintDialect::Lpf},
+        {QLatin1String(".pcf"), ConstraintDialect::Pcf},
+        {QLatin1String(".cst"), ConstraintDialect::Cst},
+        {QLatin1String(".pdc"), ConstraintDialect::Pdc},
+    };
+    const QString extension = ExtensionOfPath(path);
+    for (const auto& [text, dialect] : kExtensions) {
+        if (extension == text)
+            return dialect;
+    }
+    return std::nullopt;
+}
+
+IoStandards LoadPinAssignments(ConstraintDialect dialect, const QString& path,
+                               const QsfReadOptions& options, PinTable& qsfTable, LogSink& log,
+                               MessageSink& messages)
+{
+    if (dialect == ConstraintDialect::Qsf)
+        return LoadQsf(path, options, qsfTable, log, messages);
+    return LoadConstraintFile(GrammarOf(dialect), path, PinNameOptions{options.deleteBrackets},
+                              qsfTable, messages);
+}
+
+PinAssignmentFile ReadPinAssignmentFile(const QString& path, const QsfReadOptions& options,
+                                        LogSink& log, MessageSink& messages)
+{
+    const std::optional<ConstraintDialect> dialect = DialectOfPath(path);
+    if (!dialect)
+        throw UserError::CannotOpenFile(path,
+                                        QStringLiteral("Its extension names no pin-assignment file "
+                                                       "(.qsf, .xdc, .lpf, .pcf, .cst, .pdc)"));
+    PinAssignmentFile file;
+    file.dialect = *dialect;
+    file.table.SetHeaders(QsfTableHeaders());
+    file.ioStandards = LoadPinAssignments(*dialect, path, options, file.table, log, messages);
+    return file;
+}
+
+QString WriteReplacedAssignments(ConstraintDialect dialect, const QString& path,
+                                 const PinTable& qsfTable, const ReplacementOptions& options)
+{
+    if (dialect == ConstraintDialect::Qsf)
+        return WriteReplacedQsf(path, qsfTable, options);
+    const QString outputPath = NewQsfPath(path);
+    WriteReplacedConstraintFile(GrammarOf(dialect), path, outputPath, qsfTable, options);
+    return outputPath;
+}
+
+void WriteAssignments(const PinTable& table, int pinColumn, int signalColumn,
+                      ConstraintDialect dialect, const QString& path)
+{
+    if (dialect == ConstraintDialect::Qsf)
+        WriteQsfAssignments(table, pinColumn, signalColumn, path);
+    else
+        WriteConstraintAssignments(GrammarOf(dialect), table, pinColumn, signalColumn, path);
+}
+
+} // namespace pinsync

@@ -1,0 +1,110 @@
+#include "formats/constraints/ConstraintFile.h"
+
+#include "core/Backup.h"
+
+#include <QFileInfo>
+
+namespace pinsync {
+
+IoStandards ReadConstraintText(const ConstraintGrammar& grammar, QStringView text,
+                               const QString& source, const PinNameOptions& options,
+                               PinTable& qsfTable)
+{
+    const ConstraintDocument document = grammar.parse(text, source);
+    AppendAssignmentRows(document, options, qsfTable);
+    return CollectIoStandards(document, options);
+}
+
+IoStandards LoadConstraintFile(const ConstraintGrammar& grammar, const QString& path,
+                               const PinNameOptions& options, PinTable& qsfTable,
+                               MessageSink& messages)
+{
+    BackupFile(path, messages);
+    const TextContent content = DecodeText(LoadBytes(path));
+    const ConstraintDocument document = grammar.parse(content.text, path);
+    qsfTable.ClearGrid();
+    AppendAssignmentRows(document, options, qsfTable);
+    return CollectIoStandards(document, options);
+}
+
+QString ReplaceConstraintText(const ConstraintGrammar& grammar, QStringView text,
+                              const QString& source, const PinTable& qsfTable,
+                              const ReplacementOptions& options, const QString& outputPath)
+{
+    const ConstraintDocument document = grammar.parse(text, source);
+    return ApplyEdits(text, PlanReplacement(grammar, document, qsfTable, options, outputPath));
+}
+
+void WriteReplacedConstraintFile(const ConstraintGrammar& grammar, const QString& path,
+                                 const QString& outputPath, const PinTable& qsfTable,
+                                 const ReplacementOptions& options)
+{
+    const QByteArray bytes = LoadBytes(path);
+    const TextContent content = DecodeText(bytes);
+    const QString output =
+        ReplaceConstraintText(grammar, content.text, path, qsfTable, options, outputPath);
+    // Bytes that do not read as text in the file's encoding (a broken UTF-8 sequence) would
+    // come back as other bytes: the new file is refused rather than changed behind the
+    // user's back.
+    if (EncodeText(content.text, content.encoding) != bytes)
+        throw UserError::CannotCreateFile(
+            outputPath, QStringLiteral("The file \"%1\" holds bytes that are not text in its "
+                                       "encoding; they could not be kept")
+                            .arg(path));
+    RefuseWritingOver(path, outputPath);
+    SaveTextExactly(outputPath, output, content.encoding);
+}
+
+QStringList ConstraintAssignmentLines(const ConstraintGrammar& grammar, const PinTable& table,
+                                      int pinColumn, int signalColumn, const QString& outputPath)
+{
+    QStringList lines;
+    for (int row = 1; row < table.RowCount(); ++row) {
+        const QString& pin = table.Cell(pinColumn, row);
+        if (PinTable::IsBlank(pin))
+            continue;
+        const QString& signal = table.Cell(signalColumn, row);
+        if (PinTable::IsBlank(signal))
+            throw UserError::CannotCreateFile(
+                outputPath,
+                QStringLiteral("Row %1 has the pin \"%2\" and no signal").arg(row).arg(pin));
+        const std::optional<QString> line = grammar.assignmentLine(signal, pin);
+        if (!line)
+            throw UserError::CannotCreateFile(
+                outputPath, QStringLiteral("Row %1: the signal \"%2\" on the pin \"%3\" cannot "
+                                           "be written in a %4 file")
+                                .arg(row)
+                                .arg(signal, pin, QString::fromLatin1(grammar.name)));
+        lines.append(*line);
+    }
+    return lines;
+}
+
+void WriteConstraintAssignments(const ConstraintGrammar& grammar, const PinTable& table,
+                                int pinColumn, int signalColumn, const QString& outputPath)
+{
+    const QStringList lines =
+        ConstraintAssignmentLines(grammar, table, pinColumn, signalColumn, outputPath);
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    SaveTextExactly(outputPath, text, TextEncoding::CodePage);
+}
+
+void SaveTextExactly(const QString& path, const QString& text, TextEncoding encoding)
+{
+    const QByteArray bytes = EncodeText(text, encoding);
+    if (DecodeText(bytes).text != text)
+        throw UserError::CannotCreateFile(
+            path, QStringLiteral("The text holds characters that its encoding cannot store"));
+    SaveBytes(path, bytes);
+}
+
+void RefuseWritingOver(const QString& readPath, const QString& outputPath)
+{
+    const QString readFile = QFileInfo(readPath).canonicalFilePath();
+    if (!readFile.isEmpty() && QFileInfo(outputPath).canonicalFilePath() == readFile)
+        throw UserError::CannotCreateFile(outputPath, QStringLiteral("It is the file being read"));
+}
+
+} // namespace pinsync

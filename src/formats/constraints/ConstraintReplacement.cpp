@@ -1,0 +1,97 @@
+#include "formats/constraints/ConstraintReplacement.h"
+
+#include "core/TableColumns.h"
+#include "core/UserError.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace pinsync {
+
+namespace {
+
+TextEdit EditFor(const ConstraintGrammar& grammar, const Token& token, const QString& value,
+                 const QString& what, const QString& outputPath)
+{
+    const std::optional<QString> text = grammar.encode(token, value);
+    if (!text)
+        throw UserError::CannotCreateFile(
+            outputPath, QStringLiteral("Line %1: the %2 \"%3\" cannot be written in a %4 file")
+                            .arg(token.line)
+                            .arg(what, value, QString::fromLatin1(grammar.name)));
+    return TextEdit{token.begin, token.end, *text};
+}
+
+} // namespace
+
+std::vector<TextEdit> PlanReplacement(const ConstraintGrammar& grammar,
+                                      const ConstraintDocument& document, const PinTable& qsfTable,
+                                      const ReplacementOptions& options, const QString& outputPath)
+{
+    // Where the paired row no longer carries the assignment's pin (the table was edited or
+    // sorted), the last row carrying it decides, as in the QSF replacement.
+    QHash<QString, int> lastRowOfPin;
+    lastRowOfPin.reserve(qsfTable.RowCount());
+    for (int row = 1; row < qsfTable.RowCount(); ++row) {
+        const QString& pin = qsfTable.Cell(kQsfPinColumn, row);
+        if (!PinTable::IsBlank(pin))
+            lastRowOfPin.insert(pin, row);
+    }
+
+    std::vector<TextEdit> edits;
+    // The name each signal ends up with at its last assignment.
+    QHash<QString, QString> finalName;
+    int cursor = 1;
+    for (const PinAssignment& assignment : document.assignments) {
+        const int paired = cursor++;
+        const QString& newPin = qsfTable.Cell(kQsfNewPinColumn, paired);
+        QString signal = assignment.signal.value;
+        const QString& pairedPin = qsfTable.Cell(kQsfPinColumn, paired);
+        const int row = !PinTable::IsBlank(pairedPin) && pairedPin == assignment.pin.value
+                            ? paired
+                            : lastRowOfPin.value(assignment.pin.value, 0);
+        if (!PinTable::IsBlank(newPin)) {
+            if (newPin != assignment.pin.value)
+                edits.push_back(
+                    EditFor(grammar, assignment.pin, newPin, QStringLiteral("pin"), outputPath));
+        } else if (row > 0) {
+            signal = qsfTable.Cell(kQsfSignalColumn, row);
+            if (signal != assignment.signal.value)
+                edits.push_back(EditFor(grammar, assignment.signal, signal,
+                                        QStringLiteral("signal"), outputPath));
+        }
+        finalName.insert(assignment.signal.value, signal);
+    }
+
+    if (options.renameEverywhere) {
+        for (const Token& reference : document.references) {
+            const auto found = finalName.constFind(reference.value);
+            if (found != finalName.constEnd() && *found != reference.value)
+                edits.push_back(
+                    EditFor(grammar, reference, *found, QStringLiteral("signal"), outputPath));
+        }
+    }
+    return edits;
+}
+
+QString ApplyEdits(QStringView text, std::vector<TextEdit> edits)
+{
+    std::sort(edits.begin(), edits.end(),
+              [](const TextEdit& a, const TextEdit& b) { return a.begin < b.begin; });
+    QString result;
+    result.reserve(text.size() + text.size() / 8);
+    qsizetype copied = 0;
+    for (const TextEdit& edit : edits) {
+        // A token is edited once; an edit that would reach back over another is left out.
+        if (edit.begin < copied || edit.end < edit.begin || edit.end > text.size())
+            continue;
+        result.append(text.sliced(copied, edit.begin - copied));
+        result.append(edit.text);
+        copied = edit.end;
+    }
+    result.append(text.sliced(copied));
+    return result;
+}
+
+} // namespace pinsync

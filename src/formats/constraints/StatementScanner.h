@@ -1,0 +1,42 @@
+#pragma once
+
+#include "formats/constraints/ConstraintDocument.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace pinsync {
+
+// How the statements of a line-oriented or ";"-ended constraint file are written.
+struct StatementRules {
+    bool endsAtSemicolon = true; // false: every line is a statement
+    bool hashComments = false;   // "#" comments out the rest of the line
+    bool slashComments = false;  // "//" comments out the rest of the line
+};
+
+struct Statement {
+    // The words in order: bare words, the insides of double quotes (a name may hold blanks
+    // or ";" there), and every "=" outside quotes as a word of its own, so that KEY=VALUE and
+    // KEY = VALUE read alike.
+    std::vector<Token> words;
+    int line = 0;
+};
+
+// Splits a text into statements by the rules and hands each to onStatement as it ends (the
+// statement is reused for the next one: a file of 10^6 statements is never held whole). A
+// quote must close on its own line, and a ";"-ended statement must be ended; otherwise
+// throws ConstraintError naming the line.
+void ScanStatements(QStringView text, const QString& source, const StatementRules& rules,
+                    const std::function<void(const Statement&)>& onStatement);
+
+// The text that writes value where token stands: as it is inside quotes; a bare word that
+// would not read back as one word is put in quotes. None for an empty value or one that
+// holds a control character, a quote or a comment marker of the rules.
+std::optional<QString> EncodeStatementWord(const Token& token, const QString& value,
+                                           const StatementRules& rules);
+
+} // namespace pinsync

@@ -1,0 +1,58 @@
+// Gowin Physical Constraints (.cst) reader.
+//
+// Statements end with ";" and may run over several lines; "//" starts a comment that runs to
+// the line end; names are in double quotes (or bare), locations bare:
+//   IO_LOC "<port>" <pin>;                                -> one assignment (a differential
+//                                                            pair's "A1,B1" is one pin)
+//   IO_PORT "<port>" IO_TYPE=LVCMOS33 PULL_MODE=UP ...;   -> the port's I/O standard
+//   any other statement                                   -> left as it is
+// Keywords ignore letter case; KEY=VALUE may have blanks around "=". The port of an IO_PORT
+// is a reference to it.
+#include "formats/cst/CstReader.h"
+
+#include "formats/constraints/ConstraintError.h"
+
+namespace pinsync {
+
+namespace {
+
+bool IsKeyword(const Token& word, QLatin1String keyword)
+{
+    return word.quoting == TokenQuoting::Bare
+           && word.value.compare(keyword, Qt::CaseInsensitive) == 0;
+}
+
+bool IsEquals(const Token& word)
+{
+    return word.quoting == TokenQuoting::Bare && word.value == QLatin1String("=");
+}
+
+} // namespace
+
+ConstraintDocument ParseCst(QStringView text, const QString& source)
+{
+    ConstraintDocument document;
+    ScanStatements(text, source, kCstRules, [&](const Statement& statement) {
+        const std::vector<Token>& words = statement.words;
+        const size_t count = words.size();
+        if (IsKeyword(words[0], QLatin1String("IO_LOC"))) {
+            if (count < 3 || IsEquals(words[1]) || IsEquals(words[2]))
+                throw ConstraintError(source, statement.line,
+                                      QStringLiteral("IO_LOC needs a port and a location"));
+            document.assignments.push_back(PinAssignment{words[1], words[2]});
+        } else if (IsKeyword(words[0], QLatin1String("IO_PORT"))) {
+            if (count < 2 || IsEquals(words[1]))
+                throw ConstraintError(source, statement.line,
+                                      QStringLiteral("IO_PORT names no port"));
+            document.references.push_back(words[1]);
+            for (size_t i = 2; i + 2 < count; ++i) {
+                if (IsEquals(words[i + 1]) && IsKeyword(words[i], QLatin1String("IO_TYPE")))
+                    document.ioStandards.push_back(
+                        IoStandardSetting{words[1].value, words[i + 2].value, false});
+            }
+        }
+    });
+    return document;
+}
+
+} // namespace pinsync

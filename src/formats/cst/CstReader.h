@@ -1,0 +1,18 @@
+#pragma once
+
+#include "formats/constraints/ConstraintDocument.h"
+#include "formats/constraints/StatementScanner.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace pinsync {
+
+// How a Gowin constraint file is written: statements end with ";", "//" comments.
+inline constexpr StatementRules kCstRules{true, false, true};
+
+// Reads the pin assignments, I/O standards and port names of a Gowin constraint file.
+// Throws ConstraintError naming source and line at a statement it cannot read.
+ConstraintDocument ParseCst(QStringView text, const QString& source);
+
+} // namespace pinsync

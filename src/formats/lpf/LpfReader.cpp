@@ -1,0 +1,74 @@
+// Lattice Preference File (Diamond, the open ECP5 flow) reader.
+//
+// Statements end with ";" and may run over several lines; "#" and "//" start a comment that
+// runs to the line end; names and sites are bare or in double quotes:
+//   LOCATE COMP "<port>" SITE "<pin>";                    -> one assignment
+//   IOBUF PORT "<port>" IO_TYPE=LVCMOS33 PULLMODE=UP ...;  -> the port's I/O standard
+//   IOBUF ALLPORTS IO_TYPE=LVCMOS33;                       -> every port's I/O standard
+//   any other statement                                    -> left as it is
+// Keywords ignore letter case; KEY=VALUE may have blanks around "=". The name after a PORT
+// or COMP keyword anywhere is a reference to that port.
+#include "formats/lpf/LpfReader.h"
+
+#include "formats/constraints/ConstraintError.h"
+
+#include <QSet>
+
+namespace pinsync {
+
+namespace {
+
+bool IsKeyword(const Token& word, QLatin1String keyword)
+{
+    return word.quoting == TokenQuoting::Bare
+           && word.value.compare(keyword, Qt::CaseInsensitive) == 0;
+}
+
+bool IsEquals(const Token& word)
+{
+    return word.quoting == TokenQuoting::Bare && word.value == QLatin1String("=");
+}
+
+} // namespace
+
+ConstraintDocument ParseLpf(QStringView text, const QString& source)
+{
+    ConstraintDocument document;
+    ScanStatements(text, source, kLpfRules, [&](const Statement& statement) {
+        const std::vector<Token>& words = statement.words;
+        const size_t count = words.size();
+        const Token* assigned = nullptr;
+        if (IsKeyword(words[0], QLatin1String("LOCATE")) && count > 1
+            && IsKeyword(words[1], QLatin1String("COMP"))) {
+            if (count < 3 || IsEquals(words[2]))
+                throw ConstraintError(source, statement.line,
+                                      QStringLiteral("LOCATE COMP names no port"));
+            if (count > 3 && IsKeyword(words[3], QLatin1String("SITE"))) {
+                if (count < 5 || IsEquals(words[4]))
+                    throw ConstraintError(source, words[3].line,
+                                          QStringLiteral("SITE is not followed by a site"));
+                document.assignments.push_back(PinAssignment{words[2], words[4]});
+                assigned = &words[2];
+            }
+        } else if (IsKeyword(words[0], QLatin1String("IOBUF")) && count > 1) {
+            const bool allPorts = IsKeyword(words[1], QLatin1String("ALLPORTS"));
+            const bool onePort =
+                IsKeyword(words[1], QLatin1String("PORT")) && count > 2 && !IsEquals(words[2]);
+            for (size_t i = 1; i + 2 < count && (allPorts || onePort); ++i) {
+                if (IsEquals(words[i + 1]) && IsKeyword(words[i], QLatin1String("IO_TYPE")))
+                    document.ioStandards.push_back(
+                        IoStandardSetting{allPorts ? QStringLiteral("*") : words[2].value,
+                                          words[i + 2].value, allPorts});
+            }
+        }
+        for (size_t i = 0; i + 1 < count; ++i) {
+            if ((IsKeyword(words[i], QLatin1String("PORT"))
+                 || IsKeyword(words[i], QLatin1String("COMP")))
+                && !IsEquals(words[i + 1]) && &words[i + 1] != assigned)
+                document.references.push_back(words[i + 1]);
+        }
+    });
+    return document;
+}
+
+} // namespace pinsync

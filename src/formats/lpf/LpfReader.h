@@ -1,0 +1,18 @@
+#pragma once
+
+#include "formats/constraints/ConstraintDocument.h"
+#include "formats/constraints/StatementScanner.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace pinsync {
+
+// How a preference file is written: statements end with ";", "#" and "//" comments.
+inline constexpr StatementRules kLpfRules{true, true, true};
+
+// Reads the pin assignments, I/O standards and port names of a Lattice preference file.
+// Throws ConstraintError naming source and line at a statement it cannot read.
+ConstraintDocument ParseLpf(QStringView text, const QString& source);
+
+} // namespace pinsync

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "formats/constraints/ConstraintDocument.h"
+#include "formats/constraints/StatementScanner.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace pinsync {
+
+// How a physical constraints file is written: a statement a line, "#" comments.
+inline constexpr StatementRules kPcfRules{false, true, false};
+
+// Reads the pin assignments, I/O standards and net names of an iCE40 constraint file.
+// Throws ConstraintError naming source and line at a statement it cannot read.
+ConstraintDocument ParsePcf(QStringView text, const QString& source);
+
+} // namespace pinsync

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "formats/constraints/ConstraintDocument.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace pinsync {
+
+// Reads the pin assignments, I/O standards and port names of a Libero I/O constraint file.
+// Throws ConstraintError naming source and line at a statement it cannot read.
+ConstraintDocument ParsePdc(QStringView text, const QString& source);
+
+} // namespace pinsync

@@ -1,0 +1,372 @@
+#include "formats/PinAssignmentFiles.h"
+
+#include "core/Backup.h"
+#include "core/ColumnViews.h"
+#include "core/TextFile.h"
+#include "formats/qsf/QsfAssignments.h"
+
+#include "TableBuilders.h"
+#include "TestSupport.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <map>
+
+namespace pinsync {
+namespace {
+
+using test::DataPath;
+using test::ReadBytes;
+using test::WriteBytes;
+
+QString ErrorText(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const UserError& error) {
+        return error.text();
+    }
+    return {};
+}
+
+std::map<QString, QString> Sorted(const IoStandards& standards)
+{
+    return {standards.constKeyValueBegin(), standards.constKeyValueEnd()};
+}
+
+// (signal, pin) of every data row.
+std::vector<std::pair<QString, QString>> Assignments(const PinTable& table)
+{
+    std::vector<std::pair<QString, QString>> rows;
+    for (int row = 1; row < table.RowCount() - 1; ++row)
+        rows.emplace_back(table.Cell(2, row), table.Cell(1, row));
+    return rows;
+}
+
+// The board fixture of each dialect: the same five ports written in the dialect's forms
+// (comments in each place, statements over several lines, quoted, braced and escaped bus
+// bits, other statements), each in its own encoding and line ends: XDC in the 8-bit code
+// page with a Cyrillic comment, CST with CR LF, PDC in UTF-8 with a byte-order mark.
+struct BoardFile {
+    ConstraintDialect dialect;
+    QString extension;
+    QStringList pins; // of clk, led[0], led[1], btn, uart_tx
+    std::map<QString, QString> ioStandards;
+};
+
+void PrintTo(const BoardFile& board, std::ostream* os)
+{
+    *os << board.extension.toStdString();
+}
+
+const QStringList kPorts = {"clk", "led[0]", "led[1]", "btn", "uart_tx"};
+
+class BoardFiles : public ::testing::TestWithParam<BoardFile> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_path = m_dir.filePath("board" + GetParam().extension);
+        m_original =
+            ReadBytes(DataPath(GetParam().extension.mid(1) + "/board" + GetParam().extension));
+        ASSERT_FALSE(m_original.isEmpty());
+        WriteBytes(m_path, m_original);
+    }
+
+    PinTable Load(IoStandards* standards = nullptr)
+    {
+        PinTable table = test::EmptyQsfTable();
+        CollectingSink sink;
+        const IoStandards read =
+            LoadPinAssignments(GetParam().dialect, m_path, {}, table, sink, sink);
+        EXPECT_TRUE(sink.messages.isEmpty());
+        if (standards != nullptr)
+            *standards = read;
+        return table;
+    }
+
+    // Compares with the golden file; writes it where it is missing, for a first look.
+    void ExpectGolden(const QString& written, const QString& goldenName)
+    {
+        const QString golden = DataPath(GetParam().extension.mid(1) + "/" + goldenName);
+        if (!QFile::exists(golden)) {
+            WriteBytes(golden, ReadBytes(written));
+            ADD_FAILURE() << "golden file written: " << golden.toStdString();
+            return;
+        }
+        EXPECT_EQ(ReadBytes(written), ReadBytes(golden)) << goldenName.toStdString();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    QByteArray m_original;
+};
+
+TEST_P(BoardFiles, ReadsEveryAssignmentAndStandardAfterABackup)
+{
+    IoStandards standards;
+    const PinTable table = Load(&standards);
+    std::vector<std::pair<QString, QString>> expected;
+    for (int i = 0; i < kPorts.size(); ++i)
+        expected.emplace_back(kPorts[i], GetParam().pins[i]);
+    EXPECT_EQ(Assignments(table), expected);
+    EXPECT_EQ(test::Row(table, 1), QStringList({"1", GetParam().pins[0], "clk", "", ""}));
+    EXPECT_EQ(Sorted(standards), GetParam().ioStandards);
+    EXPECT_EQ(ReadBytes(BackupPath(m_path)), m_original);
+    EXPECT_EQ(ReadBytes(m_path), m_original);
+}
+
+// After the correspondence swapped the LEDs and the renaming renamed btn and uart_tx: only
+// those pin and name tokens change; with CH_RenameEverywhere the other statements naming
+// btn and uart_tx follow.
+TEST_P(BoardFiles, NewFileChangesOnlyTheChangedTokens)
+{
+    PinTable table = Load();
+    table.SetCell(kQsfNewPinColumn, 2, table.Cell(kQsfPinColumn, 3));
+    table.SetCell(kQsfNewPinColumn, 3, table.Cell(kQsfPinColumn, 2));
+    table.SetCell(kQsfSignalColumn, 4, "key_n");
+    table.SetCell(kQsfSignalColumn, 5, "uart_tx[0]");
+
+    const QString newPath = m_dir.filePath("board_new" + GetParam().extension);
+    EXPECT_EQ(WriteReplacedAssignments(GetParam().dialect, m_path, table, {}), newPath);
+    ExpectGolden(newPath, "board_new" + GetParam().extension);
+    EXPECT_EQ(WriteReplacedAssignments(GetParam().dialect, m_path, table, {true}), newPath);
+    ExpectGolden(newPath, "board_renamed_new" + GetParam().extension);
+    EXPECT_EQ(ReadBytes(m_path), m_original);
+}
+
+TEST_P(BoardFiles, RoundTripCarriesTheSwapAndNothingElse)
+{
+    IoStandards standards;
+    PinTable table = Load(&standards);
+    const std::vector<std::pair<QString, QString>> before = Assignments(table);
+    // clk and uart_tx trade pins.
+    table.SetCell(kQsfNewPinColumn, 1, table.Cell(kQsfPinColumn, 5));
+    table.SetCell(kQsfNewPinColumn, 5, table.Cell(kQsfPinColumn, 1));
+    const QString newPath = WriteReplacedAssignments(GetParam().dialect, m_path, table, {true});
+
+    PinTable reread = test::EmptyQsfTable();
+    CollectingSink sink;
+    const IoStandards rereadStandards =
+        LoadPinAssignments(GetParam().dialect, newPath, {}, reread, sink, sink);
+    std::vector<std::pair<QString, QString>> expected = before;
+    std::swap(expected[0].second, expected[4].second);
+    EXPECT_EQ(Assignments(reread), expected);
+    EXPECT_EQ(Sorted(rereadStandards), Sorted(standards));
+    // Two pins traded places: every line but the two that hold them is as it was.
+    const QList<QByteArray> writtenLines = ReadBytes(newPath).split('\n');
+    const QList<QByteArray> originalLines = m_original.split('\n');
+    ASSERT_EQ(writtenLines.size(), originalLines.size());
+    int differing = 0;
+    for (qsizetype i = 0; i < writtenLines.size(); ++i)
+        differing += writtenLines[i] != originalLines[i] ? 1 : 0;
+    EXPECT_EQ(differing, 2);
+}
+
+TEST_P(BoardFiles, BrokenFileNamesTheLineAndLeavesTheTable)
+{
+    const QString broken = m_dir.filePath("broken" + GetParam().extension);
+    // An unclosed quote in the third line breaks every dialect.
+    WriteBytes(broken, "\n\n\"\n");
+    PinTable table = test::MakeQsfTable({{"A1", "kept", "B1"}});
+    const std::vector<QStringList> before = test::DataRows(table);
+    CollectingSink sink;
+    EXPECT_EQ(
+        ErrorText([&] { LoadPinAssignments(GetParam().dialect, broken, {}, table, sink, sink); }),
+        QStringLiteral("File \"%1\", line 3: the quote opened here is never closed").arg(broken));
+    EXPECT_EQ(test::DataRows(table), before);
+    EXPECT_TRUE(QFile::exists(BackupPath(broken)));
+    EXPECT_EQ(
+        ErrorText([&] { WriteReplacedAssignments(GetParam().dialect, broken, table, {}); }),
+        QStringLiteral("File \"%1\", line 3: the quote opened here is never closed").arg(broken));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("broken_new" + GetParam().extension)));
+}
+
+TEST_P(BoardFiles, FreshAssignmentsReadBack)
+{
+    const PinTable table =
+        test::MakeQsfTable({{"E3", "clk"}, {" ", "no pin"}, {"H17", "led[0]"}, {"J13", "btn"}});
+    const QString path = m_dir.filePath("fresh" + GetParam().extension);
+    WriteAssignments(table, 1, 2, GetParam().dialect, path);
+    ExpectGolden(path, "fresh" + GetParam().extension);
+    PinTable reread = test::EmptyQsfTable();
+    CollectingSink sink;
+    LoadPinAssignments(GetParam().dialect, path, {}, reread, sink, sink);
+    const std::vector<std::pair<QString, QString>> expected = {
+        {"clk", "E3"}, {"led[0]", "H17"}, {"btn", "J13"}};
+    EXPECT_EQ(Assignments(reread), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialects, BoardFiles,
+    ::testing::Values(BoardFile{ConstraintDialect::Xdc,
+                                ".xdc",
+                                {"E3", "H17", "K15", "J13", "D4"},
+                                {{"clk", "LVCMOS33"},
+                                 {"led[0]", "LVCMOS18"},
+                                 {"led[1]", "LVCMOS18"},
+                                 {"btn", "LVCMOS33"},
+                                 {"uart_tx", "LVCMOS33"}}},
+                      BoardFile{ConstraintDialect::Lpf,
+                                ".lpf",
+                                {"G2", "B2", "C2", "D6", "L4"},
+                                {{"clk", "LVCMOS33"},
+                                 {"led[0]", "LVCMOS25"},
+                                 {"led[1]", "LVCMOS33"},
+                                 {"btn", "LVCMOS18"},
+                                 {"uart_tx", "LVCMOS33"}}},
+                      BoardFile{ConstraintDialect::Pcf,
+                                ".pcf",
+                                {"35", "11", "37", "10", "6"},
+                                {{"uart_tx", "SB_LVCMOS"}}},
+                      BoardFile{ConstraintDialect::Cst,
+                                ".cst",
+                                {"52", "10", "11", "4", "17"},
+                                {{"clk", "LVCMOS33"}, {"led[0]", "LVCMOS18"}, {"btn", "LVCMOS33"}}},
+                      BoardFile{
+                          ConstraintDialect::Pdc,
+                          ".pdc",
+                          {"A1", "B2", "C2", "D6", "L4"},
+                          {{"clk", "LVCMOS33"}, {"led[0]", "LVCMOS25"}, {"btn", "LVCMOS18"}}}),
+    [](const ::testing::TestParamInfo<BoardFile>& info) {
+        return info.param.extension.mid(1).toStdString();
+    });
+
+TEST(DialectOfPath, ExactLowerCaseExtensions)
+{
+    const std::vector<std::pair<QString, std::optional<ConstraintDialect>>> cases = {
+        {"a/top.qsf", ConstraintDialect::Qsf}, {"a/top.xdc", ConstraintDialect::Xdc},
+        {"a/top.lpf", ConstraintDialect::Lpf}, {"a/top.pcf", ConstraintDialect::Pcf},
+        {"a/top.cst", ConstraintDialect::Cst}, {"a/top.pdc", ConstraintDialect::Pdc},
+        {"a/TOP.XDC", std::nullopt},           {"a/top.bdf", std::nullopt},
+        {"a.xdc/top", std::nullopt},           {"", std::nullopt},
+    };
+    for (const auto& [path, dialect] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(DialectOfPath(path), dialect);
+    }
+}
+
+TEST(WriteAssignments, QsfIsTheQsfGenerator)
+{
+    QTemporaryDir dir;
+    const PinTable table = test::MakeQsfTable({{"R8", "CLK"}, {"A15", ""}});
+    WriteAssignments(table, 1, 2, ConstraintDialect::Qsf, dir.filePath("a.qsf"));
+    WriteQsfAssignments(table, 1, 2, dir.filePath("b.qsf"));
+    EXPECT_EQ(ReadBytes(dir.filePath("a.qsf")), ReadBytes(dir.filePath("b.qsf")));
+    EXPECT_EQ(ReadBytes(dir.filePath("a.qsf")),
+              "set_location_assignment PIN_R8 -to CLK\r\nset_location_assignment PIN_A15 -to \r\n");
+}
+
+TEST(WriteAssignments, RefusesRowsTheDialectCannotHold)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.xdc");
+    EXPECT_EQ(ErrorText([&] {
+                  WriteAssignments(test::MakeQsfTable({{"A1", "a"}, {"B1", " "}}), 1, 2,
+                                   ConstraintDialect::Xdc, path);
+              }),
+              QStringLiteral("Cannot create file \"%1\". Row 2 has the pin \"B1\" and no signal")
+                  .arg(path));
+    EXPECT_EQ(ErrorText([&] {
+                  WriteAssignments(test::MakeQsfTable({{"A1", "a b"}}), 1, 2,
+                                   ConstraintDialect::Lpf, path);
+              }),
+              QString());
+    EXPECT_EQ(ErrorText([&] {
+                  WriteAssignments(test::MakeQsfTable({{"A1", "a b"}}), 1, 2,
+                                   ConstraintDialect::Pcf, path);
+              }),
+              QStringLiteral("Cannot create file \"%1\". Row 1: the signal \"a b\" on the pin "
+                             "\"A1\" cannot be written in a PCF file")
+                  .arg(path));
+    EXPECT_EQ(ErrorText([&] {
+                  WriteAssignments(test::MakeQsfTable({{"A1", "Grü€"}}), 1, 2,
+                                   ConstraintDialect::Pcf, path);
+              }),
+              QStringLiteral("Cannot create file \"%1\". The text holds characters that its "
+                             "encoding cannot store")
+                  .arg(path));
+}
+
+TEST(WriteReplacedAssignments, RefusesWhatCouldNotBeKept)
+{
+    QTemporaryDir dir;
+    // A broken UTF-8 sequence after the byte-order mark would not come back as it was.
+    const QString broken = dir.filePath("bad.cst");
+    WriteBytes(broken, "\xEF\xBB\xBFIO_LOC \"a\" 1; // \xFF\n");
+    PinTable table = test::MakeQsfTable({{"1", "a", "2"}});
+    EXPECT_EQ(
+        ErrorText([&] { WriteReplacedAssignments(ConstraintDialect::Cst, broken, table, {}); }),
+        QStringLiteral("Cannot create file \"%1\". The file \"%2\" holds bytes that are not "
+                       "text in its encoding; they could not be kept")
+            .arg(dir.filePath("bad_new.cst"), broken));
+    // A new pin the dialect cannot write where the old one stood.
+    const QString path = dir.filePath("a.xdc");
+    WriteBytes(path, "\n  set_property PACKAGE_PIN A1 [get_ports a]\n");
+    table = test::MakeQsfTable({{"A1", "a", "B 2"}});
+    EXPECT_EQ(ErrorText([&] { WriteReplacedAssignments(ConstraintDialect::Xdc, path, table, {}); }),
+              QStringLiteral("Cannot create file \"%1\". Line 2: the pin \"B 2\" cannot be written "
+                             "in a XDC file")
+                  .arg(dir.filePath("a_new.xdc")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("a_new.xdc")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("bad_new.cst")));
+}
+
+TEST(ReadPinAssignmentFile, AnyDialectByPath)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("top.lpf");
+    WriteBytes(path, "LOCATE COMP \"a\" SITE \"A1\";\nIOBUF PORT \"a\" IO_TYPE=LVDS;\n");
+    CollectingSink sink;
+    const PinAssignmentFile file = ReadPinAssignmentFile(path, {}, sink, sink);
+    EXPECT_EQ(file.dialect, ConstraintDialect::Lpf);
+    EXPECT_EQ(test::Row(file.table, 0), QsfTableHeaders());
+    EXPECT_EQ(test::DataRows(file.table), std::vector<QStringList>({{"1", "A1", "a", "", ""}}));
+    EXPECT_EQ(file.ioStandards.value("a"), "LVDS");
+    const QString other = dir.filePath("top.txt");
+    EXPECT_EQ(ErrorText([&] { ReadPinAssignmentFile(other, {}, sink, sink); }),
+              QStringLiteral("Cannot open file \"%1\". Its extension names no pin-assignment file "
+                             "(.qsf, .xdc, .lpf, .pcf, .cst, .pdc)")
+                  .arg(other));
+}
+
+// The ulx3s board's preference file, read in place: every LOCATE COMP ... SITE statement
+// that is not commented out, counted here by a pattern of its own, gives one row in order,
+// and every IOBUF PORT with an IO_TYPE its standard.
+TEST(LpfCorpus, Ulx3sBoard)
+{
+    const QString path = test::CorpusPath("constraints/ulx3s_v20.lpf");
+    if (!QFile::exists(path))
+        GTEST_SKIP() << "corpus absent";
+    const QStringList lines = LoadLines(path).lines;
+    const QRegularExpression locate(R"re(^\s*LOCATE\s+COMP\s+"([^"]+)"\s+SITE\s+"([^"]+)"\s*;)re");
+    const QRegularExpression iobuf(R"re(^\s*IOBUF\s+PORT\s+"([^"]+)".*\bIO_TYPE=(\w+))re");
+    std::vector<std::pair<QString, QString>> expected;
+    std::map<QString, QString> standards;
+    for (const QString& line : lines) {
+        if (const QRegularExpressionMatch m = locate.match(line); m.hasMatch())
+            expected.emplace_back(m.captured(1), m.captured(2));
+        if (const QRegularExpressionMatch m = iobuf.match(line); m.hasMatch())
+            standards[m.captured(1)] = m.captured(2);
+    }
+    ASSERT_GT(expected.size(), 200u);
+
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("ulx3s_v20.lpf");
+    ASSERT_TRUE(QFile::copy(path, copy));
+    PinTable table = test::EmptyQsfTable();
+    CollectingSink sink;
+    const IoStandards read =
+        LoadPinAssignments(ConstraintDialect::Lpf, copy, {}, table, sink, sink);
+    EXPECT_EQ(Assignments(table), expected);
+    EXPECT_EQ(Sorted(read), standards);
+
+    // Without a change the new file is the file itself, byte for byte.
+    WriteReplacedAssignments(ConstraintDialect::Lpf, copy, table, {true});
+    EXPECT_EQ(ReadBytes(dir.filePath("ulx3s_v20_new.lpf")), ReadBytes(path));
+}
+
+} // namespace
+} // namespace pinsync
