@@ -74,23 +74,72 @@ QStringList SplitLines(const QString& text)
     return lines;
 }
 
+qsizetype ByteOrderMarkSize(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::CodePage:
+        return 0;
+    case TextEncoding::Utf8:
+        return 3;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        return 2;
+    }
+    return 0;
+}
+
+QString DecodeText(const char* data, qsizetype size, TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::CodePage:
+        return DecodeCodePage1251(data, size);
+    case TextEncoding::Utf8:
+        return QString::fromUtf8(data, size);
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        return DecodeUtf16(QByteArray::fromRawData(data, size), 0,
+                           encoding == TextEncoding::Utf16BE);
+    }
+    return QString();
+}
+
+bool EncodeText(const QString& text, TextEncoding encoding, QByteArray& out)
+{
+    switch (encoding) {
+    case TextEncoding::CodePage:
+        return AppendCodePage1251(text, out);
+    case TextEncoding::Utf8: {
+        const QByteArray utf8 = text.toUtf8();
+        out.append(utf8);
+        // A lone surrogate has no UTF-8 form and comes back as another character.
+        return QString::fromUtf8(utf8) == text;
+    }
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        AppendUtf16(text, encoding == TextEncoding::Utf16BE, out);
+        return true;
+    }
+    return false;
+}
+
+TextEncoding EncodingOf(const QByteArray& bytes)
+{
+    if (StartsWith(bytes, {0xFF, 0xFE}))
+        return TextEncoding::Utf16LE;
+    if (StartsWith(bytes, {0xFE, 0xFF}))
+        return TextEncoding::Utf16BE;
+    if (StartsWith(bytes, {0xEF, 0xBB, 0xBF}))
+        return TextEncoding::Utf8;
+    return TextEncoding::CodePage;
+}
+
 TextLines DecodeLines(const QByteArray& bytes)
 {
     TextLines result;
-    QString text;
-    if (StartsWith(bytes, {0xFF, 0xFE})) {
-        result.encoding = TextEncoding::Utf16LE;
-        text = DecodeUtf16(bytes, 2, false);
-    } else if (StartsWith(bytes, {0xFE, 0xFF})) {
-        result.encoding = TextEncoding::Utf16BE;
-        text = DecodeUtf16(bytes, 2, true);
-    } else if (StartsWith(bytes, {0xEF, 0xBB, 0xBF})) {
-        result.encoding = TextEncoding::Utf8;
-        text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    } else {
-        text = DecodeCodePage1251(bytes.constData(), bytes.size());
-    }
-    result.lines = SplitLines(text);
+    result.encoding = EncodingOf(bytes);
+    const qsizetype mark = ByteOrderMarkSize(result.encoding);
+    result.lines =
+        SplitLines(DecodeText(bytes.constData() + mark, bytes.size() - mark, result.encoding));
     return result;
 }
 
@@ -133,6 +182,11 @@ QByteArray EncodeLines(const QStringList& lines, TextEncoding encoding)
 
 TextLines LoadLines(const QString& path)
 {
+    return DecodeLines(LoadBytes(path));
+}
+
+QByteArray LoadBytes(const QString& path)
+{
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         throw UserError::CannotOpenFile(
@@ -141,7 +195,7 @@ TextLines LoadLines(const QString& path)
     if (file.error() != QFileDevice::NoError)
         throw UserError::CannotOpenFile(path, file.errorString());
     file.close();
-    return DecodeLines(bytes);
+    return bytes;
 }
 
 void SaveBytes(const QString& path, const QByteArray& bytes)

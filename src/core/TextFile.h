@@ -25,11 +25,22 @@ struct TextLines {
 TextLines DecodeLines(const QByteArray& bytes);
 QStringList SplitLines(const QString& text);
 
+// The encoding of a file's bytes, by its byte-order mark.
+TextEncoding EncodingOf(const QByteArray& bytes);
+// The byte-order mark's length in bytes, 0 for the code page.
+qsizetype ByteOrderMarkSize(TextEncoding encoding);
+// The text of bytes in an encoding, the byte-order mark not included (UTF-16: an odd last
+// byte is dropped), and back. EncodeText appends to out and returns false when a character
+// could not be stored as it is.
+QString DecodeText(const char* data, qsizetype size, TextEncoding encoding);
+bool EncodeText(const QString& text, TextEncoding encoding, QByteArray& out);
+
 // The byte-order mark of the encoding, then every line followed by CR LF.
 QByteArray EncodeLines(const QStringList& lines, TextEncoding encoding);
 
 // Reads the whole file. Throws "Cannot open file ..." when it cannot be opened or read.
 TextLines LoadLines(const QString& path);
+QByteArray LoadBytes(const QString& path);
 
 // Writes the file whole and atomically: a temporary file is renamed over the target, so
 // a failure never leaves a half-written file. Throws "Cannot create file ...".
