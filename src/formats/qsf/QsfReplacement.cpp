@@ -18,6 +18,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace pinsync {
@@ -165,7 +166,109 @@ QString ReplaceSignal(const QString& line, const RowsByPin& index, const PinTabl
     }
 }
 
+// Where field 2 of a line lies, split as comma text (the loose split of SplitCommaText):
+// [start, end) of its characters inside any quotes, or nothing when the line has no field 2.
+std::optional<std::pair<qsizetype, qsizetype>> PinFieldSpan(QStringView line)
+{
+    const qsizetype size = line.size();
+    const auto loose = [](QChar c) { return c.unicode() <= 32; };
+    qsizetype pos = 0;
+    const auto skipLoose = [&] {
+        while (pos < size && loose(line[pos]))
+            ++pos;
+    };
+    skipLoose();
+    for (qsizetype field = 0; pos < size; ++field) {
+        qsizetype start = pos;
+        qsizetype end = pos;
+        if (line[pos] == u'"') {
+            start = ++pos;
+            while (pos < size && !(line[pos] == u'"' && (pos + 1 >= size || line[pos + 1] != u'"')))
+                pos += line[pos] == u'"' ? 2 : 1;
+            end = pos;
+            if (pos < size)
+                ++pos; // the closing quote
+        } else {
+            while (pos < size && line[pos] != u',' && !loose(line[pos]))
+                ++pos;
+            end = pos;
+        }
+        if (field == kPinField)
+            return std::make_pair(start, end);
+        skipLoose();
+        if (pos < size && line[pos] == u',') {
+            ++pos;
+            skipLoose();
+        }
+    }
+    return std::nullopt;
+}
+
+UserError PinEditError(const QString& source, qsizetype line, const QString& what)
+{
+    return UserError(
+        QStringLiteral("Файл \"%1\", строка %2: %3").arg(source).arg(line + 1).arg(what));
+}
+
+// The edit that puts newPin after the "PIN_" of the line's field 2, checked by splitting the
+// edited line again: only field 2 may have changed, and to exactly the new token.
+LineEdit PinEdit(const QString& line, qsizetype lineIndex, const QString& pin,
+                 const QString& newPin, const QString& source)
+{
+    const QStringList fields = SplitCommaText(line);
+    const auto span = PinFieldSpan(line);
+    if (fields.size() <= kPinField || !span || fields.at(kPinField) != kPinPrefix + pin)
+        throw PinEditError(source, lineIndex,
+                           QStringLiteral("пин строки не совпадает с пином %1 таблицы: таблица "
+                                          "изменилась после чтения файла")
+                               .arg(pin));
+    LineEdit edit;
+    edit.line = lineIndex;
+    edit.position = span->first + kPinPrefix.size();
+    edit.length = span->second - edit.position;
+    edit.text = newPin;
+
+    QStringList expected = fields;
+    expected[kPinField] = kPinPrefix + newPin;
+    const QString edited = QString(line).replace(edit.position, edit.length, newPin);
+    if (edit.length < 0 || SplitCommaText(edited) != expected)
+        throw PinEditError(source, lineIndex,
+                           QStringLiteral("новый пин \"%1\" нельзя вписать в строку, не "
+                                          "изменив её другие поля")
+                               .arg(newPin));
+    return edit;
+}
+
 } // namespace
+
+std::vector<LineEdit> AcceptedPinEdits(const QStringList& lines, const PinTable& qsfTable,
+                                       const RowFilter& accepted, const QString& sourceName)
+{
+    std::vector<LineEdit> edits;
+    int row = 0; // the table row paired with the current location line
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        if (!IsLocationLine(line))
+            continue;
+        if (++row >= qsfTable.RowCount())
+            break;
+        const QString& newPin = qsfTable.Cell(kQsfNewPinColumn, row);
+        if (PinTable::IsBlank(newPin) || !accepted(row))
+            continue;
+        edits.push_back(PinEdit(line, i, qsfTable.Cell(kQsfPinColumn, row), newPin, sourceName));
+    }
+    return edits;
+}
+
+QString WriteAcceptedSwaps(const QString& qsfPath, const PinTable& qsfTable,
+                           const RowFilter& accepted)
+{
+    const QString outputPath = NewQsfPath(qsfPath);
+    WriteEditedCopy(qsfPath, outputPath, [&](const QStringList& lines) {
+        return AcceptedPinEdits(lines, qsfTable, accepted, qsfPath);
+    });
+    return outputPath;
+}
 
 QStringList ReplaceQsfLines(const QStringList& lines, const PinTable& qsfTable)
 {
