@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap();
 
         pinsync::BdfOptions options;
-        options.typeColumn = columns == pinsync::PinTable::kNetColumns ? 6 : 4;
+        options.typeColumn = columns == pinsync::PinTable::kNetColumns ? pinsync::kNetTypeColumn
+                                                                       : pinsync::kQsfTypeColumn;
         options.bus = true;
         options.deleteSubStrings = true;
         options.deletionList = {QStringLiteral("FPGA_")};
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         options.withConnects = size % 2 == 0;
         options.anyTypePin = size % 3 == 0;
         const auto measure = [](const QString& text) { return static_cast<int>(7 * text.size()); };
-        for (int mode : {0, 1}) {
+        for (pinsync::BdfMode mode : {pinsync::BdfMode::NetTable, pinsync::BdfMode::QsfTable}) {
             options.mode = mode;
             try {
                 pinsync::BuildBdf(table, options, measure);

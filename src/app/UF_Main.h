@@ -3,6 +3,7 @@
 #include "IniFile.h"
 
 #include "core/PinTable.h"
+#include "core/Sinks.h"
 #include "core/UserError.h"
 #include "formats/netlist/TangoNetList.h"
 #include "tables/TableFind.h"

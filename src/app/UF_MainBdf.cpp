@@ -5,6 +5,7 @@
 
 #include "UF_Create_BDF_File.h"
 
+#include "core/TableColumns.h"
 #include "formats/blockfile/BdfFile.h"
 
 #include <QAction>
@@ -32,7 +33,7 @@ pinsync::TextMeasure PreviewMeasure()
 
 // The generation options as the main window's controls and the deletion list hold them now.
 pinsync::BdfOptions CurrentBdfOptions(const TF_Main& window, int typeColumn, int nameColumn,
-                                      int mode)
+                                      pinsync::BdfMode mode)
 {
     pinsync::BdfOptions options;
     options.typeColumn = typeColumn;
@@ -52,7 +53,7 @@ pinsync::BdfOptions CurrentBdfOptions(const TF_Main& window, int typeColumn, int
 // One generation. The whole document is built and saved before the preview changes, so a
 // failure leaves both the file and the preview's text as they were.
 void GenerateBdf(TF_Main& window, const pinsync::PinTable& table, int typeColumn, int nameColumn,
-                 const QString& fileName, int mode)
+                 const QString& fileName, pinsync::BdfMode mode)
 {
     window.RunCommand([&] {
         const pinsync::BdfDocument document =
@@ -80,12 +81,15 @@ void TF_Main::BDFFile1Click()
 {
     // The pin names of the QSF table, or the board's nets of the net table.
     if (PopupTable == 1)
-        GenerateBdf(*this, m_qsfTable, 4, 1, kQsfFileName, pinsync::kQsfTableMode);
+        GenerateBdf(*this, m_qsfTable, pinsync::kQsfTypeColumn, pinsync::kQsfPinColumn,
+                    kQsfFileName, pinsync::BdfMode::QsfTable);
     else if (PopupTable == 0)
-        GenerateBdf(*this, m_netTable, 6, 1, kNetFileName, pinsync::kNetTableMode);
+        GenerateBdf(*this, m_netTable, pinsync::kNetTypeColumn, pinsync::kNetSignalColumn,
+                    kNetFileName, pinsync::BdfMode::NetTable);
 }
 
 void TF_Main::Button5Click()
 {
-    GenerateBdf(*this, m_qsfTable, 4, 2, kQsfFileName, pinsync::kQsfTableMode);
+    GenerateBdf(*this, m_qsfTable, pinsync::kQsfTypeColumn, pinsync::kQsfSignalColumn, kQsfFileName,
+                pinsync::BdfMode::QsfTable);
 }

@@ -76,8 +76,7 @@ void TF_Main::ReadNetListFromPathBox()
     const QString path = CB_PathNetList->currentText();
     m_netTable.ClearGrid();
     SetNameLabel(L_NameNetTableFile, pinsync::FileNameOfPath(path));
-    const pinsync::TextLines text = pinsync::LoadLines(path);
-    L_CountNets->setText(pinsync::LoadNetList(text.lines, CurrentNetListOptions(), m_netTable));
+    L_CountNets->setText(pinsync::LoadNetListFile(path, CurrentNetListOptions(), m_netTable));
     AddPathToHistory(CB_PathNetList, path);
     // The view learns the new row count before the columns are fitted to it.
     RefreshNetTable();

@@ -3,6 +3,7 @@
 // the full automation that runs the whole chain from the two path histories.
 #include "UF_Main.h"
 
+#include "core/TableColumns.h"
 #include "formats/qsf/QsfAssignments.h"
 #include "formats/qsf/QsfReplacement.h"
 #include "pinmap/DuplicateSignals.h"
@@ -13,14 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-
-namespace {
-
-// The pin and signal columns of the QSF table that the assignment file is written from.
-constexpr int kQsfPinColumn = 1;
-constexpr int kQsfSignalColumn = 2;
-
-} // namespace
 
 void TF_Main::ConnectQsfCommands()
 {
@@ -56,7 +49,7 @@ void TF_Main::Button2Click()
 void TF_Main::Button4Click()
 {
     RunCommand([this] {
-        pinsync::WriteQsfAssignments(m_qsfTable, kQsfPinColumn, kQsfSignalColumn,
+        pinsync::WriteQsfAssignments(m_qsfTable, pinsync::kQsfPinColumn, pinsync::kQsfSignalColumn,
                                      ExecutableFolder() + pinsync::kQsfAssignmentsFileName);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Sinks.h"
 #include "core/UserError.h"
 
 #include <QString>

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "core/PinTable.h"
+#include "core/TextMeasure.h"
 
-#include <functional>
 #include <optional>
 #include <vector>
 
 namespace pinsync {
-
-// The pixel width of a text in some font. The core never measures by itself: the window
-// passes the measure of the font the text will be drawn in.
-using TextMeasure = std::function<int(const QString&)>;
 
 // New width per column: the widest text of the column (header included) plus 100, or
 // nothing (the column keeps its width) where the header cell is empty.

@@ -6,11 +6,6 @@ namespace pinsync {
 
 namespace {
 
-size_t DataRows(const PinTable& table)
-{
-    return static_cast<size_t>(table.RowCount() > 1 ? table.RowCount() - 1 : 0);
-}
-
 bool IsAscii(const QString& text)
 {
     for (QChar c : text) {
@@ -25,7 +20,7 @@ bool IsAscii(const QString& text)
 std::vector<QStringView> ColumnViews(const PinTable& table, int column)
 {
     std::vector<QStringView> views;
-    views.reserve(DataRows(table));
+    views.reserve(static_cast<size_t>(table.RowsBelowHeader()));
     for (int row = 1; row < table.RowCount(); ++row)
         views.emplace_back(table.Cell(column, row));
     return views;
@@ -38,7 +33,7 @@ LowerCaseColumn::LowerCaseColumn(const PinTable& table, int column)
         total += static_cast<size_t>(table.Cell(column, row).size());
     m_buffer.reserve(total);
     std::vector<size_t> ends;
-    ends.reserve(DataRows(table));
+    ends.reserve(static_cast<size_t>(table.RowsBelowHeader()));
     for (int row = 1; row < table.RowCount(); ++row) {
         const QString& text = table.Cell(column, row);
         // Pure ASCII text, by far the most common, changes only in A to Z; anything else goes

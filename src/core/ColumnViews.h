@@ -1,20 +1,13 @@
 #pragma once
 
 #include "core/PinTable.h"
+#include "core/TableColumns.h"
 
 #include <QStringView>
 
 #include <vector>
 
 namespace pinsync {
-
-// The cells that the matching and QSF-writing commands read and write.
-inline constexpr int kNetSignalColumn = 1;     // "Signal "
-inline constexpr int kNetDesignatorColumn = 2; // "Designator"
-inline constexpr int kNetPinColumn = 3;        // "Pin "
-inline constexpr int kQsfPinColumn = 1;        // "Pin", without "PIN_"
-inline constexpr int kQsfSignalColumn = 2;     // "Signal"
-inline constexpr int kQsfNewPinColumn = 3;     // "New Pin"
 
 // Views of the cells of one column from row 1 to RowCount - 1 (the append row included):
 // element i is row i + 1. They stay valid while those cells are not written.

@@ -70,14 +70,20 @@ void PinTable::SetHeaders(const QStringList& headers)
         SetCell(col, 0, col < headers.size() ? headers.at(col) : QString());
 }
 
-int PinTable::AppendRecord(const QStringList& items)
+int PinTable::TakeAppendRow()
 {
     if (m_rowCount < 2)
         SetRowCount(2);
     const int row = m_rowCount - 1;
+    SetRowCount(row + 2);
+    return row;
+}
+
+int PinTable::AppendRecord(const QStringList& items)
+{
+    const int row = TakeAppendRow();
     FillRow(row, items);
     SetCell(0, row, QString::number(row));
-    SetRowCount(m_rowCount + 1);
     return row;
 }
 

@@ -20,6 +20,8 @@ public:
 
     int ColCount() const noexcept { return m_colCount; }
     int RowCount() const noexcept { return m_rowCount; }
+    // The rows below the header, the append row included.
+    int RowsBelowHeader() const noexcept { return m_rowCount > 1 ? m_rowCount - 1 : 0; }
     void SetRowCount(int rowCount);
     // Makes room for rowCount rows without changing the row count (a reader that knows
     // how many rows may come saves the regrowth of a large table).
@@ -48,6 +50,10 @@ public:
     // The append-row convention: writes items by FillRow into the append row, puts the
     // row's own index into column 0 and adds a new blank append row. Returns the row.
     int AppendRecord(const QStringList& items);
+    // For readers that write only some cells of a record (the others keep what the row
+    // holds): returns the append row and adds the next blank append row after it. A table
+    // below the empty state (fewer than two rows) is brought to it first.
+    int TakeAppendRow();
 
     // A cell that is empty or holds the single blank FillRow stores for an empty item.
     static bool IsBlank(const QString& text) noexcept

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <utility>
+
 namespace pinsync {
 
 namespace {
@@ -143,6 +145,16 @@ TextLines DecodeLines(const QByteArray& bytes)
     return result;
 }
 
+qsizetype AppendCodePageLines(const QStringList& lines, QByteArray& out, bool exact)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!AppendCodePage1251(lines.at(i), out) && exact)
+            return i;
+        out.append("\r\n", 2);
+    }
+    return -1;
+}
+
 QByteArray EncodeLines(const QStringList& lines, TextEncoding encoding)
 {
     QByteArray out;
@@ -154,10 +166,7 @@ QByteArray EncodeLines(const QStringList& lines, TextEncoding encoding)
     static const QString kCrLf = QStringLiteral("\r\n");
     switch (encoding) {
     case TextEncoding::CodePage:
-        for (const QString& line : lines) {
-            AppendCodePage1251(line, out);
-            out.append("\r\n", 2);
-        }
+        AppendCodePageLines(lines, out, false);
         break;
     case TextEncoding::Utf8:
         out.append("\xEF\xBB\xBF", 3);
@@ -198,15 +207,49 @@ QByteArray LoadBytes(const QString& path)
     return bytes;
 }
 
+namespace {
+
+class AtomicSaveTarget : public SaveTarget {
+public:
+    explicit AtomicSaveTarget(const QString& path) : m_file(path) {}
+    bool Open() override { return m_file.open(QIODevice::WriteOnly); }
+    bool Write(const QByteArray& bytes) override { return m_file.write(bytes) == bytes.size(); }
+    bool Commit() override { return m_file.commit(); }
+    QString ErrorString() const override { return m_file.errorString(); }
+
+private:
+    QSaveFile m_file;
+};
+
+SaveTargetFactory& InstalledSaveTargetFactory()
+{
+    static SaveTargetFactory factory;
+    return factory;
+}
+
+} // namespace
+
+std::unique_ptr<SaveTarget> MakeAtomicSaveTarget(const QString& path)
+{
+    return std::make_unique<AtomicSaveTarget>(path);
+}
+
+SaveTargetFactory SetSaveTargetFactory(SaveTargetFactory factory)
+{
+    return std::exchange(InstalledSaveTargetFactory(), std::move(factory));
+}
+
 void SaveBytes(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
         throw UserError::CannotCreateFile(path, QStringLiteral("No file name specified"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw UserError::CannotCreateFile(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw UserError::CannotCreateFile(path, file.errorString());
+    const SaveTargetFactory& factory = InstalledSaveTargetFactory();
+    const std::unique_ptr<SaveTarget> file = factory ? factory(path) : MakeAtomicSaveTarget(path);
+    if (!file->Open())
+        throw UserError::CannotCreateFile(path, file->ErrorString());
+    // A target that is dropped uncommitted removes its temporary file.
+    if (!file->Write(bytes) || !file->Commit())
+        throw UserError::CannotCreateFile(path, file->ErrorString());
 }
 
 void SaveLines(const QString& path, const QStringList& lines, TextEncoding encoding)

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 namespace pinsync {
 
 // How a text file was read, so that it can be written back the same way.
@@ -38,6 +41,11 @@ bool EncodeText(const QString& text, TextEncoding encoding, QByteArray& out);
 // The byte-order mark of the encoding, then every line followed by CR LF.
 QByteArray EncodeLines(const QStringList& lines, TextEncoding encoding);
 
+// Appends every line in the 8-bit code page, each followed by CR LF, and returns -1. A
+// character the code page lacks is written as '?', or, when exact, ends the work at once:
+// the index of the line holding it is returned and out holds the lines before it.
+qsizetype AppendCodePageLines(const QStringList& lines, QByteArray& out, bool exact);
+
 // Reads the whole file. Throws "Cannot open file ..." when it cannot be opened or read.
 TextLines LoadLines(const QString& path);
 QByteArray LoadBytes(const QString& path);
@@ -47,5 +55,25 @@ QByteArray LoadBytes(const QString& path);
 void SaveLines(const QString& path, const QStringList& lines,
                TextEncoding encoding = TextEncoding::CodePage);
 void SaveBytes(const QString& path, const QByteArray& bytes);
+
+// Where SaveBytes writes: a temporary file beside the target, renamed over it by Commit.
+// Every file the program writes goes through it, so a test can put in one that fails at a
+// chosen step and show that each writer reports the failure and keeps the old target.
+class SaveTarget {
+public:
+    virtual ~SaveTarget() = default;
+    virtual bool Open() = 0;
+    virtual bool Write(const QByteArray& bytes) = 0;
+    // Replaces the target; on failure the target is as it was.
+    virtual bool Commit() = 0;
+    virtual QString ErrorString() const = 0;
+};
+using SaveTargetFactory = std::function<std::unique_ptr<SaveTarget>(const QString& path)>;
+
+// The atomic file the program writes through (QSaveFile).
+std::unique_ptr<SaveTarget> MakeAtomicSaveTarget(const QString& path);
+// Installs the factory SaveBytes uses from now on (an empty one restores the atomic file)
+// and returns the one it replaces.
+SaveTargetFactory SetSaveTargetFactory(SaveTargetFactory factory);
 
 } // namespace pinsync

@@ -4,6 +4,27 @@ namespace pinsync {
 
 UserError::UserError(QString text) : m_text(std::move(text)), m_utf8(m_text.toUtf8()) {}
 
+UserError& UserError::AtLine(qsizetype line) noexcept
+{
+    m_line = line;
+    return *this;
+}
+
+UserError& UserError::InFile(const QString& source)
+{
+    if (m_source.isEmpty())
+        m_source = source;
+    return *this;
+}
+
+QString UserError::PlacedText() const
+{
+    if (m_line <= 0)
+        return m_text;
+    const QString line = QString::number(m_line);
+    return (m_source.isEmpty() ? line : m_source + u':' + line) + QStringLiteral(": ") + m_text;
+}
+
 UserError UserError::CannotOpenFile(const QString& path, const QString& reason)
 {
     return UserError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason));

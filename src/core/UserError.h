@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <exception>
 
@@ -16,6 +15,16 @@ public:
     const QString& text() const noexcept { return m_text; }
     const char* what() const noexcept override { return m_utf8.constData(); }
 
+    // Where in a file the error was met, for the log; the message box shows text() alone.
+    // A reader names the line (from 1), the command that opened the file names the file.
+    UserError& AtLine(qsizetype line) noexcept;
+    // Names the file unless one is named already (an inner reader knows it better).
+    UserError& InFile(const QString& source);
+    qsizetype line() const noexcept { return m_line; }
+    const QString& source() const noexcept { return m_source; }
+    // "board.net:57: List index out of bounds (3)"; the text alone when no line is known.
+    QString PlacedText() const;
+
     // The texts of the common failures, with their placeholders filled.
     static UserError CannotOpenFile(const QString& path, const QString& reason);
     static UserError CannotCreateFile(const QString& path, const QString& reason);
@@ -29,32 +38,19 @@ public:
 private:
     QString m_text;
     QByteArray m_utf8;
+    QString m_source;
+    qsizetype m_line = 0;
 };
 
-// Where recoverable problems go (a failed backup copy): the window shows a message box
-// and the work goes on after it.
-class MessageSink {
-public:
-    virtual ~MessageSink() = default;
-    virtual void ShowMessage(const QString& text) = 0;
-};
-
-// The message log at the bottom of the main window: operations append whole lines, at the
-// moment they find them, so lines written before an error stay.
-class LogSink {
-public:
-    virtual ~LogSink() = default;
-    virtual void AppendLog(const QString& line) = 0;
-};
-
-// Collects messages and log lines in memory (tests, and commands that report them later).
-class CollectingSink : public MessageSink, public LogSink {
-public:
-    void ShowMessage(const QString& text) override { messages.append(text); }
-    void AppendLog(const QString& line) override { logLines.append(line); }
-
-    QStringList messages;
-    QStringList logLines;
-};
+// Runs read, naming source on every UserError it throws (see InFile).
+template <typename Read> decltype(auto) ReadingFile(const QString& source, Read&& read)
+{
+    try {
+        return read();
+    } catch (UserError& error) {
+        error.InFile(source);
+        throw;
+    }
+}
 
 } // namespace pinsync

@@ -39,11 +39,6 @@ struct PinGroup {
     int lastRow = 0;
 };
 
-int DataRows(const PinTable& table)
-{
-    return table.RowCount() > 1 ? table.RowCount() - 1 : 0;
-}
-
 } // namespace
 
 QString SwappedPinsLine(qint64 count)
@@ -60,7 +55,7 @@ qint64 BuildPinCorrespondence(const PinTable& netTable, PinTable& qsfTable, LogS
         return BuildPinCorrespondence(netCopy, qsfTable, log);
     }
     const LowerCaseColumn netSignals(netTable, kNetSignalColumn);
-    TextIndex signalIndex(DataRows(netTable));
+    TextIndex signalIndex(netTable.RowsBelowHeader());
     std::vector<SignalGroup> groups;
     // How many rows of a group land on each of its pins; kept only for groups of two rows
     // or more, a single row answers for itself.
@@ -126,7 +121,7 @@ qint64 RenameQsfSignals(const PinTable& netTable, PinTable& qsfTable, const Rena
                         LogSink& log)
 {
     const LowerCaseColumn netPins(netTable, kNetPinColumn);
-    TextIndex pinIndex(DataRows(netTable));
+    TextIndex pinIndex(netTable.RowsBelowHeader());
     std::vector<PinGroup> groups;
     const std::vector<int> groupOfNetRow = pinIndex.AddAll(netPins.Views());
     for (int r = 1; r < netTable.RowCount(); ++r) {

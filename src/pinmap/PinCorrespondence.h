@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PinTable.h"
+#include "core/Sinks.h"
 #include "core/UserError.h"
 
 #include <QString>

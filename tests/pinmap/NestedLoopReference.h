@@ -1,8 +1,9 @@
 #pragma once
 
 // The matching commands written as the plain loops over every pair of rows, the way their
-// results are defined. The indexed versions in src/qsf must give exactly these cells, counts,
-// lines and errors; the equivalence tests and the benchmarks compare against them.
+// results are defined. The indexed versions in src/pinmap and src/formats/qsf must give exactly
+// these cells, counts, lines and errors; the equivalence tests and the benchmarks compare against
+// them.
 
 #include "core/PinTable.h"
 #include "core/U_parsstrings.h"

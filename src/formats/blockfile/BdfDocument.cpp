@@ -249,10 +249,16 @@ BdfDocument BuildBdf(const PinTable& table, const BdfOptions& options, const Tex
 {
     BdfDocument document;
     document.items.append(BdfHeader());
-    if (options.mode == kQsfTableMode)
+    switch (options.mode) {
+    case BdfMode::QsfTable:
         BuildQsfTableItems(table, options, measure, document.items);
-    else if (options.mode == kNetTableMode)
+        break;
+    case BdfMode::NetTable:
         NetTableBuilder(table, options, measure, document.items).Run();
+        break;
+    case BdfMode::HeaderOnly:
+        break;
+    }
     return document;
 }
 

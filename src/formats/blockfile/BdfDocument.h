@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/ColumnFit.h"
 #include "core/PinTable.h"
+#include "core/TableColumns.h"
+#include "core/TextMeasure.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,14 +10,17 @@
 namespace pinsync {
 
 // How BuildBdf reads its table.
-inline constexpr int kNetTableMode = 0; // filtering, substring deletion, buses
-inline constexpr int kQsfTableMode = 1; // every named row, slot = row number
+enum class BdfMode {
+    NetTable,   // filtering, substring deletion, buses
+    QsfTable,   // every named row, slot = row number
+    HeaderOnly, // no pin blocks: the header alone
+};
 
 // The generation's settings, taken from the main window's controls at the click.
 struct BdfOptions {
-    int typeColumn = 6;              // "Type Pin": 6 in the net table, 4 in the QSF table
-    int nameColumn = 1;              // the name column the command chose
-    int mode = kNetTableMode;        // any other value than the two modes gives the header alone
+    int typeColumn = kNetTypeColumn;   // "Type Pin" of the net table or of the QSF table
+    int nameColumn = kNetSignalColumn; // the name column the command chose
+    BdfMode mode = BdfMode::NetTable;
     bool bus = false;                // CH_Bus: gather numbered runs into bus pins
     bool deleteSubStrings = false;   // CH_DeletesSubStrings
     QStringList deletionList;        // lines of the deletion-list window

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ColumnFit.h"
+#include "core/TextMeasure.h"
 
 #include <QString>
 

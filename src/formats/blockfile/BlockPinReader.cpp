@@ -14,8 +14,8 @@
 // line after an opening line is never tested as one.
 #include "formats/blockfile/BlockPinReader.h"
 
-#include "core/AppendRow.h"
 #include "core/Backup.h"
+#include "core/TableColumns.h"
 #include "core/TextFile.h"
 #include "core/U_parsstrings.h"
 
@@ -81,10 +81,10 @@ void ReadBlockPinLines(const QStringList& lines, PinTable& qsfTable, LogSink& lo
         }
         const QStringList fields = SplitCommaText(lines.at(i));
         log.AppendLog(fields.isEmpty() ? QString() : fields.constLast());
-        const int row = TakeAppendRow(qsfTable);
-        qsfTable.SetCell(1, row, element.kind);
-        qsfTable.SetCell(2, row, element.name);
-        qsfTable.SetCell(4, row, element.direction);
+        const int row = qsfTable.TakeAppendRow();
+        qsfTable.SetCell(kQsfPinColumn, row, element.kind);
+        qsfTable.SetCell(kQsfSignalColumn, row, element.name);
+        qsfTable.SetCell(kQsfTypeColumn, row, element.direction);
         i += 2;
     }
 }

@@ -8,6 +8,8 @@
 // a block (component blocks in square brackets, comments, empty lines) is ignored.
 #include "formats/netlist/TangoNetList.h"
 
+#include "core/TableColumns.h"
+#include "core/TextFile.h"
 #include "core/U_parsstrings.h"
 #include "core/UserError.h"
 
@@ -18,18 +20,20 @@ namespace pinsync {
 
 namespace {
 
-QChar FirstCharacter(const QString& line)
-{
-    if (line.isEmpty())
-        throw UserError::RangeCheck();
-    return line.at(0);
-}
-
+// A line past the end is reported at the file's last line: the block is still open there.
 const QString& LineAt(const QStringList& lines, qsizetype index)
 {
     if (index < 0 || index >= lines.size())
-        throw UserError::ListIndexOutOfBounds(index);
+        throw UserError::ListIndexOutOfBounds(index).AtLine(std::max<qsizetype>(lines.size(), 1));
     return lines.at(index);
+}
+
+QChar FirstCharacter(const QStringList& lines, qsizetype index)
+{
+    const QString& line = LineAt(lines, index);
+    if (line.isEmpty())
+        throw UserError::RangeCheck().AtLine(index + 1);
+    return line.at(0);
 }
 
 bool AcceptedByFilter(const QString& line, const NetListOptions& options)
@@ -75,7 +79,7 @@ QString LoadNetList(const QStringList& lines, const NetListOptions& options, Pin
         // prev starts empty in every block, so a net whose name line is empty gives none.
         QString prev;
         qsizetype k = i + 2;
-        while (FirstCharacter(LineAt(lines, k)) != u')') {
+        while (FirstCharacter(lines, k) != u')') {
             const QString& node = lines.at(k);
             ++k;
             if (!AcceptedByFilter(node, options) || !AcceptedByEqualDesignator(node, options))
@@ -92,7 +96,7 @@ QString LoadNetList(const QStringList& lines, const NetListOptions& options, Pin
             SplitDelimitedInto(node, u',', u'"', false, items, u'-');
             items.resize(std::min<qsizetype>(items.size(), PinTable::kNetColumns));
             const int row = netTable.AppendRecord(items);
-            netTable.SetCell(1, row, signal);
+            netTable.SetCell(kNetSignalColumn, row, signal);
         }
         i = k + 1;
     }
@@ -103,6 +107,12 @@ void AddPathToHistory(QStringList& history, const QString& path)
 {
     if (!history.contains(path))
         history.append(path);
+}
+
+QString LoadNetListFile(const QString& path, const NetListOptions& options, PinTable& netTable)
+{
+    return ReadingFile(FileNameOfPath(path),
+                       [&] { return LoadNetList(LoadLines(path).lines, options, netTable); });
 }
 
 } // namespace pinsync

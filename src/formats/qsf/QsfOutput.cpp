@@ -1,6 +1,5 @@
 #include "formats/qsf/QsfOutput.h"
 
-#include "core/CodePage1251.h"
 #include "core/UserError.h"
 
 namespace pinsync {
@@ -17,14 +16,12 @@ void SaveQsfLines(const QString& path, const QStringList& lines, TextEncoding en
         return;
     }
     QByteArray bytes;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!AppendCodePage1251(lines.at(i), bytes))
-            throw UserError::CannotCreateFile(
-                path, QStringLiteral("Line %1 holds characters that the Windows-1251 code page "
-                                     "cannot store")
-                          .arg(i + 1));
-        bytes.append("\r\n", 2);
-    }
+    const qsizetype lossyLine = AppendCodePageLines(lines, bytes, true);
+    if (lossyLine >= 0)
+        throw UserError::CannotCreateFile(
+            path, QStringLiteral("Line %1 holds characters that the Windows-1251 code page "
+                                 "cannot store")
+                      .arg(lossyLine + 1));
     SaveBytes(path, bytes);
 }
 

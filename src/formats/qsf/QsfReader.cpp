@@ -11,8 +11,8 @@
 // quotes keep blanks inside a field. set_location_assignment PIN_R8 -to CLK gives R8, CLK.
 #include "formats/qsf/QsfReader.h"
 
-#include "core/AppendRow.h"
 #include "core/Backup.h"
+#include "core/TableColumns.h"
 #include "core/TextFile.h"
 #include "core/U_parsstrings.h"
 #include "formats/qsf/QsfGrammar.h"
@@ -43,7 +43,8 @@ void ReadQsfLines(const QStringList& lines, const QsfReadOptions& options, PinTa
     // Each flag means the first line of its kind is still awaited.
     bool awaitingFamily = true;
     bool awaitingDevice = true;
-    for (const QString& line : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
         const bool family = awaitingFamily && IsFamilyLine(line);
         const bool device = awaitingDevice && IsDeviceLine(line);
         const bool location = IsLocationLine(line);
@@ -66,14 +67,14 @@ void ReadQsfLines(const QStringList& lines, const QsfReadOptions& options, PinTa
 
         // Checked before any cell is written, so a short line leaves the append row blank.
         if (fields.size() <= kSignalField)
-            throw UserError::ListIndexOutOfBounds(kSignalField);
+            throw UserError::ListIndexOutOfBounds(kSignalField).AtLine(i + 1);
         QString signal = fields.at(kSignalField);
         if (options.deleteBrackets)
             DeleteFirstBrackets(signal);
-        const int row = TakeAppendRow(qsfTable);
-        qsfTable.SetCell(0, row, NumberToText(row));
-        qsfTable.SetCell(1, row, fields.at(1).mid(kPinPrefixLength));
-        qsfTable.SetCell(2, row, signal);
+        const int row = qsfTable.TakeAppendRow();
+        qsfTable.SetCell(kNumberColumn, row, NumberToText(row));
+        qsfTable.SetCell(kQsfPinColumn, row, fields.at(1).mid(kPinPrefixLength));
+        qsfTable.SetCell(kQsfSignalColumn, row, signal);
     }
 }
 
@@ -82,7 +83,8 @@ void LoadQsf(const QString& path, const QsfReadOptions& options, PinTable& qsfTa
 {
     BackupFile(path, messages);
     qsfTable.ClearGrid();
-    ReadQsfLines(LoadLines(path).lines, options, qsfTable, log);
+    ReadingFile(FileNameOfPath(path),
+                [&] { ReadQsfLines(LoadLines(path).lines, options, qsfTable, log); });
 }
 
 } // namespace pinsync

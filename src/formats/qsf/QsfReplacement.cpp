@@ -276,7 +276,8 @@ QStringList ReplaceQsfLines(const QStringList& lines, const PinTable& qsfTable)
     QStringList result;
     result.reserve(lines.size());
     qsizetype cursor = 1; // the table row paired with the next location line
-    for (const QString& line : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
         if (!IsLocationLine(line)) {
             result.append(line);
             continue;
@@ -285,8 +286,13 @@ QStringList ReplaceQsfLines(const QStringList& lines, const PinTable& qsfTable)
                                    ? qsfTable.Cell(kQsfNewPinColumn, static_cast<int>(cursor))
                                    : QString();
         ++cursor;
-        result.append(PinTable::IsBlank(newPin) ? ReplaceSignal(line, index, qsfTable)
-                                                : ReplacePin(line, newPin));
+        try {
+            result.append(PinTable::IsBlank(newPin) ? ReplaceSignal(line, index, qsfTable)
+                                                    : ReplacePin(line, newPin));
+        } catch (UserError& error) {
+            error.AtLine(i + 1);
+            throw;
+        }
     }
     return result;
 }
@@ -300,7 +306,8 @@ QString NewQsfPath(const QString& qsfPath)
 QString WriteReplacedQsf(const QString& qsfPath, const PinTable& qsfTable)
 {
     const TextLines input = LoadLines(qsfPath);
-    const QStringList output = ReplaceQsfLines(input.lines, qsfTable);
+    const QStringList output = ReadingFile(FileNameOfPath(qsfPath),
+                                           [&] { return ReplaceQsfLines(input.lines, qsfTable); });
     const QString outputPath = NewQsfPath(qsfPath);
     // A new name that leads to the file read (a link) would overwrite it.
     const QString readFile = QFileInfo(qsfPath).canonicalFilePath();

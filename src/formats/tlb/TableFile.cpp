@@ -80,11 +80,8 @@ QByteArray EncodeTableFile(const QStringList& lines)
     for (const QString& line : lines)
         total += line.size() + 2;
     bytes.reserve(total);
-    for (const QString& line : lines) {
-        if (!AppendCodePage1251(line, bytes))
-            return EncodeLines(lines, TextEncoding::Utf8);
-        bytes.append("\r\n", 2);
-    }
+    if (AppendCodePageLines(lines, bytes, true) >= 0)
+        return EncodeLines(lines, TextEncoding::Utf8);
     return bytes;
 }
 
@@ -123,7 +120,13 @@ int ReadTableFileLines(const QStringList& lines, PinTable& table)
     table.ClearGrid();
     if (lines.isEmpty())
         throw UserError::ListIndexOutOfBounds(0);
-    const int currentRow = TextToNumber(lines.front());
+    const int currentRow = [&] {
+        try {
+            return TextToNumber(lines.front());
+        } catch (UserError& error) {
+            throw error.AtLine(1);
+        }
+    }();
 
     static const QString kLineBreak = QStringLiteral("\r\n");
     int row = 0;
@@ -141,14 +144,15 @@ int ReadTableFileLines(const QStringList& lines, PinTable& table)
     }
 
     if (currentRow < 0 || currentRow >= table.RowCount())
-        throw UserError::GridIndexOutOfRange();
+        throw UserError::GridIndexOutOfRange().AtLine(1);
     return currentRow;
 }
 
 int LoadTableFile(PinTable& table, const QString& path)
 {
     table.ClearGrid();
-    return ReadTableFileLines(LoadLines(path).lines, table);
+    return ReadingFile(FileNameOfPath(path),
+                       [&] { return ReadTableFileLines(LoadLines(path).lines, table); });
 }
 
 } // namespace pinsync

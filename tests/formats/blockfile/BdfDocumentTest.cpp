@@ -110,7 +110,7 @@ PinTable QsfTable(const std::vector<Row>& rows)
 BdfOptions NetOptions()
 {
     BdfOptions options;
-    options.mode = kNetTableMode;
+    options.mode = BdfMode::NetTable;
     options.typeColumn = 6;
     options.nameColumn = 1;
     options.bus = true;
@@ -121,7 +121,7 @@ BdfOptions NetOptions()
 BdfOptions QsfOptions()
 {
     BdfOptions options;
-    options.mode = kQsfTableMode;
+    options.mode = BdfMode::QsfTable;
     options.typeColumn = 4;
     options.nameColumn = 2;
     return options;
@@ -297,7 +297,7 @@ TEST(BuildBdf, PlacesKindsAndBuses)
          {In("U1_CLK", 0, 32), Bidir("U1_SDA", 0, 64)}},
         {"other mode draws nothing",
          NetTable({{"CLK"}, {"DATA0"}}),
-         netWith([](BdfOptions& o) { o.mode = 2; }),
+         netWith([](BdfOptions& o) { o.mode = BdfMode::HeaderOnly; }),
          {}},
         {"name column outside the table",
          NetTable({{"CLK"}}),

@@ -23,7 +23,7 @@ PinTable QsfTable(const std::vector<std::pair<QString, QString>>& rows)
 BdfOptions QsfOptions(bool withConnects)
 {
     BdfOptions options;
-    options.mode = kQsfTableMode;
+    options.mode = BdfMode::QsfTable;
     options.typeColumn = 4;
     options.nameColumn = 2;
     options.withConnects = withConnects;
