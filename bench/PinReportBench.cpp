@@ -1,6 +1,6 @@
 // The pin report of a large BGA read, and a board's swaps judged against it. The target: a
 // report of 3,000 balls read and 1,000 swaps judged in under 50 ms together.
-#include "core/ColumnViews.h"
+#include "core/TableColumns.h"
 #include "formats/pinreport/PinReport.h"
 #include "pinmap/SwapVerdicts.h"
 

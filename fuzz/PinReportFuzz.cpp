@@ -1,7 +1,7 @@
 // Any bytes as a pin report: a report or the reader's error naming the line, never a crash or
 // a hang. A report read is then put through the swap review and the board check: every ball
 // swapped onto the next one and connected to a net of its own name.
-#include "core/ColumnViews.h"
+#include "core/TableColumns.h"
 #include "core/TextFile.h"
 #include "core/UserError.h"
 #include "formats/pinreport/PinReport.h"

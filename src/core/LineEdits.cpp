@@ -20,8 +20,10 @@ struct ByteRange {
 
 UserError EditError(const QString& source, qsizetype line, const QString& what)
 {
-    return UserError(
+    UserError error(
         QStringLiteral("Файл \"%1\", строка %2: %3").arg(source).arg(line + 1).arg(what));
+    error.AtLine(line + 1).InFile(source);
+    return error;
 }
 
 // The line break unit at byte offset i (CR or LF), in the file's code unit size.

@@ -1,7 +1,7 @@
 // The board check: the FPGA's balls as the board connects them, against the pin report.
 #include "pinmap/BoardCheck.h"
 
-#include "core/ColumnViews.h"
+#include "core/TableColumns.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,7 +1,7 @@
 // The swap review: each swap of the QSF table judged against the FPGA compiler's pin report.
 #include "pinmap/SwapVerdicts.h"
 
-#include "core/ColumnViews.h"
+#include "core/TableColumns.h"
 #include "pinmap/IoStandards.h"
 
 #include <QSet>

@@ -1,7 +1,7 @@
 // The swap review from end to end on a small board: netlist, QSF and pin report -> verdicts
 // -> the accepted swaps written -> the new file's bytes; and the board check of the same
 // board.
-#include "core/ColumnViews.h"
+#include "core/TableColumns.h"
 #include "core/TextFile.h"
 #include "formats/netlist/TangoNetList.h"
 #include "formats/pinreport/PinReport.h"

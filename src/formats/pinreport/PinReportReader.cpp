@@ -39,8 +39,10 @@ struct Columns {
 
 UserError ReportError(const QString& source, qsizetype line, const QString& what)
 {
-    return UserError(
+    UserError error(
         QStringLiteral("Отчёт о пинах \"%1\", строка %2: %3").arg(source).arg(line).arg(what));
+    error.AtLine(line).InFile(source);
+    return error;
 }
 
 bool IsComment(QStringView line)

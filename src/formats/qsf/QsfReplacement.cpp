@@ -206,8 +206,10 @@ std::optional<std::pair<qsizetype, qsizetype>> PinFieldSpan(QStringView line)
 
 UserError PinEditError(const QString& source, qsizetype line, const QString& what)
 {
-    return UserError(
+    UserError error(
         QStringLiteral("Файл \"%1\", строка %2: %3").arg(source).arg(line + 1).arg(what));
+    error.AtLine(line + 1).InFile(source);
+    return error;
 }
 
 // The edit that puts newPin after the "PIN_" of the line's field 2, checked by splitting the
