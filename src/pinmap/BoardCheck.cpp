@@ -2,6 +2,7 @@
 #include "pinmap/BoardCheck.h"
 
 #include "core/TableColumns.h"
+#include "formats/netlist/TangoNetList.h"
 
 #include <QHash>
 #include <QSet>
@@ -246,6 +247,18 @@ std::vector<BoardFinding> CheckBoard(const PinTable& boardNodes, const QString& 
                 QStringLiteral("Пина %1 (цепь %2) нет в отчёте о пинах.").arg(ball, net)});
     }
     return findings;
+}
+
+std::vector<BoardFinding> CheckBoardFiles(const QString& netListPath, const QString& fpgaDesignator,
+                                          const QString& reportPath)
+{
+    // Every node, so that a net's other nodes are known: no designator filter, repeats kept.
+    NetListOptions everyNode;
+    everyNode.designatorFilter = QStringLiteral("*");
+    everyNode.withoutRepeats = false;
+    PinTable boardNodes(PinTable::kNetColumns);
+    LoadNetListFile(netListPath, everyNode, boardNodes);
+    return CheckBoard(boardNodes, fpgaDesignator, LoadPinReport(reportPath));
 }
 
 } // namespace pinsync

@@ -37,4 +37,9 @@ std::vector<int> VoltagesInNetName(QStringView name);
 std::vector<BoardFinding> CheckBoard(const PinTable& boardNodes, const QString& fpgaDesignator,
                                      const PinReport& report);
 
+// The board check of files: every node of the netlist at netListPath (net names as written,
+// no deletion list) against the report at reportPath. Throws the readers' errors.
+std::vector<BoardFinding> CheckBoardFiles(const QString& netListPath, const QString& fpgaDesignator,
+                                          const QString& reportPath);
+
 } // namespace pinsync

@@ -75,13 +75,9 @@ TEST(SwapChain, SmallBoardFromNetlistToTheNewFile)
 
     // The board check reads every node of the netlist; against the report of the old
     // placement it points at each moved signal and at the wrongly supplied bank 4.
-    PinTable allNodes = test::EmptyNetTable();
-    NetListOptions everyNode;
-    everyNode.designatorFilter = "*";
-    everyNode.withoutRepeats = false;
-    LoadNetList(netLines, everyNode, allNodes);
     QStringList findings;
-    for (const BoardFinding& f : CheckBoard(allNodes, "U1", report))
+    for (const BoardFinding& f : CheckBoardFiles(DataPath("swapreview/board.net"), "U1",
+                                                 DataPath("pinreport/qfp_numbered_banks.pin")))
         findings.append(f.ball + u' ' + SeverityText(f.severity) + u' ' + f.net);
     EXPECT_EQ(findings, QStringList({"1 предупреждение spi_cs", "9 предупреждение uart_rx",
                                      "10 предупреждение ", "14 предупреждение ",
