@@ -8,31 +8,44 @@
 
 namespace pinsync {
 
+std::vector<DuplicateSignal> FindDuplicateSignals(const PinTable& netTable)
+{
+    // Rows grouped by their exact signal; groups are numbered in the order of their first
+    // rows, which is the order they are reported in. Rows are gathered only for the groups
+    // that repeat, so a table of distinct signals allocates nothing per row.
+    TextIndex signalIndex(netTable.RowCount());
+    const std::vector<int> groupOfRow = signalIndex.AddAll(ColumnViews(netTable, kNetSignalColumn));
+    std::vector<int> rowsInGroup;
+    for (const int group : groupOfRow) {
+        if (static_cast<size_t>(group) == rowsInGroup.size())
+            rowsInGroup.push_back(0);
+        ++rowsInGroup[static_cast<size_t>(group)];
+    }
+    std::vector<int> duplicateOfGroup(rowsInGroup.size(), -1);
+    std::vector<DuplicateSignal> duplicates;
+    for (size_t i = 0; i < groupOfRow.size(); ++i) {
+        const auto group = static_cast<size_t>(groupOfRow[i]);
+        if (rowsInGroup[group] < 2)
+            continue;
+        const int row = static_cast<int>(i) + 1;
+        if (duplicateOfGroup[group] < 0) {
+            duplicateOfGroup[group] = static_cast<int>(duplicates.size());
+            duplicates.push_back({netTable.Cell(kNetSignalColumn, row), {}});
+            duplicates.back().rows.reserve(static_cast<size_t>(rowsInGroup[group]));
+        }
+        duplicates[static_cast<size_t>(duplicateOfGroup[group])].rows.push_back(row);
+    }
+    return duplicates;
+}
+
 void CheckDuplicateSignals(const PinTable& netTable, LogSink& log)
 {
-    // Rows grouped by their exact signal; groups are created in the order of their first
-    // rows, which is the order the lines are reported in.
-    struct SignalGroup {
-        int firstRow = 0;
-        int rows = 0;
-    };
-    TextIndex signalIndex(netTable.RowCount());
-    std::vector<SignalGroup> groups;
-    const std::vector<int> groupOfRow = signalIndex.AddAll(ColumnViews(netTable, kNetSignalColumn));
-    for (int r = 1; r < netTable.RowCount(); ++r) {
-        const int groupId = groupOfRow[static_cast<size_t>(r - 1)];
-        if (static_cast<size_t>(groupId) == groups.size())
-            groups.push_back(SignalGroup{r, 0});
-        ++groups[static_cast<size_t>(groupId)].rows;
-    }
-
-    for (const SignalGroup& group : groups) {
-        if (group.rows < 2)
-            continue;
-        log.AppendLog(
-            QStringLiteral("Sig Name = ") + netTable.Cell(kNetSignalColumn, group.firstRow)
-            + QStringLiteral("; Device = ") + netTable.Cell(kNetDesignatorColumn, group.firstRow)
-            + QStringLiteral("; Count = ") + NumberToText(group.rows));
+    for (const DuplicateSignal& duplicate : FindDuplicateSignals(netTable)) {
+        const int firstRow = duplicate.rows.front();
+        log.AppendLog(QStringLiteral("Sig Name = ") + duplicate.signal
+                      + QStringLiteral("; Device = ")
+                      + netTable.Cell(kNetDesignatorColumn, firstRow) + QStringLiteral("; Count = ")
+                      + NumberToText(static_cast<qint64>(duplicate.rows.size())));
     }
 }
 

@@ -305,19 +305,19 @@ QString NewQsfPath(const QString& qsfPath)
     return qsfPath.left(qsfPath.size() - extension.size()) + QStringLiteral("_new") + extension;
 }
 
-QString WriteReplacedQsf(const QString& qsfPath, const PinTable& qsfTable)
+QString WriteReplacedQsf(const QString& qsfPath, const PinTable& qsfTable,
+                         const QString& outputPath)
 {
     const TextLines input = LoadLines(qsfPath);
     const QStringList output = ReadingFile(FileNameOfPath(qsfPath),
                                            [&] { return ReplaceQsfLines(input.lines, qsfTable); });
-    const QString outputPath = NewQsfPath(qsfPath);
+    const QString target = outputPath.isEmpty() ? NewQsfPath(qsfPath) : outputPath;
     // A new name that leads to the file read (a link) would overwrite it.
     const QString readFile = QFileInfo(qsfPath).canonicalFilePath();
-    if (!readFile.isEmpty() && QFileInfo(outputPath).canonicalFilePath() == readFile)
-        throw UserError::CannotCreateFile(outputPath,
-                                          QStringLiteral("It is the QSF file being read"));
-    SaveQsfLines(outputPath, output, input.encoding);
-    return outputPath;
+    if (!readFile.isEmpty() && QFileInfo(target).canonicalFilePath() == readFile)
+        throw UserError::CannotCreateFile(target, QStringLiteral("It is the QSF file being read"));
+    SaveQsfLines(target, output, input.encoding);
+    return target;
 }
 
 } // namespace pinsync

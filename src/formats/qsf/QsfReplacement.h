@@ -33,7 +33,9 @@ QString NewQsfPath(const QString& qsfPath);
 // "Cannot open file ..." when the file cannot be read, the errors of ReplaceQsfLines, and
 // "Cannot create file ..." when the new file cannot be written; nothing is written then. The
 // file read is never written, not even when the new name leads to it through a link.
-QString WriteReplacedQsf(const QString& qsfPath, const PinTable& qsfTable);
+// An empty outputPath means NewQsfPath(qsfPath).
+QString WriteReplacedQsf(const QString& qsfPath, const PinTable& qsfTable,
+                         const QString& outputPath = QString());
 
 // The edits that carry the accepted swaps into the file and change nothing else. Location
 // lines are paired with the table's rows as ReplaceQsfLines pairs them; for each line whose

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "cli/CliOutput.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace pinsync::cli {
+
+// A command line that cannot be run as given: exit status 2 and the text on standard error.
+struct UsageError {
+    QString text;
+};
+
+// What a command reads, as the options gave it.
+struct Inputs {
+    QString netlist;
+    QString designator;
+    bool prefix = false; // --prefix: designators that start with the reference
+    QString constraints;
+    QString pinReport;
+    QString output;
+    QStringList rejected; // --reject
+    bool onlyLegal = false;
+    QString namePrefix;
+    bool everywhere = false;
+    QString dialect;
+    bool bus = false;
+    bool connectors = false;
+    bool noDiff = false;
+};
+
+// A command's outcome: the report it prints (when it prints one), the lines it prints
+// instead, and whether it met something at error level (exit status 1).
+struct Outcome {
+    Report report;
+    bool hasReport = false;
+    QStringList lines;
+    bool errorLevel = false;
+};
+
+// The commands. They throw UsageError and pinsync::UserError; nothing is written beside an
+// input but the outputs the command is for.
+Outcome Netlist(const Inputs& inputs);
+Outcome Constraints(const Inputs& inputs);
+Outcome Swaps(const Inputs& inputs);
+Outcome Apply(const Inputs& inputs);
+Outcome Rename(const Inputs& inputs);
+Outcome Assign(const Inputs& inputs);
+Outcome Duplicates(const Inputs& inputs);
+Outcome Bdf(const Inputs& inputs);
+
+} // namespace pinsync::cli

@@ -1,0 +1,250 @@
+// pinsync-cli: the commands of the window from a shell, a script or CI. QtCore only.
+#include "cli/CliCommands.h"
+
+#include "core/UserError.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace pinsync::cli;
+
+struct Command {
+    QString name;
+    QString summary;
+    QString synopsis;
+    QString example;
+    QStringList options; // the option names it takes, "netlist" for --netlist FILE ...
+    bool positionalFile = false;
+    std::function<Outcome(const Inputs&)> run;
+};
+
+const std::vector<Command>& Commands()
+{
+    static const std::vector<Command> commands = {
+        {"netlist",
+         "The board's connections to one part, one row per node.",
+         "netlist FILE --designator REF [--prefix] [--format text|csv|json]",
+         "pinsync-cli netlist examples/board.net --designator U1",
+         {"designator", "prefix", "format"},
+         true,
+         Netlist},
+        {"constraints",
+         "The pin assignments of an FPGA project file.",
+         "constraints FILE [--format text|csv|json]",
+         "pinsync-cli constraints examples/blink_uart.qsf --format csv",
+         {"format"},
+         true,
+         Constraints},
+        {"swaps",
+         "The signals the board moved to another pin.",
+         "swaps --netlist FILE --designator REF [--prefix] --constraints FILE [--format ...]",
+         "pinsync-cli swaps --netlist examples/board.net --designator U1 --constraints "
+         "examples/blink_uart.qsf",
+         {"netlist", "designator", "prefix", "constraints", "format"},
+         false,
+         Swaps},
+        {"apply",
+         "Writes <name>_new.<ext> with the board's pins for the swapped signals.",
+         "apply --netlist FILE --designator REF [--prefix] --constraints FILE [--reject SIGNAL]... "
+         "[--output FILE]",
+         "pinsync-cli apply --netlist examples/board.net --designator U1 --constraints "
+         "examples/blink_uart.qsf --reject UART_RX",
+         {"netlist", "designator", "prefix", "constraints", "reject", "output"},
+         false,
+         Apply},
+        {"rename",
+         "Gives the assigned pins the board's net names and writes <name>_new.<ext>.",
+         "rename --netlist FILE --designator REF [--prefix] --constraints FILE [--name-prefix "
+         "TEXT] [--output FILE]",
+         "pinsync-cli rename --netlist examples/board.net --designator U1 --constraints "
+         "examples/blink_uart.qsf --output renamed.qsf",
+         {"netlist", "designator", "prefix", "constraints", "name-prefix", "output"},
+         false,
+         Rename},
+        {"assign",
+         "Writes fresh pin assignments from the board's nets.",
+         "assign --netlist FILE --designator REF [--prefix] --dialect qsf --output FILE",
+         "pinsync-cli assign --netlist examples/board.net --designator U1 --dialect qsf "
+         "--output board.qsf",
+         {"netlist", "designator", "prefix", "dialect", "output"},
+         false,
+         Assign},
+        {"duplicates",
+         "Nets that reach more than one pin of the part (exit status 1).",
+         "duplicates --netlist FILE --designator REF [--prefix] [--format ...]",
+         "pinsync-cli duplicates --netlist examples/board.net --designator U1",
+         {"netlist", "designator", "prefix", "format"},
+         false,
+         Duplicates},
+        {"bdf",
+         "A BDF block diagram with one pin symbol per signal.",
+         "bdf (--netlist FILE --designator REF [--prefix] | --constraints FILE) [--bus] "
+         "[--connectors] [--no-diff] --output FILE",
+         "pinsync-cli bdf --constraints examples/blink_uart.qsf --bus --output top.bdf",
+         {"netlist", "designator", "prefix", "constraints", "bus", "connectors", "no-diff",
+          "output"},
+         false,
+         Bdf},
+    };
+    return commands;
+}
+
+QCommandLineOption OptionNamed(const QString& name)
+{
+    static const QList<QCommandLineOption> all = {
+        {"netlist", "The board's netlist.", "FILE"},
+        {"designator", "The part's reference designator (exactly, unless --prefix).", "REF"},
+        {"prefix", "Take every designator that starts with REF."},
+        {"constraints", "The FPGA project's pin-assignment file (.qsf).", "FILE"},
+        {"format", "Output: text (default), csv or json.", "FORMAT", "text"},
+        {"output", "The file to write.", "FILE"},
+        {"reject", "Leave this signal's swap out (may be repeated).", "SIGNAL"},
+        {"name-prefix", "Put TEXT before every new signal name.", "TEXT"},
+        {"dialect", "The assignment dialect to write: qsf.", "NAME"},
+        {"bus", "Gather numbered signals into bus pins."},
+        {"connectors", "Add a labelled wire to every pin."},
+        {"no-diff", "Leave out the _N halves of differential pairs."},
+    };
+    for (const QCommandLineOption& option : all) {
+        if (option.names().constFirst() == name)
+            return option;
+    }
+    return QCommandLineOption(name);
+}
+
+QString GeneralHelp()
+{
+    QString text = QStringLiteral("Usage: pinsync-cli COMMAND [OPTIONS]\n"
+                                  "Keeps a board's netlist and its FPGA project's pin "
+                                  "assignments in step.\n\nCommands:\n");
+    for (const Command& command : Commands())
+        text += QStringLiteral("  %1  %2\n").arg(command.name.leftJustified(12), command.summary);
+    text += QStringLiteral("\n'pinsync-cli COMMAND --help' explains one command.\n"
+                           "Exit status: 0 done; 1 done, something at error level; 2 usage "
+                           "error or unreadable input.\n");
+    return text;
+}
+
+void Print(FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+int Fail(const QString& text)
+{
+    Print(stderr, QStringLiteral("pinsync-cli: %1\n").arg(text));
+    return 2;
+}
+
+int Run(const QStringList& arguments)
+{
+    if (arguments.size() < 2)
+        return Fail(QStringLiteral("no command given; try 'pinsync-cli --help'"));
+    const QString first = arguments.at(1);
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        Print(stdout, GeneralHelp());
+        return 0;
+    }
+    if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
+        Print(stdout, QStringLiteral("pinsync-cli %1\n").arg(QStringLiteral(PINSYNC_VERSION)));
+        return 0;
+    }
+    const Command* command = nullptr;
+    for (const Command& candidate : Commands()) {
+        if (candidate.name == first)
+            command = &candidate;
+    }
+    if (command == nullptr)
+        return Fail(QStringLiteral("unknown command '%1'; try 'pinsync-cli --help'").arg(first));
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({"h", "help"}, QStringLiteral("Explains this command."));
+    parser.addOption(help);
+    for (const QString& name : command->options)
+        parser.addOption(OptionNamed(name));
+    if (command->positionalFile)
+        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The file to read."));
+    QStringList rest = arguments;
+    rest.removeAt(1);
+    if (!parser.parse(rest))
+        return Fail(QStringLiteral("%1: %2").arg(command->name, parser.errorText()));
+    if (parser.isSet(help)) {
+        Print(stdout, QStringLiteral("Usage: pinsync-cli %1\n%2\n\n%3\nExample:\n  %4\n")
+                          .arg(command->synopsis, command->summary,
+                               parser.helpText().section(u'\n', 2), command->example));
+        return 0;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != (command->positionalFile ? 1 : 0))
+        return Fail(
+            QStringLiteral("%1: usage: pinsync-cli %2").arg(command->name, command->synopsis));
+
+    const auto value = [&](const char* name) {
+        return command->options.contains(QLatin1String(name)) ? parser.value(QLatin1String(name))
+                                                              : QString();
+    };
+    const auto flag = [&](const char* name) {
+        return command->options.contains(QLatin1String(name)) && parser.isSet(QLatin1String(name));
+    };
+    Inputs inputs;
+    inputs.netlist = value("netlist");
+    inputs.designator = value("designator");
+    inputs.prefix = flag("prefix");
+    inputs.constraints = value("constraints");
+    inputs.output = value("output");
+    if (command->options.contains(QStringLiteral("reject")))
+        inputs.rejected = parser.values(QStringLiteral("reject"));
+    inputs.namePrefix = value("name-prefix");
+    inputs.dialect = value("dialect");
+    inputs.bus = flag("bus");
+    inputs.connectors = flag("connectors");
+    inputs.noDiff = flag("no-diff");
+    if (command->name == QLatin1String("netlist"))
+        inputs.netlist = positional.value(0);
+    if (command->name == QLatin1String("constraints"))
+        inputs.constraints = positional.value(0);
+
+    OutputFormat format = OutputFormat::Text;
+    const QString formatName = value("format");
+    if (formatName == QLatin1String("csv"))
+        format = OutputFormat::Csv;
+    else if (formatName == QLatin1String("json"))
+        format = OutputFormat::Json;
+    else if (!formatName.isEmpty() && formatName != QLatin1String("text"))
+        return Fail(QStringLiteral("--format must be text, csv or json, not '%1'").arg(formatName));
+
+    try {
+        const Outcome outcome = command->run(inputs);
+        if (outcome.hasReport)
+            Print(stdout, FormatReport(outcome.report, format));
+        for (const QString& line : outcome.lines)
+            Print(stdout, line + u'\n');
+        return outcome.errorLevel ? 1 : 0;
+    } catch (const UsageError& error) {
+        return Fail(QStringLiteral("%1: %2").arg(command->name, error.text));
+    } catch (const pinsync::UserError& error) {
+        return Fail(error.PlacedText());
+    } catch (const std::bad_alloc&) {
+        return Fail(QStringLiteral("not enough memory to finish the command"));
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pinsync-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PINSYNC_VERSION));
+    return Run(QCoreApplication::arguments());
+}

@@ -1,0 +1,147 @@
+#include "cli/CliOutput.h"
+
+#include <algorithm>
+
+namespace pinsync::cli {
+
+namespace {
+
+const QString kListSeparator = QStringLiteral("; ");
+
+QString Flat(const Value& value)
+{
+    if (const QString* text = std::get_if<QString>(&value))
+        return *text;
+    return std::get<QStringList>(value).join(kListSeparator);
+}
+
+QString CsvField(const QString& text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r')
+        && !text.contains(u'\n'))
+        return text;
+    QString quoted = text;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QString JsonString(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out.append(u'"');
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'"':
+            out.append(QStringLiteral("\\\""));
+            break;
+        case u'\\':
+            out.append(QStringLiteral("\\\\"));
+            break;
+        case u'\n':
+            out.append(QStringLiteral("\\n"));
+            break;
+        case u'\r':
+            out.append(QStringLiteral("\\r"));
+            break;
+        case u'\t':
+            out.append(QStringLiteral("\\t"));
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                out.append(QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
+            else
+                out.append(c);
+        }
+    }
+    out.append(u'"');
+    return out;
+}
+
+QString JsonValue(const Value& value)
+{
+    if (const QString* text = std::get_if<QString>(&value))
+        return JsonString(*text);
+    QStringList items;
+    for (const QString& item : std::get<QStringList>(value))
+        items.append(JsonString(item));
+    return u'[' + items.join(u',') + u']';
+}
+
+} // namespace
+
+QString FormatText(const Report& report)
+{
+    const qsizetype columns = report.fields.size();
+    std::vector<QStringList> lines;
+    lines.push_back(report.fields);
+    for (const auto& record : report.records) {
+        QStringList cells;
+        for (qsizetype i = 0; i < columns; ++i)
+            cells.append(i < qsizetype(record.size()) ? Flat(record[size_t(i)]) : QString());
+        lines.push_back(cells);
+    }
+    std::vector<qsizetype> widths(size_t(columns), 0);
+    for (const QStringList& cells : lines) {
+        for (qsizetype i = 0; i < columns; ++i)
+            widths[size_t(i)] = std::max(widths[size_t(i)], cells.at(i).size());
+    }
+    QString out;
+    for (const QStringList& cells : lines) {
+        QString line;
+        for (qsizetype i = 0; i < columns; ++i)
+            line += cells.at(i).leftJustified(widths[size_t(i)] + 2);
+        // No blanks at the end of a line, whatever the last cells hold.
+        qsizetype end = line.size();
+        while (end > 0 && line.at(end - 1) == u' ')
+            --end;
+        line.truncate(end);
+        out += line + u'\n';
+    }
+    return out;
+}
+
+QString FormatCsv(const Report& report)
+{
+    QString out;
+    QStringList cells;
+    for (const QString& field : report.fields)
+        cells.append(CsvField(field));
+    out += cells.join(u',') + QStringLiteral("\r\n");
+    for (const auto& record : report.records) {
+        cells.clear();
+        for (const Value& value : record)
+            cells.append(CsvField(Flat(value)));
+        out += cells.join(u',') + QStringLiteral("\r\n");
+    }
+    return out;
+}
+
+QString FormatJson(const Report& report)
+{
+    QStringList objects;
+    for (const auto& record : report.records) {
+        QStringList members;
+        for (size_t i = 0; i < record.size() && qsizetype(i) < report.fields.size(); ++i)
+            members.append(JsonString(report.fields.at(qsizetype(i))) + u':'
+                           + JsonValue(record[i]));
+        objects.append(u'{' + members.join(u',') + u'}');
+    }
+    return u'{' + JsonString(report.listName) + QStringLiteral(":[") + objects.join(u',')
+           + QStringLiteral("]}\n");
+}
+
+QString FormatReport(const Report& report, OutputFormat format)
+{
+    switch (format) {
+    case OutputFormat::Csv:
+        return FormatCsv(report);
+    case OutputFormat::Json:
+        return FormatJson(report);
+    case OutputFormat::Text:
+        break;
+    }
+    return FormatText(report);
+}
+
+} // namespace pinsync::cli

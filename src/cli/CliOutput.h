@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+#include <vector>
+
+namespace pinsync::cli {
+
+// One value of a record: a text, or a list of texts (a swap's reasons, a net's pins).
+using Value = std::variant<QString, QStringList>;
+
+// What a command prints: a list of records under one name, every record holding the same
+// fields in the same order.
+struct Report {
+    QString listName;   // "rows", "swaps", "findings", "duplicates"
+    QStringList fields; // the keys of every record, in print order
+    std::vector<std::vector<Value>> records;
+};
+
+enum class OutputFormat { Text, Csv, Json };
+
+// Aligned columns under a header line for a person; a list is joined with "; ".
+QString FormatText(const Report& report);
+// RFC 4180: a header line, CR LF after every line, a field quoted when it holds a comma,
+// a double quote or a line break.
+QString FormatCsv(const Report& report);
+// One UTF-8 object {"<listName>":[{...},...]} with the fields in their order, ended by a
+// line feed.
+QString FormatJson(const Report& report);
+
+QString FormatReport(const Report& report, OutputFormat format);
+
+} // namespace pinsync::cli
