@@ -263,13 +263,13 @@ std::vector<LineEdit> AcceptedPinEdits(const QStringList& lines, const PinTable&
 }
 
 QString WriteAcceptedSwaps(const QString& qsfPath, const PinTable& qsfTable,
-                           const RowFilter& accepted)
+                           const RowFilter& accepted, const QString& outputPath)
 {
-    const QString outputPath = NewQsfPath(qsfPath);
-    WriteEditedCopy(qsfPath, outputPath, [&](const QStringList& lines) {
+    const QString target = outputPath.isEmpty() ? NewQsfPath(qsfPath) : outputPath;
+    WriteEditedCopy(qsfPath, target, [&](const QStringList& lines) {
         return AcceptedPinEdits(lines, qsfTable, accepted, qsfPath);
     });
-    return outputPath;
+    return target;
 }
 
 QStringList ReplaceQsfLines(const QStringList& lines, const PinTable& qsfTable)

@@ -47,10 +47,11 @@ QString WriteReplacedQsf(const QString& qsfPath, const PinTable& qsfTable,
 std::vector<LineEdit> AcceptedPinEdits(const QStringList& lines, const PinTable& qsfTable,
                                        const RowFilter& accepted, const QString& sourceName);
 
-// Writes NewQsfPath(qsfPath): the QSF file's bytes with AcceptedPinEdits applied, every other
-// byte (line ends, blanks, quotes, comments, encoding) as in the file. Returns the path
-// written. Throws the errors of WriteEditedCopy and AcceptedPinEdits; nothing is written then.
+// Writes outputPath (empty: NewQsfPath(qsfPath)): the QSF file's bytes with AcceptedPinEdits
+// applied, every other byte (line ends, blanks, quotes, comments, encoding) as in the file.
+// Returns the path written. Throws the errors of WriteEditedCopy and AcceptedPinEdits;
+// nothing is written then.
 QString WriteAcceptedSwaps(const QString& qsfPath, const PinTable& qsfTable,
-                           const RowFilter& accepted);
+                           const RowFilter& accepted, const QString& outputPath = QString());
 
 } // namespace pinsync

@@ -142,6 +142,15 @@ TEST(WriteAcceptedSwaps, NewFileBesideTheOldOneWithItsBytes)
                                                    "set_location_assignment PIN_B2 -to y"));
     EXPECT_EQ(test::ReadBytes(path), input);
 
+    // A path of the caller's choice; the table's pins still match the file.
+    const QString chosen = dir.filePath("elsewhere.qsf");
+    EXPECT_EQ(WriteAcceptedSwaps(
+                  path, table, [](int row) { return row == 1; }, chosen),
+              chosen);
+    EXPECT_EQ(test::ReadBytes(chosen), QByteArray("\xEF\xBB\xBF# \xD0\xBF\xD0\xB8\xD0\xBD\r\n"
+                                                  "set_location_assignment PIN_B1 -to x\n"
+                                                  "set_location_assignment PIN_A2 -to y"));
+
     // A refused edit writes nothing.
     const PinTable stale = MakeQsfTable({{"C1", "x", "B1"}});
     EXPECT_THROW(WriteAcceptedSwaps(path, stale, kEveryRow), UserError);
