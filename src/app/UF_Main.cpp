@@ -5,6 +5,7 @@
 #include "UF_AddToPinName.h"
 #include "UF_Create_BDF_File.h"
 #include "UF_DeleteStringsInBDF.h"
+#include "UF_Swaps.h"
 #include "WindowSupport.h"
 
 #include "core/ColumnFit.h"
@@ -97,16 +98,21 @@ void TF_Main::RunCommand(const std::function<void()>& command, ErrorReport repor
     }
     m_report = report;
     ++m_commandDepth;
-    const std::optional<QString> error = pinsync::CatchError(command);
+    QString placedText;
+    const std::optional<QString> error = pinsync::CatchError(command, &placedText);
     --m_commandDepth;
     m_report = ErrorReport::MessageBox;
     RefreshTables();
     if (!error)
         return;
-    if (report == ErrorReport::Log)
-        AppendLog(*error);
-    else
-        ShowError(*error);
+    // The box shows the text as it always has; the log says where in which file it was met.
+    if (report == ErrorReport::Log) {
+        AppendLog(placedText.isEmpty() ? *error : placedText);
+        return;
+    }
+    if (!placedText.isEmpty())
+        AppendLog(placedText);
+    ShowError(*error);
 }
 
 void TF_Main::ShowError(const QString& text)
@@ -259,6 +265,7 @@ void TF_Main::ConnectCommands()
         PM_QSF_File->popup(SG_QSF_Pins->viewport()->mapToGlobal(pos));
     });
     connect(PM_QSF_File, &QMenu::aboutToShow, this, &TF_Main::PM_QSF_FilePopup);
+    ConnectSwapCommands();
     ConnectBdfCommands();
     ConnectTablesCommands();
     ConnectQsfCommands();
@@ -271,6 +278,7 @@ void createForms()
     F_BDF_File = new TF_BDF_File;
     F_DeltesSubStrings = new TF_DeltesSubStrings;
     Form2 = new TForm2;
+    F_Swaps = new TF_Swaps;
     static bool destroyOnQuit = false;
     if (!destroyOnQuit) {
         destroyOnQuit = true;
@@ -280,6 +288,8 @@ void createForms()
 
 void destroyForms()
 {
+    delete F_Swaps;
+    F_Swaps = nullptr;
     delete Form2;
     Form2 = nullptr;
     delete F_DeltesSubStrings;

@@ -7,12 +7,14 @@
 #include "core/UserError.h"
 #include "formats/PinAssignmentFiles.h"
 #include "formats/netlist/TangoNetList.h"
+#include "pinmap/SwapVerdicts.h"
 #include "tables/TableFind.h"
 
 #include <QMainWindow>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -180,6 +182,26 @@ public:
 private:
     void ConnectTablesCommands();
 
+    // UF_MainSwaps.cpp: the pin report, the swap review and the board check.
+public slots:
+    void B_PathPinReportClick();
+    void B_CheckSwapsClick();
+
+public:
+    // The commands of the window F_Swaps, run with this window's error report.
+    // Writes the QSF file with the swaps of acceptedRows carried into it, after checking
+    // that the QSF table still holds the swaps as they were judged.
+    void WriteAcceptedSwapsFile(const std::vector<pinsync::SwapVerdict>& judged,
+                                const std::vector<int>& acceptedRows);
+    // Checks the board of the netlist path box against the report of the pin-report box
+    // and shows the findings in F_Swaps.
+    void RunBoardCheck();
+    static const QString kPinReportFilter;
+
+private:
+    void ConnectSwapCommands();
+    QWidget* BuildPinReportGroup(QWidget* parent);
+
 public:
     // options.ini: LoadOptions runs once in the constructor and never fails (whatever the
     // file lacks keeps the layout's default); SaveOptions runs when the window closes and
@@ -265,6 +287,11 @@ public:
     QLabel* LL_AddPinName = nullptr;
     QLineEdit* LE_AddPinName = nullptr;
     QCheckBox* CH_AddPinName = nullptr;
+    QWidget* Panel_PinReport = nullptr;
+    QLabel* L_PathPinReport = nullptr;
+    QComboBox* CB_PathPinReport = nullptr;
+    QPushButton* B_PathPinReport = nullptr;
+    QPushButton* B_CheckSwaps = nullptr;
 
     QSplitter* Splitter1 = nullptr;
     QWidget* Panel5 = nullptr;

@@ -324,7 +324,36 @@ QWidget* TF_Main::BuildTopPanel()
     generators->addWidget(Button6);
     generators->addStretch(1);
 
+    row->addWidget(BuildPinReportGroup(panel));
     return panel;
+}
+
+QWidget* TF_Main::BuildPinReportGroup(QWidget* parent)
+{
+    // The pin report's path row and the swap review, one group the panel places as a whole.
+    Panel_PinReport = Panel(parent, QStringLiteral("Panel_PinReport"));
+    QWidget* group = Panel_PinReport;
+    auto* column = new QVBoxLayout(group);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    L_PathPinReport = MakeLabel(group, QStringLiteral("L_PathPinReport"),
+                                QStringLiteral("Путь к отчёту о пинах (.pin):"));
+    CB_PathPinReport = MakePathBox(group, QStringLiteral("CB_PathPinReport"));
+    CB_PathPinReport->setMinimumWidth(220);
+    CB_PathPinReport->setMinimumContentsLength(24);
+    B_PathPinReport =
+        MakeButton(group, QStringLiteral("B_PathPinReport"), QStringLiteral("..."), 34);
+    B_CheckSwaps =
+        MakeButton(group, QStringLiteral("B_CheckSwaps"), QStringLiteral("Проверить свопы"), 139);
+    column->addSpacing(12);
+    column->addWidget(L_PathPinReport);
+    auto* pathRow = new QHBoxLayout;
+    pathRow->addWidget(CB_PathPinReport, 1);
+    pathRow->addWidget(B_PathPinReport);
+    column->addLayout(pathRow);
+    column->addWidget(B_CheckSwaps, 0, Qt::AlignLeft);
+    column->addStretch(1);
+    return group;
 }
 
 QWidget* TF_Main::BuildNetPanel()

@@ -1,5 +1,6 @@
 // options.ini beside the executable: the window's place, the QSF panel's height, the path
-// histories, two edits and the thirteen check boxes, one section per control.
+// histories, two edits and the thirteen check boxes, one section per control; then the pin
+// report's path box.
 #include "UF_Main.h"
 
 #include "core/U_parsstrings.h"
@@ -24,6 +25,7 @@ const QString kHeight = QStringLiteral("F_Main->Height");
 const QString kPanel4Height = QStringLiteral("Panel4->Height "); // the key ends with a blank
 const QString kQsfSection = QStringLiteral("CB_PathQSF");
 const QString kNetListSection = QStringLiteral("CB_PathNetList");
+const QString kPinReportSection = QStringLiteral("CB_PathPinReport");
 const QString kCountItems = QStringLiteral("CountItems");
 const QString kItemIndex = QStringLiteral("ItemIndex");
 const QString kBoxText = QStringLiteral("-1");
@@ -47,7 +49,7 @@ int ShownItemIndex(const QComboBox& box)
     return box.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
-// Items from the file, then the selection. Only the netlist box keeps its text apart
+// Items from the file, then the selection. The netlist and pin-report boxes keep their text
 // (under "-1"): it stays when no item is selected. An index that names no other item
 // leaves the box empty.
 void RestorePathBox(QComboBox& box, const pinsync::IniSnapshot& ini, const QString& section,
@@ -103,6 +105,8 @@ void TF_Main::LoadOptions()
           CH_WithConnects, CH_AnyTypePin, CH_DeleteSubStringWhenLoad, CH_NetFind, CH_QSF_Find,
           CH_AddPinName, CH_Delete_Skobki, CH_RenameEverywhere})
         check->setChecked(ini.ReadBool(check->objectName(), kText, check == CH_BezPovtoreniy));
+    // Entries added since the described file keep to its end.
+    RestorePathBox(*CB_PathPinReport, ini, kPinReportSection, true);
 }
 
 void TF_Main::SaveOptions()
@@ -127,6 +131,7 @@ void TF_Main::SaveOptions()
           CH_WithConnects, CH_AnyTypePin, CH_DeleteSubStringWhenLoad, CH_NetFind, CH_QSF_Find,
           CH_AddPinName, CH_Delete_Skobki, CH_RenameEverywhere})
         m_options.WriteBool(check->objectName(), kText, check->isChecked());
+    SavePathBox(m_options, *CB_PathPinReport, kPinReportSection, CB_PathPinReport->count(), true);
 }
 
 void TF_Main::ApplyWindowPlacement(int left, int top, int width, int height)

@@ -24,12 +24,14 @@ QFont ProgramFont()
     return font;
 }
 
-std::optional<QString> CatchError(const std::function<void()>& command)
+std::optional<QString> CatchError(const std::function<void()>& command, QString* placedText)
 {
     try {
         command();
         return std::nullopt;
     } catch (const UserError& error) {
+        if (placedText != nullptr && error.line() > 0)
+            *placedText = error.PlacedText();
         return error.text();
     } catch (const std::exception& error) {
         return QString::fromLocal8Bit(error.what());

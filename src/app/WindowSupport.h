@@ -20,7 +20,10 @@ QFont ProgramFont();
 // Runs a command and returns the text of the error that ended it, or nothing when it ran
 // to its end. A UserError gives its text, another exception its what(), anything else
 // the empty text; nothing escapes.
-std::optional<QString> CatchError(const std::function<void()>& command);
+// placedText, when given, receives the error's file and line with its text
+// ("board.net:57: ..."), for an error that knows its line.
+std::optional<QString> CatchError(const std::function<void()>& command,
+                                  QString* placedText = nullptr);
 
 // A modal error box with the program's title.
 void ShowErrorBox(QWidget* parent, const QString& text);

@@ -151,15 +151,19 @@ Outcome Apply(const Inputs& inputs)
     PinTable qsfTable = ReadConstraintTable(inputs.constraints);
     const QSet<QString> rejected(inputs.rejected.begin(), inputs.rejected.end());
     Outcome outcome;
+    QSet<int> skippedRows;
     for (const SwapRow& swap : FindSwaps(netTable, qsfTable)) {
         const bool skip = rejected.contains(swap.signal);
         if (skip)
-            qsfTable.SetCell(kQsfNewPinColumn, swap.row, QString());
+            skippedRows.insert(swap.row);
         outcome.lines.append(QStringLiteral("%1 %2: %3 -> %4")
                                  .arg(skip ? QStringLiteral("skipped") : QStringLiteral("applied"),
                                       swap.signal, swap.from, swap.to));
     }
-    const QString written = WriteReplacedQsf(inputs.constraints, qsfTable, {}, inputs.output);
+    // Only the pin tokens of the applied swaps change; every other byte stays.
+    const QString written = WriteAcceptedSwaps(
+        inputs.constraints, qsfTable, [&](int row) { return !skippedRows.contains(row); },
+        inputs.output);
     outcome.lines.append(QStringLiteral("wrote %1").arg(written));
     return outcome;
 }
@@ -175,8 +179,9 @@ Outcome Rename(const Inputs& inputs)
     const qint64 renamed = RenameQsfSignals(netTable, qsfTable, options, log);
     Outcome outcome;
     outcome.lines.append(QStringLiteral("renamed %1").arg(renamed));
-    outcome.lines.append(QStringLiteral("wrote %1")
-                             .arg(WriteReplacedQsf(inputs.constraints, qsfTable, {}, inputs.output)));
+    outcome.lines.append(
+        QStringLiteral("wrote %1")
+            .arg(WriteReplacedQsf(inputs.constraints, qsfTable, {}, inputs.output)));
     return outcome;
 }
 

@@ -76,45 +76,92 @@ QStringList SplitLines(const QString& text)
     return lines;
 }
 
+qsizetype ByteOrderMarkSize(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::CodePage:
+        return 0;
+    case TextEncoding::Utf8:
+        return 3;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        return 2;
+    }
+    return 0;
+}
+
+QString DecodeText(const char* data, qsizetype size, TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::CodePage:
+        return DecodeCodePage1251(data, size);
+    case TextEncoding::Utf8:
+        return QString::fromUtf8(data, size);
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        return DecodeUtf16(QByteArray::fromRawData(data, size), 0,
+                           encoding == TextEncoding::Utf16BE);
+    }
+    return QString();
+}
+
+bool EncodeText(const QString& text, TextEncoding encoding, QByteArray& out)
+{
+    switch (encoding) {
+    case TextEncoding::CodePage:
+        return AppendCodePage1251(text, out);
+    case TextEncoding::Utf8: {
+        const QByteArray utf8 = text.toUtf8();
+        out.append(utf8);
+        // A lone surrogate has no UTF-8 form and comes back as another character.
+        return QString::fromUtf8(utf8) == text;
+    }
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        AppendUtf16(text, encoding == TextEncoding::Utf16BE, out);
+        return true;
+    }
+    return false;
+}
+
+TextEncoding EncodingOf(const QByteArray& bytes)
+{
+    if (StartsWith(bytes, {0xFF, 0xFE}))
+        return TextEncoding::Utf16LE;
+    if (StartsWith(bytes, {0xFE, 0xFF}))
+        return TextEncoding::Utf16BE;
+    if (StartsWith(bytes, {0xEF, 0xBB, 0xBF}))
+        return TextEncoding::Utf8;
+    return TextEncoding::CodePage;
+}
+
 TextContent DecodeText(const QByteArray& bytes)
 {
     TextContent result;
-    if (StartsWith(bytes, {0xFF, 0xFE})) {
-        result.encoding = TextEncoding::Utf16LE;
-        result.text = DecodeUtf16(bytes, 2, false);
-    } else if (StartsWith(bytes, {0xFE, 0xFF})) {
-        result.encoding = TextEncoding::Utf16BE;
-        result.text = DecodeUtf16(bytes, 2, true);
-    } else if (StartsWith(bytes, {0xEF, 0xBB, 0xBF})) {
-        result.encoding = TextEncoding::Utf8;
-        result.text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    } else {
-        result.text = DecodeCodePage1251(bytes.constData(), bytes.size());
-    }
+    result.encoding = EncodingOf(bytes);
+    const qsizetype mark = ByteOrderMarkSize(result.encoding);
+    result.text = DecodeText(bytes.constData() + mark, bytes.size() - mark, result.encoding);
     return result;
 }
 
 QByteArray EncodeText(const QString& text, TextEncoding encoding)
 {
     QByteArray out;
+    out.reserve(4 + (encoding == TextEncoding::CodePage ? 1 : 2) * text.size());
     switch (encoding) {
     case TextEncoding::CodePage:
-        out.reserve(text.size());
-        AppendCodePage1251(text, out);
         break;
     case TextEncoding::Utf8:
         out.append("\xEF\xBB\xBF", 3);
-        out.append(text.toUtf8());
         break;
     case TextEncoding::Utf16LE:
-    case TextEncoding::Utf16BE: {
-        const bool bigEndian = encoding == TextEncoding::Utf16BE;
-        out.reserve(2 + 2 * text.size());
-        out.append(bigEndian ? "\xFE\xFF" : "\xFF\xFE", 2);
-        AppendUtf16(text, bigEndian, out);
+        out.append("\xFF\xFE", 2);
+        break;
+    case TextEncoding::Utf16BE:
+        out.append("\xFE\xFF", 2);
         break;
     }
-    }
+    EncodeText(text, encoding, out);
     return out;
 }
 

@@ -38,6 +38,16 @@ QByteArray EncodeText(const QString& text, TextEncoding encoding);
 TextLines DecodeLines(const QByteArray& bytes);
 QStringList SplitLines(const QString& text);
 
+// The encoding of a file's bytes, by its byte-order mark.
+TextEncoding EncodingOf(const QByteArray& bytes);
+// The byte-order mark's length in bytes, 0 for the code page.
+qsizetype ByteOrderMarkSize(TextEncoding encoding);
+// The text of bytes in an encoding, the byte-order mark not included (UTF-16: an odd last
+// byte is dropped), and back. EncodeText appends to out and returns false when a character
+// could not be stored as it is.
+QString DecodeText(const char* data, qsizetype size, TextEncoding encoding);
+bool EncodeText(const QString& text, TextEncoding encoding, QByteArray& out);
+
 // The byte-order mark of the encoding, then every line followed by CR LF.
 QByteArray EncodeLines(const QStringList& lines, TextEncoding encoding);
 

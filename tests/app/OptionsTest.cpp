@@ -98,6 +98,8 @@ TEST_F(Options, AFreshFileIsWrittenOnCloseInTheDescribedOrder)
         expected.append(u'[' + QString::fromLatin1(check) + u']');
         expected.append(QStringLiteral("Text=0"));
     }
+    // The pin report's box, added after the described entries.
+    expected += {"[CB_PathPinReport]", "CountItems=0", "ItemIndex=-1", "-1="};
     EXPECT_EQ(QString::fromUtf8(ReadBytes(TF_Main::OptionsPath())),
               expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }

@@ -193,14 +193,16 @@ TEST_F(PathCommands, NetlistErrorsOfTheButtonsAreShownInAMessageBox)
         QString path;
         QString errorStart;
         QString fileLabel;
+        QStringList logged; // the file and line of an error met inside the file
     };
     const std::vector<Case> cases = {
         {"a file that is not there", missing,
          QStringLiteral("Cannot open file \"") + missing + QStringLiteral("\". "),
-         QStringLiteral("missing.net")},
-        {"an empty path", QString(), QStringLiteral("Cannot open file \"\". "), QString()},
+         QStringLiteral("missing.net"), {}},
+        {"an empty path", QString(), QStringLiteral("Cannot open file \"\". "), QString(), {}},
         {"a net block without its end", unclosed, QStringLiteral("List index out of bounds ("),
-         QStringLiteral("unclosed_block.net")},
+         QStringLiteral("unclosed_block.net"),
+         {QStringLiteral("unclosed_block.net:7: List index out of bounds (7)")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,7 +213,7 @@ TEST_F(PathCommands, NetlistErrorsOfTheButtonsAreShownInAMessageBox)
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].title, QStringLiteral("PinSync"));
         EXPECT_TRUE(boxes[0].text.startsWith(c.errorStart)) << boxes[0].text.toStdString();
-        EXPECT_EQ(Log().size(), logLines) << "nothing goes to the log";
+        EXPECT_EQ(Log().mid(logLines), c.logged);
         EXPECT_EQ(F_Main->L_CountNets->text(), QStringLiteral("2"));
         EXPECT_EQ(F_Main->L_NameNetTableFile->text(), c.fileLabel);
         EXPECT_EQ(Items(F_Main->CB_PathNetList), QStringList{good})

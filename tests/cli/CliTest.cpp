@@ -151,5 +151,59 @@ TEST(Cli, ApplyChangesOnlyThePinTokensOfTheAppliedSwaps)
     EXPECT_EQ(ReadBytes(folder.filePath(QStringLiteral("blink_uart_new.qsf"))), expected);
 }
 
+// Lines of the bytes with their line ends, so that a changed line end shows.
+QList<QByteArray> LinesWithEnds(const QByteArray& bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        end = end < 0 ? bytes.size() : end + 1;
+        lines.append(bytes.mid(start, end - start));
+        start = end;
+    }
+    return lines;
+}
+
+TEST(Cli, ApplyOnARealProjectKeepsEveryOtherLineByteForByte)
+{
+    const QString corpusQsf = test::CorpusPath(QStringLiteral("quartus/fpga_board.qsf"));
+    const QString corpusNet = test::CorpusPath(QStringLiteral("netlists/fpga_board_tango.net"));
+    if (!QFile::exists(corpusQsf) || !QFile::exists(corpusNet))
+        GTEST_SKIP() << "the shared corpus is not beside the project";
+    QTemporaryDir folder;
+    const QString qsf = folder.filePath(QStringLiteral("fpga_board.qsf"));
+    ASSERT_TRUE(QFile::copy(corpusQsf, qsf));
+    const CliRun before = RunCli({"swaps", "--netlist", corpusNet, "--designator", "U3",
+                                  "--constraints", qsf, "--format", "csv"});
+    ASSERT_EQ(before.status, 0) << before.err.toStdString();
+
+    const CliRun run = RunCli({"apply", "--netlist", corpusNet, "--designator", "U3",
+                               "--constraints", qsf, "--output", folder.filePath("out.qsf")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QList<QByteArray> in = LinesWithEnds(ReadBytes(qsf));
+    const QList<QByteArray> out = LinesWithEnds(ReadBytes(folder.filePath("out.qsf")));
+    ASSERT_EQ(in.size(), out.size());
+    const qsizetype swapped = LinesWithEnds(before.out).size() - 1;
+    qsizetype changed = 0;
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (in.at(i) == out.at(i))
+            continue;
+        ++changed;
+        // Only the pin token of a location line differs.
+        const QList<QByteArray> a = in.at(i).split(' ');
+        const QList<QByteArray> b = out.at(i).split(' ');
+        ASSERT_EQ(a.size(), b.size()) << in.at(i).toStdString();
+        EXPECT_TRUE(a.at(0).contains("set_location_assignment")) << in.at(i).toStdString();
+        for (qsizetype k = 0; k < a.size(); ++k) {
+            if (a.at(k) != b.at(k)) {
+                EXPECT_TRUE(a.at(k).startsWith("PIN_") && b.at(k).startsWith("PIN_"));
+            }
+        }
+    }
+    EXPECT_GT(swapped, 0);
+    EXPECT_EQ(changed, swapped);
+}
+
 } // namespace
 } // namespace pinsync

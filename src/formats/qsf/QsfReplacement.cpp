@@ -19,6 +19,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace pinsync {
@@ -257,7 +258,87 @@ void RenameReferences(QStringList& lines, const QHash<QString, QString>& finalNa
     }
 }
 
+// Where field 2 of a line lies: [start, end) of its characters inside any quotes, or nothing
+// when the line has no field 2.
+std::optional<std::pair<qsizetype, qsizetype>> PinFieldSpan(QStringView line)
+{
+    const std::vector<FieldSpan> fields = CommaTextSpans(line);
+    if (fields.size() <= static_cast<size_t>(kPinField))
+        return std::nullopt;
+    const FieldSpan& pin = fields[static_cast<size_t>(kPinField)];
+    if (line[pin.begin] != u'"')
+        return std::make_pair(pin.begin, pin.end);
+    const bool closed = pin.end - pin.begin >= 2 && line[pin.end - 1] == u'"';
+    return std::make_pair(pin.begin + 1, closed ? pin.end - 1 : pin.end);
+}
+
+UserError PinEditError(const QString& source, qsizetype line, const QString& what)
+{
+    UserError error(
+        QStringLiteral("Файл \"%1\", строка %2: %3").arg(source).arg(line + 1).arg(what));
+    error.AtLine(line + 1).InFile(source);
+    return error;
+}
+
+// The edit that puts newPin after the "PIN_" of the line's field 2, checked by splitting the
+// edited line again: only field 2 may have changed, and to exactly the new token.
+LineEdit PinEdit(const QString& line, qsizetype lineIndex, const QString& pin,
+                 const QString& newPin, const QString& source)
+{
+    const QStringList fields = SplitCommaText(line);
+    const auto span = PinFieldSpan(line);
+    if (fields.size() <= kPinField || !span || fields.at(kPinField) != kPinPrefix + pin)
+        throw PinEditError(source, lineIndex,
+                           QStringLiteral("пин строки не совпадает с пином %1 таблицы: таблица "
+                                          "изменилась после чтения файла")
+                               .arg(pin));
+    LineEdit edit;
+    edit.line = lineIndex;
+    edit.position = span->first + kPinPrefix.size();
+    edit.length = span->second - edit.position;
+    edit.text = newPin;
+
+    QStringList expected = fields;
+    expected[kPinField] = kPinPrefix + newPin;
+    const QString edited = QString(line).replace(edit.position, edit.length, newPin);
+    if (edit.length < 0 || SplitCommaText(edited) != expected)
+        throw PinEditError(source, lineIndex,
+                           QStringLiteral("новый пин \"%1\" нельзя вписать в строку, не "
+                                          "изменив её другие поля")
+                               .arg(newPin));
+    return edit;
+}
+
 } // namespace
+
+std::vector<LineEdit> AcceptedPinEdits(const QStringList& lines, const PinTable& qsfTable,
+                                       const RowFilter& accepted, const QString& sourceName)
+{
+    std::vector<LineEdit> edits;
+    int row = 0; // the table row paired with the current location line
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        if (!IsLocationLine(line))
+            continue;
+        if (++row >= qsfTable.RowCount())
+            break;
+        const QString& newPin = qsfTable.Cell(kQsfNewPinColumn, row);
+        if (PinTable::IsBlank(newPin) || !accepted(row))
+            continue;
+        edits.push_back(PinEdit(line, i, qsfTable.Cell(kQsfPinColumn, row), newPin, sourceName));
+    }
+    return edits;
+}
+
+QString WriteAcceptedSwaps(const QString& qsfPath, const PinTable& qsfTable,
+                           const RowFilter& accepted, const QString& outputPath)
+{
+    const QString target = outputPath.isEmpty() ? NewQsfPath(qsfPath) : outputPath;
+    WriteEditedCopy(qsfPath, target, [&](const QStringList& lines) {
+        return AcceptedPinEdits(lines, qsfTable, accepted, qsfPath);
+    });
+    return target;
+}
 
 QStringList ReplaceQsfLines(const QStringList& lines, const PinTable& qsfTable)
 {

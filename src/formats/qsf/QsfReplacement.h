@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LineEdits.h"
 #include "core/PinTable.h"
 #include "formats/constraints/ConstraintReplacement.h"
 
@@ -44,5 +45,22 @@ QString NewQsfPath(const QString& qsfPath);
 QString WriteReplacedQsf(const QString& qsfPath, const PinTable& qsfTable,
                          const ReplacementOptions& options = {},
                          const QString& outputPath = QString());
+
+// The edits that carry the accepted swaps into the file and change nothing else. Location
+// lines are paired with the table's rows as ReplaceQsfLines pairs them; for each line whose
+// row the filter accepts and whose "New Pin" is filled, the characters of field 2 after its
+// "PIN_" become the New Pin. Every other character, line and row is left alone
+// (no signal replacement). Throws a UserError naming sourceName and the line when that field
+// is not "PIN_" and the row's "Pin" (the table was edited or filled from another file since it
+// was read), or when the New Pin would not read back as one field (blanks, commas, quotes).
+std::vector<LineEdit> AcceptedPinEdits(const QStringList& lines, const PinTable& qsfTable,
+                                       const RowFilter& accepted, const QString& sourceName);
+
+// Writes outputPath (empty: NewQsfPath(qsfPath)): the QSF file's bytes with AcceptedPinEdits
+// applied, every other byte (line ends, blanks, quotes, comments, encoding) as in the file.
+// Returns the path written. Throws the errors of WriteEditedCopy and AcceptedPinEdits;
+// nothing is written then.
+QString WriteAcceptedSwaps(const QString& qsfPath, const PinTable& qsfTable,
+                           const RowFilter& accepted, const QString& outputPath = QString());
 
 } // namespace pinsync

@@ -1,0 +1,128 @@
+// The pin report and the swap review: the report's path row, "Проверить свопы", and the
+// commands of the window F_Swaps that act on this window's tables and path boxes.
+#include "UF_Main.h"
+
+#include "FileDialogs.h"
+#include "UF_Swaps.h"
+
+#include "core/TableColumns.h"
+#include "core/U_parsstrings.h"
+#include "core/UserError.h"
+#include "formats/pinreport/PinReport.h"
+#include "formats/qsf/QsfReplacement.h"
+#include "pinmap/BoardCheck.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+
+const QString TF_Main::kPinReportFilter = QStringLiteral("Pin report (*.pin)|*.pin|All(*.*)|*.*");
+
+namespace {
+
+bool HasNewPin(const pinsync::PinTable& qsfTable)
+{
+    for (int row = 1; row < qsfTable.RowCount(); ++row) {
+        if (!pinsync::PinTable::IsBlank(qsfTable.Cell(pinsync::kQsfNewPinColumn, row)))
+            return true;
+    }
+    return false;
+}
+
+void ShowWindow(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void TF_Main::ConnectSwapCommands()
+{
+    connect(B_PathPinReport, &QPushButton::clicked, this, &TF_Main::B_PathPinReportClick);
+    connect(B_CheckSwaps, &QPushButton::clicked, this, &TF_Main::B_CheckSwapsClick);
+}
+
+void TF_Main::B_PathPinReportClick()
+{
+    const QString current = CB_PathPinReport->currentText();
+    const pinsync::FileDialogRequest request{
+        QStringLiteral("OD_PathPinReport"), kPinReportFilter,
+        current.isEmpty() ? ExecutableFolder() : pinsync::FolderOfPath(current), 1};
+    const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
+    if (!choice)
+        return;
+    const QString path = QDir::toNativeSeparators(choice->path);
+    AddPathToHistory(CB_PathPinReport, path);
+    CB_PathPinReport->setCurrentIndex(CB_PathPinReport->findText(path, Qt::MatchExactly));
+    // Read at once, so that a wrong file is told now and not at the check.
+    RunCommand([this, &path] {
+        const pinsync::PinReport report = pinsync::LoadPinReport(path);
+        AppendLog(QStringLiteral("Отчёт о пинах %1: %2, пинов: %3, банков: %4")
+                      .arg(pinsync::FileNameOfPath(path), report.device)
+                      .arg(report.balls.size())
+                      .arg(report.banks.size()));
+    });
+}
+
+void TF_Main::B_CheckSwapsClick()
+{
+    RunCommand([this] {
+        // No swaps yet: the correspondence finds them first, as its own button does.
+        if (!HasNewPin(m_qsfTable))
+            Button1Click();
+        const QString path = CB_PathPinReport->currentText();
+        const pinsync::PinReport report = pinsync::LoadPinReport(path);
+        AddPathToHistory(CB_PathPinReport, path);
+        // The assignment readers keep no I/O standards yet: each signal is judged by the
+        // standard the report gives its old ball.
+        std::vector<pinsync::SwapVerdict> verdicts =
+            pinsync::JudgeSwaps(m_qsfTable, report, QHash<QString, QString>());
+        AppendLog(QStringLiteral("Проверка свопов: ") + SwapsSummary(verdicts));
+        F_Swaps->ShowVerdicts(std::move(verdicts));
+        ShowWindow(F_Swaps);
+    });
+}
+
+void TF_Main::WriteAcceptedSwapsFile(const std::vector<pinsync::SwapVerdict>& judged,
+                                     const std::vector<int>& acceptedRows)
+{
+    RunCommand([&] {
+        // The verdicts stand for the table as it was judged; a table loaded or edited since
+        // would carry other pins under the same rows.
+        for (const pinsync::SwapVerdict& verdict : judged) {
+            if (m_qsfTable.Cell(pinsync::kQsfPinColumn, verdict.row) != verdict.oldPin
+                || m_qsfTable.Cell(pinsync::kQsfSignalColumn, verdict.row) != verdict.signal
+                || m_qsfTable.Cell(pinsync::kQsfNewPinColumn, verdict.row) != verdict.newPin)
+                throw pinsync::UserError(
+                    QStringLiteral("Таблица QSF изменилась после проверки свопов (строка %1): "
+                                   "проверьте свопы снова.")
+                        .arg(verdict.row));
+        }
+        const QSet<int> accepted(acceptedRows.begin(), acceptedRows.end());
+        const QString written = pinsync::WriteAcceptedSwaps(
+            CB_PathQSF->currentText(), m_qsfTable, [&](int row) { return accepted.contains(row); });
+        AppendLog(QStringLiteral("Записаны принятые свопы (%1 из %2): %3")
+                      .arg(accepted.size())
+                      .arg(judged.size())
+                      .arg(written));
+    });
+}
+
+void TF_Main::RunBoardCheck()
+{
+    RunCommand([this] {
+        const QString designator = LE_DesNameFpga->text().trimmed();
+        if (designator.isEmpty())
+            throw pinsync::UserError(
+                QStringLiteral("Проверка платы: укажите в DesNameFpga обозначение ПЛИС на плате."));
+        std::vector<pinsync::BoardFinding> findings = pinsync::CheckBoardFiles(
+            CB_PathNetList->currentText(), designator, CB_PathPinReport->currentText());
+        AppendLog(QStringLiteral("Проверка платы: ") + FindingsSummary(findings));
+        F_Swaps->ShowFindings(std::move(findings));
+        ShowWindow(F_Swaps);
+    });
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "pinmap/BoardCheck.h"
+#include "pinmap/SwapVerdicts.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace pinsync {
+class FindingsModel;
+class SwapsModel;
+} // namespace pinsync
+
+// "Проверка свопов": the verdict on every swap of the QSF table, the swaps the user accepts
+// (all but the errors unless the user changes the check boxes), the command that writes
+// them into a new settings file, and the board check's findings below. Created hidden at
+// start-up; "Проверить свопы" of the main window fills and shows it; closing only hides it.
+class TF_Swaps : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TF_Swaps(QWidget* parent = nullptr);
+
+    void ShowVerdicts(std::vector<pinsync::SwapVerdict> verdicts);
+    void ShowFindings(std::vector<pinsync::BoardFinding> findings);
+    // The QSF-table rows of the swaps whose "accept" box is checked.
+    std::vector<int> AcceptedRows() const;
+
+    pinsync::SwapsModel* SwapsModel() const noexcept { return m_swaps; }
+    pinsync::FindingsModel* FindingsModel() const noexcept { return m_findings; }
+
+    QLabel* L_SwapsSummary = nullptr;
+    QTableView* SG_Swaps = nullptr;
+    QPushButton* B_WriteAccepted = nullptr;
+    QPushButton* B_CheckBoard = nullptr;
+    QLabel* L_BoardSummary = nullptr;
+    QTableView* SG_BoardCheck = nullptr;
+
+public slots:
+    // Writes <name>_new.<ext> beside the QSF file with only the accepted swaps' pins changed.
+    void B_WriteAcceptedClick();
+    // Checks the board's netlist against the pin report and lists the findings.
+    void B_CheckBoardClick();
+
+private:
+    pinsync::SwapsModel* m_swaps = nullptr;
+    pinsync::FindingsModel* m_findings = nullptr;
+};
+
+extern TF_Swaps* F_Swaps;
+
+// "Свопов: 5, ошибок: 1, предупреждений: 1" and the same for the board's findings.
+QString SwapsSummary(const std::vector<pinsync::SwapVerdict>& verdicts);
+QString FindingsSummary(const std::vector<pinsync::BoardFinding>& findings);

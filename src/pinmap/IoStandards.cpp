@@ -1,0 +1,164 @@
+// The I/O standards and the bank voltage each needs: one table, written as the vendors spell
+// the names. A new standard is one more line in kStandards.
+#include "pinmap/IoStandards.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace pinsync {
+
+namespace {
+
+enum Kind { SingleEnded, Differential };
+
+struct StandardRow {
+    const char* name;
+    int millivolts;
+    Kind kind;
+};
+
+constexpr StandardRow kStandards[] = {
+    // 3.3 V
+    {"3.3-V LVTTL", 3300, SingleEnded},
+    {"3.3-V LVCMOS", 3300, SingleEnded},
+    {"3.3 V", 3300, SingleEnded},
+    {"LVTTL", 3300, SingleEnded},
+    {"LVTTL33", 3300, SingleEnded},
+    {"LVCMOS33", 3300, SingleEnded},
+    {"3.3-V PCI", 3300, SingleEnded},
+    {"3.3-V PCI-X", 3300, SingleEnded},
+    {"3.3-V Schmitt Trigger", 3300, SingleEnded},
+    // 3.0 V
+    {"3.0-V LVTTL", 3000, SingleEnded},
+    {"3.0-V LVCMOS", 3000, SingleEnded},
+    {"3.0 V", 3000, SingleEnded},
+    {"LVCMOS30", 3000, SingleEnded},
+    {"3.0-V PCI", 3000, SingleEnded},
+    {"3.0-V PCI-X", 3000, SingleEnded},
+    // 2.5 V
+    {"2.5 V", 2500, SingleEnded},
+    {"LVCMOS25", 2500, SingleEnded},
+    {"SSTL-2", 2500, SingleEnded},
+    {"2.5-V SSTL", 2500, SingleEnded},
+    {"2.5 V Schmitt Trigger", 2500, SingleEnded},
+    // 1.8 V
+    {"1.8 V", 1800, SingleEnded},
+    {"LVCMOS18", 1800, SingleEnded},
+    {"SSTL-18", 1800, SingleEnded},
+    {"1.8-V SSTL", 1800, SingleEnded},
+    {"HSTL-18", 1800, SingleEnded},
+    {"1.8-V HSTL", 1800, SingleEnded},
+    // 1.5 V
+    {"1.5 V", 1500, SingleEnded},
+    {"LVCMOS15", 1500, SingleEnded},
+    {"SSTL-15", 1500, SingleEnded},
+    {"1.5-V SSTL", 1500, SingleEnded},
+    {"HSTL-15", 1500, SingleEnded},
+    {"1.5-V HSTL", 1500, SingleEnded},
+    // 1.35 V and 1.25 V (DDR3L, DDR3U)
+    {"SSTL-135", 1350, SingleEnded},
+    {"1.35-V SSTL", 1350, SingleEnded},
+    {"SSTL-125", 1250, SingleEnded},
+    // 1.2 V
+    {"1.2 V", 1200, SingleEnded},
+    {"LVCMOS12", 1200, SingleEnded},
+    {"HSTL-12", 1200, SingleEnded},
+    {"1.2-V HSTL", 1200, SingleEnded},
+    {"HSUL-12", 1200, SingleEnded},
+    // Differential: outputs need the voltage, inputs fit any bank
+    {"LVDS", 2500, Differential},
+    {"LVDS_25", 2500, Differential},
+    {"LVDS_E_3R", 2500, Differential},
+    {"Bus LVDS", 2500, Differential},
+    {"BLVDS", 2500, Differential},
+    {"BLVDS_25", 2500, Differential},
+    {"mini-LVDS", 2500, Differential},
+    {"mini-LVDS_25", 2500, Differential},
+    {"mini-LVDS_E_3R", 2500, Differential},
+    {"RSDS", 2500, Differential},
+    {"RSDS_25", 2500, Differential},
+    {"RSDS_E_1R", 2500, Differential},
+    {"RSDS_E_3R", 2500, Differential},
+    {"PPDS", 2500, Differential},
+    {"LVPECL", 2500, Differential},
+    {"TMDS_33", 3300, Differential},
+};
+
+// Words that name a differential version of a single-ended standard ("Differential 1.8-V
+// SSTL", "DIFF_SSTL15").
+bool IsDifferentialWord(const QString& word)
+{
+    return word == QLatin1String("DIFFERENTIAL") || word == QLatin1String("DIFF");
+}
+
+// The words of a name in upper case, split at blanks, hyphens and underscores, without the
+// class suffix ("CLASS", "I", "II").
+QStringList Words(QStringView name)
+{
+    QStringList words;
+    QString word;
+    const auto flush = [&] {
+        if (!word.isEmpty() && word != QLatin1String("CLASS") && word != QLatin1String("I")
+            && word != QLatin1String("II"))
+            words.append(word);
+        word.clear();
+    };
+    for (QChar c : name) {
+        if (c.isSpace() || c == u'-' || c == u'_')
+            flush();
+        else
+            word.append(c.toUpper());
+    }
+    flush();
+    return words;
+}
+
+class StandardTable {
+public:
+    StandardTable()
+    {
+        for (const StandardRow& row : kStandards) {
+            IoStandardNeed need;
+            need.known = true;
+            need.differential = row.kind == Differential;
+            need.millivolts = row.millivolts;
+            m_needs.insert(Words(QString::fromLatin1(row.name)).join(QString()), need);
+        }
+    }
+
+    IoStandardNeed Find(QStringView standard) const
+    {
+        QStringList words = Words(standard);
+        bool differential = false;
+        if (!words.isEmpty() && IsDifferentialWord(words.constFirst())) {
+            differential = true;
+            words.removeFirst();
+        }
+        IoStandardNeed need = m_needs.value(words.join(QString()));
+        need.differential = need.differential || (need.known && differential);
+        return need;
+    }
+
+private:
+    QHash<QString, IoStandardNeed> m_needs;
+};
+
+} // namespace
+
+IoStandardNeed NeedOfIoStandard(QStringView standard)
+{
+    static const StandardTable table;
+    return table.Find(standard);
+}
+
+std::optional<int> RequiredVccio(QStringView standard, QStringView direction)
+{
+    const IoStandardNeed need = NeedOfIoStandard(standard);
+    if (!need.known)
+        return std::nullopt;
+    if (need.differential && direction.compare(QLatin1String("input"), Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    return need.millivolts;
+}
+
+} // namespace pinsync

@@ -1,0 +1,203 @@
+#include "pinmap/SwapVerdicts.h"
+#include "formats/pinreport/PinReport.h"
+#include "pinmap/IoStandards.h"
+
+#include "TableBuilders.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace pinsync {
+namespace {
+
+using test::MakeQsfTable;
+using test::QsfRow;
+
+const PinReport& BgaReport()
+{
+    static const PinReport report =
+        LoadPinReport(test::DataPath(QStringLiteral("pinreport/bga_named_banks.pin")));
+    return report;
+}
+
+struct VerdictCase {
+    const char* what;
+    std::vector<QsfRow> rows;
+    int row; // the QSF row whose verdict is checked
+    Severity verdict;
+    QStringList reasons;
+    QHash<QString, QString> ioStandards = {};
+};
+
+VerdictCase Case(const char* what, std::vector<QsfRow> rows, int row, Severity verdict,
+                 QStringList reasons, QHash<QString, QString> ioStandards = {})
+{
+    return {what, std::move(rows), row, verdict, std::move(reasons), std::move(ioStandards)};
+}
+
+constexpr Severity kOk = Severity::Ok;
+constexpr Severity kWarning = Severity::Warning;
+constexpr Severity kError = Severity::Error;
+
+// One case per verdict and reason, on the BGA report: banks 3A 3.3 V, 3B and 4A 2.5 V, 5A
+// 1.8 V, 7A 1.5 V, 8A 1.2 V in the header, 6A only through its VCCIO ball, 2A nowhere.
+const std::vector<VerdictCase>& Cases()
+{
+    static const std::vector<VerdictCase> cases = {
+        Case("same bank", {{"A3", "led[0]", "A5"}}, 1, kOk, {}),
+        Case("bank change stated", {{"C5", "uart_tx", "B1"}}, 1, kOk, {"банк 4A → 3B"}),
+        Case("letter case of the ball ignored", {{"A3", "led[0]", "a5"}}, 1, kOk, {}),
+        Case("two signals exchange their balls", {{"A3", "led[0]", "A4"}, {"A4", "led[1]", "A3"}},
+             2, kOk, {}),
+        Case("new ball not in the report", {{"A3", "led[0]", "Z9"}}, 1, kError,
+             {"Пина Z9 нет в отчёте о пинах."}),
+        Case("power ball", {{"A3", "led[0]", "A6"}}, 1, kError,
+             {"Пин A6 — питание (VCCIO3A), не ввод-вывод."}),
+        Case("ground ball", {{"A3", "led[0]", "A1"}}, 1, kError,
+             {"Пин A1 — земля (GND), не ввод-вывод."}),
+        Case("NC ball", {{"A3", "led[0]", "D1"}}, 1, kError, {"Пин D1 — NC, внутри не подключён."}),
+        Case("DNU ball", {{"A3", "led[0]", "D2"}}, 1, kError, {"Пин D2 — DNU, подключать нельзя."}),
+        Case("dedicated configuration pin", {{"A3", "led[0]", "D4"}}, 1, kError,
+             {"Пин D4 — выделенный вывод (nCONFIG), не ввод-вывод."}),
+        Case("ball without a bank", {{"A3", "led[0]", "G1"}}, 1, kError,
+             {"Пин G1 не входит ни в один банк."}),
+        Case("3.3 V standard into a 2.5 V bank", {{"A2", "clk_in", "C1"}}, 1, kError,
+             {"Банк 4A питается 2.5 V, а стандарт \"3.3-V LVTTL\" требует 3.3 V.", "банк 3A → 4A"}),
+        Case("class suffix of SSTL-18", {{"C2", "ddr_dq", "E1"}}, 1, kError,
+             {"Банк 7A питается 1.5 V, а стандарт \"SSTL-18 Class I\" требует 1.8 V.",
+              "банк 5A → 7A"}),
+        Case("bank voltage from the bank's VCCIO ball", {{"A3", "led[0]", "E3"}}, 1, kError,
+             {"Банк 6A питается 2.5 V, а стандарт \"3.3-V LVTTL\" требует 3.3 V.", "банк 3A → 6A"}),
+        // The report says 2.5 V; the assignment file's LVCMOS33 decides.
+        Case("standard of the assignment file first", {{"C5", "uart_tx", "A5"}}, 1, kOk,
+             {"банк 4A → 3A"}, {{"uart_tx", "LVCMOS33"}}),
+        Case("LVDS output needs 2.5 V", {{"B2", "tx", "C3"}}, 1, kError,
+             {"Банк 5A питается 1.8 V, а стандарт \"LVDS\" требует 2.5 V.", "банк 3B → 5A"}),
+        Case("LVDS input fits any bank", {{"B4", "rx", "A5"}}, 1, kOk, {"банк 5A → 3A"}),
+        Case("another row ends on the same ball", {{"A3", "led[0]", "A4"}, {"A4", "led[1]", ""}}, 1,
+             kError, {"На пин A4 попадает и сигнал led[1] (строка 2)."}),
+        Case("negative leg of a pair that stays", {{"F5", "ref_clk", ""}, {"C5", "uart_tx", "F6"}},
+             2, kError,
+             {"Пин F6 — (n)-вывод пары ref_clk, которая остаётся на месте.", "банк 4A → 3B"}),
+        Case("positive leg onto a negative leg", {{"F5", "ref_clk", "B1"}, {"B2", "tx", "F6"}}, 2,
+             kWarning,
+             {"Полярность пары перевёрнута: P-вывод ложится на пин F6, (n)-вывод пары ref_clk."}),
+        Case("negative leg onto a positive leg", {{"F5", "ref_clk", "B1"}, {"B3", "tx(n)", "F5"}},
+             2, kWarning,
+             {"Полярность пары перевёрнута: (n)-вывод ложится на пин F5, P-вывод пары ref_clk."}),
+        Case("no standard known", {{"Z1", "ghost", "A5"}}, 1, kWarning,
+             {"Старого пина Z1 нет в отчёте о пинах.", "Стандарт ввода-вывода неизвестен."}),
+        Case("standard not in the table", {{"A3", "led[0]", "A5"}}, 1, kWarning,
+             {"Стандарт ввода-вывода \"FOO_STD\" неизвестен."}, {{"led[0]", "FOO_STD"}}),
+        Case("old ball has no row", {{"Z1", "ghost", "A5"}}, 1, kWarning,
+             {"Старого пина Z1 нет в отчёте о пинах."}, {{"ghost", "LVCMOS33"}}),
+        Case("errors before warnings", {{"Z1", "ghost", "C1"}}, 1, kError,
+             {"Банк 4A питается 2.5 V, а стандарт \"LVCMOS33\" требует 3.3 V.",
+              "Старого пина Z1 нет в отчёте о пинах."},
+             {{"ghost", "LVCMOS33"}}),
+        Case("bank voltage unknown", {{"A3", "led[0]", "E4"}}, 1, kWarning,
+             {"Напряжение банка 2A неизвестно.", "банк 3A → 2A"}),
+        Case("configuration pin", {{"A3", "led[0]", "D5"}}, 1, kWarning,
+             {"Пин D5 служит конфигурации (~ALTERA_DCLK~)."}),
+        Case("output onto an unused input", {{"C5", "uart_tx", "C6"}}, 1, kWarning,
+             {"Пин C6 отмечен GND+ (неиспользуемый вход): выход на нём может не работать."}),
+        Case("input onto an unused input", {{"B4", "rx", "C6"}}, 1, kOk, {"банк 5A → 4A"}),
+        Case("ball holds a signal the table lacks", {{"C5", "uart_tx", "E6"}}, 1, kWarning,
+             {"В отчёте пин E6 занят сигналом fit_sig, которого нет в таблице."}),
+    };
+    return cases;
+}
+
+TEST(SwapVerdictsTest, OneCasePerVerdictAndReason)
+{
+    for (const VerdictCase& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        const std::vector<SwapVerdict> verdicts =
+            JudgeSwaps(MakeQsfTable(c.rows), BgaReport(), c.ioStandards);
+        const auto it = std::find_if(verdicts.begin(), verdicts.end(),
+                                     [&](const SwapVerdict& v) { return v.row == c.row; });
+        ASSERT_NE(it, verdicts.end());
+        EXPECT_EQ(it->verdict, c.verdict);
+        EXPECT_EQ(it->reasons, c.reasons);
+    }
+}
+
+TEST(SwapVerdictsTest, VerdictCarriesTheSwapAndItsBanks)
+{
+    const PinTable table = MakeQsfTable({{"A3", "led[0]", ""},
+                                         {"A2", "clk_in", "C1"},
+                                         {"C5", "uart_tx", " "}}); // a blank counts as empty
+    const std::vector<SwapVerdict> verdicts = JudgeSwaps(table, BgaReport(), {});
+    ASSERT_EQ(verdicts.size(), 1u);
+    const SwapVerdict& v = verdicts[0];
+    EXPECT_EQ(v.row, 2);
+    EXPECT_EQ(v.signal, "clk_in");
+    EXPECT_EQ(v.oldPin, "A2");
+    EXPECT_EQ(v.newPin, "C1");
+    EXPECT_EQ(v.oldBank, "3A");
+    EXPECT_EQ(v.newBank, "4A");
+    EXPECT_EQ(v.ioStandard, "3.3-V LVTTL");
+    EXPECT_EQ(AcceptedByDefault(verdicts), std::vector<int>());
+}
+
+TEST(SwapVerdictsTest, AcceptedByDefaultLeavesOutErrors)
+{
+    const PinTable table = MakeQsfTable({{"A3", "led[0]", "A5"},    // ok
+                                         {"A4", "led[1]", "A6"},    // error
+                                         {"C5", "uart_tx", "C6"}}); // warning
+    const std::vector<SwapVerdict> verdicts = JudgeSwaps(table, BgaReport(), {});
+    ASSERT_EQ(verdicts.size(), 3u);
+    EXPECT_EQ(AcceptedByDefault(verdicts), std::vector<int>({1, 3}));
+}
+
+TEST(IoStandardsTest, NamesAsVendorsWriteThem)
+{
+    struct Case {
+        const char* name;
+        bool known;
+        bool differential;
+        int millivolts;
+    };
+    const Case cases[] = {
+        {"3.3-V LVTTL", true, false, 3300},
+        {"3.3-V LVCMOS", true, false, 3300},
+        {"LVCMOS33", true, false, 3300},
+        {"lvttl", true, false, 3300},
+        {"3.0-V LVCMOS", true, false, 3000},
+        {"2.5 V", true, false, 2500},
+        {"LVCMOS25", true, false, 2500},
+        {"SSTL-2 Class II", true, false, 2500},
+        {"1.8 V", true, false, 1800},
+        {"SSTL18_I", true, false, 1800},
+        {"HSTL_I_18", true, false, 1800},
+        {"1.8-V HSTL Class I", true, false, 1800},
+        {"1.5 V", true, false, 1500},
+        {"SSTL-15", true, false, 1500},
+        {"1.2 V", true, false, 1200},
+        {"LVCMOS12", true, false, 1200},
+        {"LVDS", true, true, 2500},
+        {"LVDS_25", true, true, 2500},
+        {"mini-LVDS", true, true, 2500},
+        {"Differential 1.8-V SSTL Class I", true, true, 1800},
+        {"DIFF_SSTL15", true, true, 1500},
+        {"TMDS_33", true, true, 3300},
+        {"", false, false, 0},
+        {"LVCMOS5", false, false, 0},
+        {"Differential", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const IoStandardNeed need = NeedOfIoStandard(QString::fromUtf8(c.name));
+        EXPECT_EQ(need.known, c.known);
+        EXPECT_EQ(need.differential, c.differential);
+        EXPECT_EQ(need.millivolts, c.millivolts);
+    }
+    EXPECT_EQ(RequiredVccio(u"LVDS", u"input"), std::nullopt);
+    EXPECT_EQ(RequiredVccio(u"LVDS", u"output"), 2500);
+    EXPECT_EQ(RequiredVccio(u"LVDS", u""), 2500); // direction unknown: judged as an output
+    EXPECT_EQ(RequiredVccio(u"2.5 V", u"input"), 2500);
+    EXPECT_EQ(RequiredVccio(u"unknown", u"output"), std::nullopt);
+}
+
+} // namespace
+} // namespace pinsync
