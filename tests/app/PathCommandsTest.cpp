@@ -196,11 +196,15 @@ TEST_F(PathCommands, NetlistErrorsOfTheButtonsAreShownInAMessageBox)
         QStringList logged; // the file and line of an error met inside the file
     };
     const std::vector<Case> cases = {
-        {"a file that is not there", missing,
+        {"a file that is not there",
+         missing,
          QStringLiteral("Cannot open file \"") + missing + QStringLiteral("\". "),
-         QStringLiteral("missing.net"), {}},
+         QStringLiteral("missing.net"),
+         {}},
         {"an empty path", QString(), QStringLiteral("Cannot open file \"\". "), QString(), {}},
-        {"a net block without its end", unclosed, QStringLiteral("List index out of bounds ("),
+        {"a net block without its end",
+         unclosed,
+         QStringLiteral("List index out of bounds ("),
          QStringLiteral("unclosed_block.net"),
          {QStringLiteral("unclosed_block.net:7: List index out of bounds (7)")}},
     };
