@@ -8,6 +8,8 @@
 // a block (component blocks in square brackets, comments, empty lines) is ignored.
 #include "formats/netlist/TangoNetList.h"
 
+#include "formats/netlist/NetListReader.h"
+
 #include "core/TextFile.h"
 #include "core/U_parsstrings.h"
 #include "core/UserError.h"
@@ -94,8 +96,9 @@ void AddPathToHistory(QStringList& history, const QString& path)
 
 QString LoadNetListFile(const QString& path, const NetListOptions& options, PinTable& netTable)
 {
-    return ReadingFile(FileNameOfPath(path),
-                       [&] { return LoadNetList(LoadLines(path).lines, options, netTable); });
+    const QString source = FileNameOfPath(path);
+    return ReadingFile(
+        source, [&] { return ReadNetList(LoadLines(path).lines, source, options, netTable); });
 }
 
 } // namespace pinsync

@@ -13,8 +13,9 @@ namespace pinsync {
 // closed before the end and "Range check error" for an empty line inside a block; the
 // rows appended before the error stay.
 QString LoadNetList(const QStringList& lines, const NetListOptions& options, PinTable& netTable);
-// The same for a file: "Cannot open file ..." when it cannot be read; an error met in the
-// file names the file and the line.
+// A netlist file in whichever dialect its content tells (Tango when none claims it):
+// "Cannot open file ..." when it cannot be read; an error met in the file names the file
+// and the line.
 QString LoadNetListFile(const QString& path, const NetListOptions& options, PinTable& netTable);
 
 // Adds path to the history unless an equal item is already there (exact comparison).
