@@ -95,6 +95,9 @@ std::optional<QString> EncodeStatementWord(const Token& token, const QString& va
             return std::nullopt;
         needsQuotes = needsQuotes || c == u' ';
     }
+    // A lone "=" is a word of its own even with no blank beside it (le=x): what replaces it
+    // is quoted, or it would join the words around it.
+    needsQuotes = needsQuotes || token.value == QLatin1String("=");
     if (token.quoting == TokenQuoting::Bare && needsQuotes)
         return QLatin1Char('"') + value + QLatin1Char('"');
     return value;

@@ -60,6 +60,12 @@ TEST(PcfWriter, AssignmentLineAndWords)
     Token quoted;
     quoted.quoting = TokenQuoting::Quoted;
     EXPECT_EQ(PcfGrammar().encode(quoted, "a b"), QString("a b"));
+    // A lone "=" read as a name (set_io le=x 1) is a word with no blank beside it: a bare
+    // value put there would join its neighbours, and PCF keeps bare words bare.
+    Token equals;
+    equals.value = "=";
+    EXPECT_EQ(EncodeStatementWord(equals, "7", kPcfRules), QString("\"7\""));
+    EXPECT_EQ(PcfGrammar().encode(equals, "7"), std::nullopt);
 }
 
 } // namespace
