@@ -325,6 +325,7 @@ TEST(ReadPinAssignmentFile, AnyDialectByPath)
     EXPECT_EQ(test::Row(file.table, 0), QsfTableHeaders());
     EXPECT_EQ(test::DataRows(file.table), std::vector<QStringList>({{"1", "A1", "a", "", ""}}));
     EXPECT_EQ(file.ioStandards.value("a"), "LVDS");
+    EXPECT_FALSE(QFile::exists(path + ".bak")) << "read without a backup copy";
     const QString other = dir.filePath("top.txt");
     EXPECT_EQ(ErrorText([&] { ReadPinAssignmentFile(other, {}, sink); }),
               QStringLiteral("Cannot open file \"%1\". Its extension names no pin-assignment file "
