@@ -359,6 +359,53 @@ TEST(Cli, HelpExamplesRun)
                                    "duplicates", "check", "bdf"}));
 }
 
+// docs/cli.md shows what the tool prints: every pinsync-cli command of its console blocks is
+// run in a copy of examples/ (other shell commands are skipped with their output), and
+// "echo $?" shows the status of the command before it.
+TEST(Cli, TheManualShowsWhatTheToolPrints)
+{
+    QFile manual(QStringLiteral(PINSYNC_CLI_MANUAL));
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = manual.readAll().split('\n');
+    QTemporaryDir project;
+    ASSERT_TRUE(QDir(project.path()).mkdir(QStringLiteral("examples")));
+    for (const char* name : {"board.net", "blink_uart.qsf", "blink_uart.pin"})
+        ASSERT_TRUE(
+            QFile::copy(kExamples + u'/' + QLatin1String(name),
+                        project.filePath(QStringLiteral("examples/") + QLatin1String(name))));
+
+    QByteArrayList commands;
+    bool inConsole = false;
+    int status = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray& line = lines.at(i);
+        if (line.startsWith("```"))
+            inConsole = line == "```console";
+        if (!inConsole || !line.startsWith("$ "))
+            continue;
+        QByteArray shown;
+        for (qsizetype k = i + 1;
+             k < lines.size() && !lines.at(k).startsWith("$ ") && !lines.at(k).startsWith("```");
+             ++k)
+            shown += lines.at(k) + '\n';
+        commands.append(line);
+        SCOPED_TRACE(line.toStdString());
+        if (line == "$ echo $?") {
+            EXPECT_EQ(shown, QByteArray::number(status) + '\n');
+            continue;
+        }
+        if (!line.startsWith("$ pinsync-cli "))
+            continue;
+        const QStringList arguments = QString::fromUtf8(line.mid(14)).split(u' ');
+        const CliRun run = RunCli(arguments, project.path());
+        status = run.status;
+        QByteArray printed = run.out + run.err;
+        EXPECT_EQ(printed.replace("\r\n", "\n"), shown);
+    }
+    EXPECT_TRUE(commands.contains("$ pinsync-cli check --netlist examples/board.net --designator "
+                                  "U1 --pin-report examples/blink_uart.pin"));
+}
+
 TEST(Cli, UsageErrorsAndUnreadableInputsExitWithTwoAndOneLine)
 {
     struct Case {
