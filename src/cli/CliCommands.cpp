@@ -246,6 +246,9 @@ Outcome Swaps(const Inputs& inputs)
 
 Outcome Apply(const Inputs& inputs)
 {
+    // Without a report every verdict is "ok": --only-legal would let everything through.
+    if (inputs.onlyLegal && inputs.pinReport.isEmpty())
+        throw UsageError{QStringLiteral("--only-legal needs --pin-report")};
     const JudgedSwaps judged = JudgeBoardSwaps(inputs);
     const QSet<QString> rejected(inputs.rejected.begin(), inputs.rejected.end());
     QSet<QString> swapped;

@@ -6,6 +6,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QHash>
 #include <QTextStream>
 
 #include <cstdio>
@@ -39,15 +40,14 @@ const std::vector<Command>& Commands()
          true,
          Netlist},
         {"constraints",
-         "The pin assignments of an FPGA project file (.qsf, .xdc, .lpf, .pcf, .cst, .pdc).",
+         "The pin assignments of an FPGA project, in any vendor's dialect.",
          "constraints FILE [--format text|csv|json]",
          "pinsync-cli constraints examples/blink_uart.qsf --format csv",
          {"format"},
          true,
          Constraints},
         {"swaps",
-         "The signals the board moved to another pin, judged against the pin report "
-         "(exit status 1 for an error).",
+         "The signals the board moved, judged against the pin report.",
          "swaps --netlist FILE --designator REF [--prefix] --constraints FILE [--pin-report "
          "FILE] [--format text|csv|json]",
          "pinsync-cli swaps " + board
@@ -57,7 +57,7 @@ const std::vector<Command>& Commands()
          false,
          Swaps},
         {"apply",
-         "Writes <name>_new.<ext> with the board's pins for the swapped signals.",
+         "Writes <name>_new.<ext> with the board's pins for the swaps.",
          "apply --netlist FILE --designator REF [--prefix] --constraints FILE [--pin-report "
          "FILE] [--only-legal] [--reject SIGNAL]... [--output FILE]",
          "pinsync-cli apply " + board
@@ -68,7 +68,7 @@ const std::vector<Command>& Commands()
          false,
          Apply},
         {"rename",
-         "Gives the assigned pins the board's net names and writes <name>_new.<ext>.",
+         "Gives the assigned pins the board's net names.",
          "rename --netlist FILE --designator REF [--prefix] --constraints FILE [--name-prefix "
          "TEXT] [--everywhere] [--output FILE]",
          "pinsync-cli rename " + board
@@ -86,15 +86,14 @@ const std::vector<Command>& Commands()
          false,
          Assign},
         {"duplicates",
-         "Nets that reach more than one pin of the part (exit status 1 when there are any).",
+         "Nets that reach more than one pin of the part.",
          "duplicates --netlist FILE --designator REF [--prefix] [--format text|csv|json]",
          "pinsync-cli duplicates " + board,
          {"netlist", "designator", "prefix", "netlist-format", "format"},
          false,
          Duplicates},
         {"check",
-         "Checks the board's power, ground and signal nets on the FPGA against its pin report "
-         "(exit status 1 for an error).",
+         "The board's power and ground on the FPGA against its pin report.",
          "check --netlist FILE --designator REF [--prefix] --pin-report FILE [--format "
          "text|csv|json]",
          "pinsync-cli check " + board + " --pin-report examples/blink_uart.pin",
@@ -148,6 +147,21 @@ QCommandLineOption OptionNamed(const QString& name)
             return option;
     }
     return QCommandLineOption(name);
+}
+
+// The exit statuses of a command, for its help.
+QString ExitStatuses(const QString& command)
+{
+    static const QHash<QString, QString> errorLevel = {
+        {QStringLiteral("swaps"), QStringLiteral("a swap's verdict is error")},
+        {QStringLiteral("apply"), QStringLiteral("an applied swap's verdict is error")},
+        {QStringLiteral("duplicates"), QStringLiteral("a net reaches several pins")},
+        {QStringLiteral("check"), QStringLiteral("a finding is at error level")},
+    };
+    const QString one = errorLevel.value(command);
+    return QStringLiteral("Exit status: 0 done; ")
+           + (one.isEmpty() ? QString() : QStringLiteral("1 done, ") + one + QStringLiteral("; "))
+           + QStringLiteral("2 usage error or unreadable input.");
 }
 
 QString GeneralHelp()
@@ -209,8 +223,8 @@ int Run(const QStringList& arguments)
     if (!parser.parse(rest))
         return Fail(QStringLiteral("%1: %2").arg(command->name, parser.errorText()));
     if (parser.isSet(help)) {
-        Print(stdout, QStringLiteral("Usage: pinsync-cli %1\n%2\n\n%3\nExample:\n  %4\n")
-                          .arg(command->synopsis, command->summary,
+        Print(stdout, QStringLiteral("Usage: pinsync-cli %1\n%2\n%3\n\n%4\nExample:\n  %5\n")
+                          .arg(command->synopsis, command->summary, ExitStatuses(command->name),
                                parser.helpText().section(u'\n', 2), command->example));
         return 0;
     }

@@ -315,8 +315,9 @@ TEST(Cli, HelpAndVersion)
 
     const CliRun commandHelp = RunCli({"apply", "--help"});
     EXPECT_EQ(commandHelp.status, 0);
-    for (const char* option : {"--reject <SIGNAL>", "--only-legal", "--pin-report <FILE>",
-                               "--netlist-format <NAME>", "Example:\n  pinsync-cli apply "})
+    for (const char* option :
+         {"--reject <SIGNAL>", "--only-legal", "--pin-report <FILE>", "--netlist-format <NAME>",
+          "Example:\n  pinsync-cli apply ", "1 done, an applied swap's verdict is error;"})
         EXPECT_TRUE(commandHelp.out.contains(option)) << option;
 
     const CliRun version = RunCli({"--version"});
@@ -437,6 +438,8 @@ TEST(Cli, UsageErrorsAndUnreadableInputsExitWithTwoAndOneLine)
          "one\n"},
         {Command("apply", {"--constraints", "blink_uart.qsf", "--reject", "UART_RXX"}),
          "pinsync-cli: apply: --reject UART_RXX: no swap of that signal\n"},
+        {Command("apply", {"--constraints", "blink_uart.qsf", "--only-legal"}),
+         "pinsync-cli: apply: --only-legal needs --pin-report\n"},
         {Command("assign", {"--dialect", "vhd", "--output", "x.qsf"}),
          "pinsync-cli: assign: --dialect must be one of qsf, xdc, lpf, pcf, cst, pdc, not "
          "'vhd'\n"},
