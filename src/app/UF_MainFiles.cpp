@@ -123,7 +123,7 @@ void TF_Main::B_PathNetListClick()
 {
     const QString current = CB_PathNetList->currentText();
     const pinsync::FileDialogRequest request{QStringLiteral("OD_PathNetList"), kNetListFilter,
-                                             current.isEmpty() ? ExecutableFolder()
+                                             current.isEmpty() ? OutputFolder()
                                                                : pinsync::FolderOfPath(current),
                                              m_netListFilterIndex};
     const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
@@ -163,7 +163,7 @@ void TF_Main::B_PathQSFClick()
     const QString current = CB_PathQSF->currentText();
     const pinsync::FileDialogRequest request{
         QStringLiteral("OD_PathQSF"), pinsync::kQsfDialogFilter,
-        current.isEmpty() ? ExecutableFolder() : pinsync::FolderNameOfPath(current),
+        current.isEmpty() ? OutputFolder() : pinsync::FolderNameOfPath(current),
         m_qsfFilterIndex};
     const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
     if (!choice)
