@@ -53,7 +53,12 @@ QFont TF_BDF_File::PreviewFont()
 
 pinsync::TextMeasure TF_BDF_File::Measure() const
 {
-    return [metrics = QFontMetrics(font())](const QString& text) {
+    return MeasureIn(font());
+}
+
+pinsync::TextMeasure TF_BDF_File::MeasureIn(const QFont& font)
+{
+    return [metrics = QFontMetrics(font)](const QString& text) {
         return metrics.horizontalAdvance(text);
     };
 }
@@ -61,7 +66,7 @@ pinsync::TextMeasure TF_BDF_File::Measure() const
 void TF_BDF_File::N1Click()
 {
     const std::optional<pinsync::FileChoice> choice = pinsync::AskSaveFileName(
-        this, {QStringLiteral("SaveDialog1"), QString(), TF_Main::ExecutableFolder(), 1});
+        this, {QStringLiteral("SaveDialog1"), QString(), TF_Main::OutputFolder(), 1});
     if (!choice)
         return;
     const QStringList lines = pinsync::MemoLines(*ME_BDF_text);

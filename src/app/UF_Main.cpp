@@ -1,5 +1,7 @@
 #include "UF_Main.h"
 
+#include "FilePlaces.h"
+
 #include "PinTableModel.h"
 #include "PinTableView.h"
 #include "UF_AddToPinName.h"
@@ -24,7 +26,12 @@
 
 TF_Main* F_Main = nullptr;
 
-const QString TF_Main::kNetListFilter = QStringLiteral("Net List (*.net)|*.net|All(*.*)|*.*");
+// The dialect is told by the content, so the later entries only narrow what the dialog lists.
+const QString TF_Main::kNetListFilter = QStringLiteral(
+    "Net List (*.net)|*.net|All(*.*)|*.*|KiCad netlist(*.net)|*.net"
+    "|OrCAD PCB II(*.net;*.nt1)|*.net;*.nt1|Allegro expanded netlist(pstxnet.dat)|pstxnet.dat"
+    "|Telesis(*.net;*.tel)|*.net;*.tel|PADS ASCII(*.asc;*.net)|*.asc;*.net"
+    "|Cadnetix(*.net)|*.net");
 const QString TF_Main::kTablesFilter = QStringLiteral("TLB|*.TLB|All|*.*");
 
 // Log lines go to Memo1.
@@ -85,9 +92,24 @@ QString TF_Main::ExecutableFolder()
     return pinsync::FolderOfPath(QCoreApplication::applicationDirPath() + QDir::separator());
 }
 
+namespace {
+
+const pinsync::FilePlaces& Places()
+{
+    static const pinsync::FilePlaces places = pinsync::FilePlacesFor(TF_Main::ExecutableFolder());
+    return places;
+}
+
+} // namespace
+
+QString TF_Main::OutputFolder()
+{
+    return Places().outputFolder;
+}
+
 QString TF_Main::OptionsPath()
 {
-    return ExecutableFolder() + QStringLiteral("options.ini");
+    return Places().optionsPath;
 }
 
 void TF_Main::RunCommand(const std::function<void()>& command, ErrorReport report)
@@ -206,7 +228,7 @@ void TF_Main::B_DeleteInBDFStringsClick()
 
 void TF_Main::B_OpenCurDirectoryClick()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ExecutableFolder()));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(OutputFolder()));
 }
 
 void TF_Main::SG_PinsContextPopup()

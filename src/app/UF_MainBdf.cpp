@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,9 +25,7 @@ pinsync::TextMeasure PreviewMeasure()
 {
     if (F_BDF_File != nullptr)
         return F_BDF_File->Measure();
-    return [metrics = QFontMetrics(TF_BDF_File::PreviewFont())](const QString& text) {
-        return metrics.horizontalAdvance(text);
-    };
+    return TF_BDF_File::MeasureIn(TF_BDF_File::PreviewFont());
 }
 
 // The generation options as the main window's controls and the deletion list hold them now.
@@ -58,7 +55,7 @@ void GenerateBdf(TF_Main& window, const pinsync::PinTable& table, int typeColumn
     window.RunCommand([&] {
         const pinsync::BdfDocument document =
             pinsync::BuildAndSaveBdf(table, CurrentBdfOptions(window, typeColumn, nameColumn, mode),
-                                     PreviewMeasure(), fileName, TF_Main::ExecutableFolder());
+                                     PreviewMeasure(), fileName, TF_Main::OutputFolder());
         if (F_BDF_File == nullptr)
             return;
         F_BDF_File->ME_BDF_text->setPlainText(document.Text());

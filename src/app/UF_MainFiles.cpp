@@ -25,6 +25,7 @@ pinsync::NetListOptions TF_Main::CurrentNetListOptions() const
     options.equalDesignator = CH_Equal_DesName->isChecked();
     options.withoutRepeats = CH_BezPovtoreniy->isChecked();
     options.deleteSubStrings = CH_DeleteSubStringWhenLoad->isChecked();
+    options.stripSheetPath = CH_StripSheetPath->isChecked();
     options.deletionList = DeletionList();
     return options;
 }
@@ -122,7 +123,7 @@ void TF_Main::B_PathNetListClick()
 {
     const QString current = CB_PathNetList->currentText();
     const pinsync::FileDialogRequest request{QStringLiteral("OD_PathNetList"), kNetListFilter,
-                                             current.isEmpty() ? ExecutableFolder()
+                                             current.isEmpty() ? OutputFolder()
                                                                : pinsync::FolderOfPath(current),
                                              m_netListFilterIndex};
     const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
@@ -162,7 +163,7 @@ void TF_Main::B_PathQSFClick()
     const QString current = CB_PathQSF->currentText();
     const pinsync::FileDialogRequest request{
         QStringLiteral("OD_PathQSF"), pinsync::kQsfDialogFilter,
-        current.isEmpty() ? ExecutableFolder() : pinsync::FolderNameOfPath(current),
+        current.isEmpty() ? OutputFolder() : pinsync::FolderNameOfPath(current),
         m_qsfFilterIndex};
     const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
     if (!choice)
