@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 namespace {
 
 constexpr int kBalls = 3000;
@@ -177,6 +179,14 @@ void BM_SwapsWithPinReport(benchmark::State& state)
                                    inputs.Path("top.pin"),   QStringLiteral("--format"),
                                    QStringLiteral("json")};
     qsizetype printed = 0;
+    // The processes' own CPU time, user and system: what the wall time is on an idle machine.
+    const auto childSeconds = [] {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+               + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    const double cpuBefore = childSeconds();
     for (auto _ : state) {
         QProcess process;
         process.start(QStringLiteral(PINSYNC_CLI), arguments);
@@ -187,6 +197,8 @@ void BM_SwapsWithPinReport(benchmark::State& state)
         printed = process.readAllStandardOutput().size();
     }
     state.counters["json_bytes"] = static_cast<double>(printed);
+    state.counters["process_cpu_ms"] =
+        1000 * (childSeconds() - cpuBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SwapsWithPinReport)->Unit(benchmark::kMillisecond)->UseRealTime();
 
