@@ -29,23 +29,12 @@ const QStringList kNetHeader = {"№",         "Signal ",         "Designator", 
                                 "Part Name", "Description Pin", "Type Pin"};
 const QStringList kQsfHeader = {"№", "Pin", "Signal", "New Pin", "Type Pin"};
 
-class TableCommands : public WindowTest {
+class TableCommands : public TableWindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        m_startFolder = QDir::currentPath();
-        Start();
-        QDir::setCurrent(m_scratch.path());
-        QGuiApplication::clipboard()->clear();
-    }
-
     void TearDown() override
     {
         TF_Main::SystemClipboard = &QGuiApplication::clipboard;
-        QGuiApplication::clipboard()->clear();
-        QDir::setCurrent(m_startFolder);
-        WindowTest::TearDown();
+        TableWindowTest::TearDown();
     }
 
     static PinTableView* NetView() { return F_Main->SG_Pins; }
@@ -128,7 +117,6 @@ protected:
     }
 
     std::vector<FileDialogRequest> m_requests;
-    QString m_startFolder;
 };
 
 // --- The popup menu -------------------------------------------------------------------

@@ -60,24 +60,8 @@ const Rows kNetRows = {{"1", "clk", "DD1", "R8", "", "", ""},
 const Rows kQsfRows = {
     {"1", "R8", "CLK", "", ""}, {"2", "A15", "LED[0]", "", "Input"}, {"3", "B5", "DATA", "", ""}};
 
-class UndoCommands : public WindowTest {
+class UndoCommands : public TableWindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        m_startFolder = QDir::currentPath();
-        Start();
-        QDir::setCurrent(m_scratch.path());
-        QGuiApplication::clipboard()->clear();
-    }
-
-    void TearDown() override
-    {
-        QGuiApplication::clipboard()->clear();
-        QDir::setCurrent(m_startFolder);
-        WindowTest::TearDown();
-    }
-
     // Both tables filled without a command, nothing to undo.
     static void FillBoth()
     {
@@ -99,8 +83,6 @@ protected:
             return std::optional<FileChoice>(FileChoice{path, filterIndex});
         });
     }
-
-    QString m_startFolder;
 };
 
 TEST_F(UndoCommands, TheActionsAreInTheWindowAndThePopupMenuWithTheirKeys)

@@ -12,8 +12,11 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMessageBox>
@@ -97,6 +100,29 @@ protected:
     QString ScratchPath(const QString& name) const { return m_scratch.filePath(name); }
 
     QTemporaryDir m_scratch;
+};
+
+// The window started for the table commands: the scratch folder is the current directory
+// (table files are saved there) and the clipboard starts empty.
+class TableWindowTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        m_startFolder = QDir::currentPath();
+        Start();
+        QDir::setCurrent(m_scratch.path());
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void TearDown() override
+    {
+        QGuiApplication::clipboard()->clear();
+        QDir::setCurrent(m_startFolder);
+        WindowTest::TearDown();
+    }
+
+    QString m_startFolder;
 };
 
 inline QStringList TableRow(const PinTable& table, int row)
