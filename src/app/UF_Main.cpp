@@ -4,6 +4,7 @@
 
 #include "PinTableModel.h"
 #include "PinTableView.h"
+#include "TableUndo.h"
 #include "UF_AddToPinName.h"
 #include "UF_Create_BDF_File.h"
 #include "UF_DeleteStringsInBDF.h"
@@ -23,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
+
+#include <utility>
 
 TF_Main* F_Main = nullptr;
 
@@ -120,8 +123,11 @@ void TF_Main::RunCommand(const std::function<void()>& command, ErrorReport repor
     }
     m_report = report;
     ++m_commandDepth;
+    // What the command changes in the tables becomes one undo step.
+    pinsync::TableHistory::Before before = m_history->Take();
     QString placedText;
     const std::optional<QString> error = pinsync::CatchError(command, &placedText);
+    m_history->Record(std::move(before));
     --m_commandDepth;
     m_report = ErrorReport::MessageBox;
     RefreshTables();
@@ -291,6 +297,7 @@ void TF_Main::ConnectCommands()
     ConnectBdfCommands();
     ConnectTablesCommands();
     ConnectQsfCommands();
+    ConnectUndoCommands();
 }
 
 void createForms()

@@ -35,6 +35,8 @@ class QStyleOptionViewItem;
 namespace pinsync {
 class PinTableModel;
 class PinTableView;
+class TableHistory;
+class TableUndoTarget;
 } // namespace pinsync
 
 // The main window: both pin tables, the message log, the path boxes, the options and the
@@ -204,6 +206,18 @@ private:
     void ConnectSwapCommands();
     QWidget* BuildPinReportGroup(QWidget* parent);
 
+    // UF_MainUndo.cpp: undo and redo of the commands that change the tables.
+public slots:
+    void A_UndoClick();
+    void A_RedoClick();
+
+public:
+    pinsync::TableHistory& History() noexcept;
+
+private:
+    class UndoTarget;
+    void ConnectUndoCommands();
+
 public:
     // options.ini: LoadOptions runs once in the constructor and never fails (whatever the
     // file lacks keeps the layout's default); SaveOptions runs when the window closes and
@@ -249,6 +263,9 @@ private:
     int m_qsfFilterIndex = 1;
     pinsync::PinTableModel* m_netModel = nullptr;
     pinsync::PinTableModel* m_qsfModel = nullptr;
+    // Declared after the tables, so the steps go before what they point at.
+    std::unique_ptr<pinsync::TableUndoTarget> m_undoTarget;
+    std::unique_ptr<pinsync::TableHistory> m_history;
 
 public:
     // The controls, named as their objectName.
@@ -332,6 +349,8 @@ public:
     QAction* MI_Type_Output = nullptr;
     QAction* MI_Type_Bidir = nullptr;
     QAction* Non1 = nullptr;
+    QAction* A_Undo = nullptr;
+    QAction* A_Redo = nullptr;
 };
 
 extern TF_Main* F_Main;
