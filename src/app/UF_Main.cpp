@@ -73,6 +73,8 @@ TF_Main::TF_Main(QWidget* parent)
       m_messageReport(std::make_unique<MessageReport>(*this))
 {
     BuildControls();
+    // Files dropped anywhere on the window are taken (UF_MainDrop.cpp).
+    setAcceptDrops(true);
     LoadOptions();
     m_netTable.SetHeaders(pinsync::NetTableHeaders());
     m_qsfTable.SetHeaders(pinsync::QsfTableHeaders());

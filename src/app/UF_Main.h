@@ -6,6 +6,7 @@
 #include "core/Sinks.h"
 #include "core/UserError.h"
 #include "formats/PinAssignmentFiles.h"
+#include "formats/ReaderChoice.h"
 #include "formats/netlist/TangoNetList.h"
 #include "pinmap/SwapVerdicts.h"
 #include "tables/TableFind.h"
@@ -205,6 +206,25 @@ public:
 private:
     void ConnectSwapCommands();
     QWidget* BuildPinReportGroup(QWidget* parent);
+    // Names path in the pin-report box (joining its history) and reads it at once.
+    void ChoosePinReport(const QString& path);
+
+    // UF_MainDrop.cpp: files dropped on the window.
+public:
+    // Reads a dropped file as if it had been chosen in the box it belongs to; target is
+    // the widget it was dropped on (a TLB file goes into the table under it).
+    void OpenDroppedFile(const QString& path, const QWidget* target);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Reads a TLB file into the net or the QSF table, as "Загрузить таблицу из TLB файла".
+    void LoadTableFileInto(bool qsf, const QString& path);
+    // Lists path in the netlist or QSF box and reads it, as a choice in its dialog does.
+    void ChooseNetListPath(const QString& path);
+    void ChooseQsfPath(const QString& path, pinsync::QsfPathReader reader);
 
     // UF_MainUndo.cpp: undo and redo of the commands that change the tables.
 public slots:

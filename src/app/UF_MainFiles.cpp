@@ -129,7 +129,11 @@ void TF_Main::B_PathNetListClick()
     if (!choice)
         return;
     m_netListFilterIndex = choice->filterIndex;
-    const QString path = QDir::toNativeSeparators(choice->path);
+    ChooseNetListPath(QDir::toNativeSeparators(choice->path));
+}
+
+void TF_Main::ChooseNetListPath(const QString& path)
+{
     RunCommand([this, &path] {
         m_netTable.ClearGrid();
         // A path chosen again is listed again: the dialog does not look at the history.
@@ -167,14 +171,18 @@ void TF_Main::B_PathQSFClick()
     if (!choice)
         return;
     m_qsfFilterIndex = choice->filterIndex;
-    const QString path = QDir::toNativeSeparators(choice->path);
-    const int filterEntry = choice->filterIndex;
-    RunCommand([this, &path, filterEntry] {
+    // The filter entry decides which reader runs, not the file's extension.
+    ChooseQsfPath(QDir::toNativeSeparators(choice->path),
+                  pinsync::ReaderForFilterEntry(choice->filterIndex));
+}
+
+void TF_Main::ChooseQsfPath(const QString& path, pinsync::QsfPathReader reader)
+{
+    RunCommand([this, &path, reader] {
         m_qsfTable.ClearGrid();
         CB_PathQSF->addItem(path);
         SelectLastItem(CB_PathQSF);
-        // The filter entry decides which reader runs, not the file's extension.
-        RunQsfPathReader(*this, pinsync::ReaderForFilterEntry(filterEntry));
+        RunQsfPathReader(*this, reader);
     });
 }
 

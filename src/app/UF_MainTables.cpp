@@ -206,7 +206,11 @@ void TF_Main::IM_LoadTablesClick()
     const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
     if (!choice)
         return;
-    const QString path = choice->path;
+    LoadTableFileInto(qsf, choice->path);
+}
+
+void TF_Main::LoadTableFileInto(bool qsf, const QString& path)
+{
     RunCommand([this, qsf, &path] {
         pinsync::PinTableView* view = qsf ? SG_QSF_Pins : SG_Pins;
         const QModelIndex current = view->currentIndex();
