@@ -28,7 +28,6 @@ class QModelIndex;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
-class QScrollArea;
 class QSplitter;
 class QStyleOptionViewItem;
 
@@ -250,7 +249,6 @@ private:
 
 public:
     // The controls, named as their objectName.
-    QScrollArea* Panel1Scroll = nullptr;
     QWidget* Panel1 = nullptr;
     QLabel* L_PathNetList = nullptr;
     QComboBox* CB_PathNetList = nullptr;
