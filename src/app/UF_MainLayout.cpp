@@ -221,7 +221,10 @@ QWidget* TF_Main::BuildTopPanel()
         MakeCheck(panel, QStringLiteral("CH_BezPovtoreniy"), QStringLiteral("BezPovtoreniy"), true);
     CH_DeleteSubStringWhenLoad = MakeCheck(panel, QStringLiteral("CH_DeleteSubStringWhenLoad"),
                                            QStringLiteral("DeleteSubStringWhenLoad"));
+    CH_StripSheetPath =
+        MakeCheck(panel, QStringLiteral("CH_StripSheetPath"), QStringLiteral("Без пути листа"));
     cluster({CH_BezPovtoreniy});
+    cluster({CH_StripSheetPath});
     cluster({CH_DeleteSubStringWhenLoad});
     B_DeleteInBDFStrings = MakeButton(panel, QStringLiteral("B_DeleteInBDFStrings"),
                                       QStringLiteral("DeleteInBDFStrings"), 111);

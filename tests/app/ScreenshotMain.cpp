@@ -2,7 +2,8 @@
 //   xvfb-run -a -s "-screen 0 1600x900x24" app_screenshot out.png [WxH] [netlist [qsf
 //   [designator]]]
 // Without WxH the window keeps the size it opens with (800 x 600 at a first start, with no
-// options.ini beside the program); with it, the window is resized to that size. The files
+// options.ini beside the program); with it, the window is resized to that size and the
+// tables share its height. The files
 // are loaded through the path boxes as a user would type them, the correspondence fills
 // "New Pin", and the window's frame is grabbed from the screen.
 #include "UF_Main.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSplitter>
 #include <QTest>
 
 int main(int argc, char* argv[])
@@ -35,8 +37,12 @@ int main(int argc, char* argv[])
     }
     createForms();
     F_Main->show();
-    if (size.isValid())
+    if (size.isValid()) {
         F_Main->resize(size);
+        // The two tables share the height, as a user drags Splitter2 in a larger window.
+        const int tables = F_Main->Splitter2->height();
+        F_Main->Splitter2->setSizes({tables / 2, tables - tables / 2});
+    }
     QTest::qWait(300);
     if (arguments.size() > 2)
         F_Main->LE_DesNameFpga->setText(arguments.at(2));
