@@ -124,13 +124,15 @@ void ExpectReadableColumns()
     }
 }
 
-// At the first-start size, and at a larger one the user chose: everything in sight and
-// both tables readable, when the window opens and after each table has been loaded.
+// At the first-start size, and at larger ones the user chose (the top panel wraps its
+// lines differently at each): everything in sight and both tables readable, when the
+// window opens and after each table has been loaded.
 TEST_F(WindowFit, EveryControlInSightAndEveryColumnReadableBeforeAndAfterLoads)
 {
     const QString netlist = Scratch(QStringLiteral("netlist/worked_example.net"));
     const QString qsf = Scratch(QStringLiteral("qsf/fpga_board.qsf"));
-    for (const QSize size : {QSize(800, 600), QSize(1280, 800)}) {
+    for (const QSize size :
+         {QSize(800, 600), QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)}) {
         SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
         Start();
         if (F_Main->size() != size) {
