@@ -1,5 +1,7 @@
 #include "UF_Main.h"
 
+#include "FilePlaces.h"
+
 #include "PinTableModel.h"
 #include "PinTableView.h"
 #include "UF_AddToPinName.h"
@@ -90,9 +92,24 @@ QString TF_Main::ExecutableFolder()
     return pinsync::FolderOfPath(QCoreApplication::applicationDirPath() + QDir::separator());
 }
 
+namespace {
+
+const pinsync::FilePlaces& Places()
+{
+    static const pinsync::FilePlaces places = pinsync::FilePlacesFor(TF_Main::ExecutableFolder());
+    return places;
+}
+
+} // namespace
+
+QString TF_Main::OutputFolder()
+{
+    return Places().outputFolder;
+}
+
 QString TF_Main::OptionsPath()
 {
-    return ExecutableFolder() + QStringLiteral("options.ini");
+    return Places().optionsPath;
 }
 
 void TF_Main::RunCommand(const std::function<void()>& command, ErrorReport report)
@@ -214,7 +231,7 @@ void TF_Main::B_DeleteInBDFStringsClick()
 
 void TF_Main::B_OpenCurDirectoryClick()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ExecutableFolder()));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(OutputFolder()));
 }
 
 void TF_Main::SG_PinsContextPopup()

@@ -81,9 +81,11 @@ public:
     QStringList DeletionList() const;
     // The netlist options as the check boxes and edits hold them now.
     pinsync::NetListOptions CurrentNetListOptions() const;
-    // The folder of the running executable, ending with the path separator; options.ini
-    // and the generated files go there.
+    // The folder of the running executable, ending with the path separator.
     static QString ExecutableFolder();
+    // Where options.ini and the generated files go: beside the executable, or in the
+    // user's folders when the program is installed (FilePlaces.h).
+    static QString OutputFolder();
     static QString OptionsPath();
 
     // The filter texts of the netlist and table-file dialogs (the QSF dialog's is

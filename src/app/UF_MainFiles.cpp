@@ -126,10 +126,9 @@ void TF_Main::CB_PathNetListChange()
 void TF_Main::B_PathNetListClick()
 {
     const QString current = CB_PathNetList->currentText();
-    const pinsync::FileDialogRequest request{QStringLiteral("OD_PathNetList"), kNetListFilter,
-                                             current.isEmpty() ? ExecutableFolder()
-                                                               : pinsync::FolderOfPath(current),
-                                             m_netListFilterIndex};
+    const pinsync::FileDialogRequest request{
+        QStringLiteral("OD_PathNetList"), kNetListFilter,
+        current.isEmpty() ? OutputFolder() : pinsync::FolderOfPath(current), m_netListFilterIndex};
     const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
     if (!choice)
         return;
@@ -167,8 +166,7 @@ void TF_Main::B_PathQSFClick()
     const QString current = CB_PathQSF->currentText();
     const pinsync::FileDialogRequest request{
         QStringLiteral("OD_PathQSF"), pinsync::kQsfDialogFilter,
-        current.isEmpty() ? ExecutableFolder() : pinsync::FolderNameOfPath(current),
-        m_qsfFilterIndex};
+        current.isEmpty() ? OutputFolder() : pinsync::FolderNameOfPath(current), m_qsfFilterIndex};
     const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
     if (!choice)
         return;

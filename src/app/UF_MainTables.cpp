@@ -181,7 +181,7 @@ void TF_Main::IM_LoadTablesClick()
 {
     const bool qsf = PopupTable == 1;
     const pinsync::FileDialogRequest request{QStringLiteral("OD_Tables"), kTablesFilter,
-                                             ExecutableFolder(), 1};
+                                             OutputFolder(), 1};
     const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
     if (!choice)
         return;
