@@ -212,12 +212,15 @@ void TF_Main::Panel4Resize()
 bool TF_Main::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize) {
-        if (watched == Panel2) {
+        // The fit reads the table's width. A panel's resize comes first when the window
+        // is shown, before the panel's layout has sized the table inside it; the table's
+        // own resize follows with its real width, so both start the fit.
+        if (watched == Panel2 || watched == SG_Pins) {
             Panel2Resize();
-        } else if (watched == Panel4) {
+        } else if (watched == Panel4 || watched == SG_QSF_Pins) {
             // Once the window is on screen the panel's height is what the user sees and
             // what the options keep.
-            if (isVisible())
+            if (watched == Panel4 && isVisible())
                 m_panel4Height = Panel4->height();
             Panel4Resize();
         }

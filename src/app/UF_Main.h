@@ -29,7 +29,6 @@ class QModelIndex;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
-class QScrollArea;
 class QSplitter;
 class QStyleOptionViewItem;
 
@@ -289,7 +288,6 @@ private:
 
 public:
     // The controls, named as their objectName.
-    QScrollArea* Panel1Scroll = nullptr;
     QWidget* Panel1 = nullptr;
     QLabel* L_PathNetList = nullptr;
     QComboBox* CB_PathNetList = nullptr;

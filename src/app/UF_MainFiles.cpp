@@ -107,11 +107,15 @@ void TF_Main::ReadPinAssignmentsFromPathBox(pinsync::ConstraintDialect dialect)
         m_ioStandards.clear();
     m_ioStandards = pinsync::LoadPinAssignments(dialect, CB_PathQSF->currentText(), options,
                                                 m_qsfTable, Log(), Messages());
+    RefreshQsfTable();
+    Panel4Resize();
 }
 
 void TF_Main::ReadBlockPinsFromPathBox()
 {
     pinsync::LoadBlockPins(CB_PathQSF->currentText(), m_qsfTable, Log(), Messages());
+    RefreshQsfTable();
+    Panel4Resize();
 }
 
 void TF_Main::CB_PathNetListChange()

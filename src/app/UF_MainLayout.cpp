@@ -1,9 +1,9 @@
-// The main window's controls, arranged as designed: the top panel of path rows, options
-// and command buttons (in a horizontal scroll area, so that every control stays
-// reachable in a narrow window); below it the two tables split by Splitter2, and the
-// message log under Splitter1.
+// The main window's controls: the top panel of path rows, options and command buttons
+// (in lines that wrap as the window narrows, so that every control stays in sight at any
+// width); below it the two tables split by Splitter2, and the message log under Splitter1.
 #include "UF_Main.h"
 
+#include "FlowLayout.h"
 #include "PinTableModel.h"
 #include "PinTableView.h"
 #include "WindowSupport.h"
@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,8 +18,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -54,6 +51,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
+    // Labels also show file names and counts read from files: a name such as "<b>x.net"
+    // is shown as it is, never as markup.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -61,8 +61,9 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name, int designWidth)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setMinimumWidth(designWidth);
-    edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The designed width, not Qt's wider default: the short names these edits hold fit,
+    // and the top panel keeps fewer lines.
+    edit->setFixedWidth(designWidth);
     return edit;
 }
 
@@ -75,9 +76,9 @@ QComboBox* MakePathBox(QWidget* parent, const QString& name)
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
-    box->setMinimumWidth(300);
+    box->setMinimumWidth(200);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    box->setMinimumContentsLength(40);
+    box->setMinimumContentsLength(24);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return box;
 }
@@ -87,14 +88,6 @@ QWidget* Panel(QWidget* parent, const QString& name)
     auto* panel = new QWidget(parent);
     panel->setObjectName(name);
     return panel;
-}
-
-QVBoxLayout* Column(QBoxLayout* row, int spacing = 4)
-{
-    auto* column = new QVBoxLayout;
-    column->setSpacing(spacing);
-    row->addLayout(column);
-    return column;
 }
 
 } // namespace
@@ -111,18 +104,10 @@ void TF_Main::BuildControls()
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->setSpacing(0);
 
-    Panel1Scroll = new QScrollArea(central);
-    Panel1Scroll->setObjectName(QStringLiteral("Panel1Scroll"));
-    Panel1Scroll->setFrameShape(QFrame::NoFrame);
-    Panel1Scroll->setWidgetResizable(true);
-    Panel1Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Panel1Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The top panel is as tall as its lines need at the window's width; the tables and
+    // the log share the rest.
     Panel1 = BuildTopPanel();
-    Panel1Scroll->setWidget(Panel1);
-    // Room for the whole panel and, in a narrow window, the scroll bar below it.
-    Panel1Scroll->setFixedHeight(Panel1->sizeHint().height()
-                                 + Panel1Scroll->horizontalScrollBar()->sizeHint().height());
-    centralLayout->addWidget(Panel1Scroll);
+    centralLayout->addWidget(Panel1);
 
     Splitter1 = new QSplitter(Qt::Vertical, central);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
@@ -166,15 +151,12 @@ void TF_Main::BuildControls()
 QWidget* TF_Main::BuildTopPanel()
 {
     // Created inside the window, so that its controls measure their captions in the
-    // window's font; the scroll area takes it over.
+    // window's font.
     QWidget* panel = Panel(this, QStringLiteral("Panel1"));
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(40, 6, 12, 6);
-    row->setSpacing(16);
+    auto* flow = new pinsync::FlowLayout(panel, 6, 2);
+    flow->setContentsMargins(8, 3, 8, 3);
 
-    // The two path rows, with "Delete Skobki [ ] " and "Переименовать во всех назначениях"
-    // under the QSF row's buttons.
-    QVBoxLayout* paths = Column(row);
+    // The three path rows, one block whose path boxes grow with the window.
     L_PathNetList = MakeLabel(panel, QStringLiteral("L_PathNetList"),
                               QStringLiteral("Путь к NetList (Tango format):"));
     CB_PathNetList = MakePathBox(panel, QStringLiteral("CB_PathNetList"));
@@ -185,177 +167,146 @@ QWidget* TF_Main::BuildTopPanel()
     B_PathQSF = MakeButton(panel, QStringLiteral("B_PathQSF"), QStringLiteral("..."), 34);
     L_Load_QSFFille =
         MakeButton(panel, QStringLiteral("L_Load_QSFFille"), QStringLiteral("Load"), 34);
-    CH_Delete_Skobki =
-        MakeCheck(panel, QStringLiteral("CH_Delete_Skobki"), QStringLiteral("Delete Skobki [ ] "));
-    CH_RenameEverywhere = MakeCheck(panel, QStringLiteral("CH_RenameEverywhere"),
-                                    QStringLiteral("Переименовать во всех назначениях"));
-    paths->addSpacing(12);
-    paths->addWidget(L_PathNetList);
-    auto* netRow = new QHBoxLayout;
-    netRow->addWidget(CB_PathNetList, 1);
-    netRow->addWidget(B_PathNetList);
-    netRow->addWidget(B_LoadNetList);
-    paths->addLayout(netRow);
-    paths->addSpacing(18);
-    paths->addWidget(L_PathQSF);
-    auto* qsfRow = new QHBoxLayout;
-    qsfRow->addWidget(CB_PathQSF, 1);
-    qsfRow->addWidget(B_PathQSF);
-    qsfRow->addWidget(L_Load_QSFFille);
-    paths->addLayout(qsfRow);
-    // The replacement's option beside the reading's, on one line: the panel keeps its height.
-    auto* qsfOptions = new QHBoxLayout;
-    qsfOptions->addStretch(1);
-    qsfOptions->addWidget(CH_RenameEverywhere);
-    qsfOptions->addWidget(CH_Delete_Skobki);
-    paths->addLayout(qsfOptions);
-    paths->addStretch(1);
-    row->setStretchFactor(paths, 1);
+    QWidget* pinReport = BuildPinReportGroup(panel);
+    auto* paths = new QVBoxLayout;
+    paths->setSpacing(2);
+    const auto pathRow = [&](QLabel* label, QComboBox* box, QPushButton* choose,
+                             QPushButton* load) {
+        // As tall as the buttons beside it: three path rows in less height.
+        box->setFixedHeight(load->sizeHint().height());
+        auto* row = new QHBoxLayout;
+        row->setSpacing(4);
+        row->addWidget(label);
+        row->addWidget(box, 1);
+        row->addWidget(choose);
+        row->addWidget(load);
+        // The boxes of all three rows end at the same place.
+        row->addSpacing(B_CheckSwaps->width() - load->width());
+        paths->addLayout(row);
+    };
+    pathRow(L_PathNetList, CB_PathNetList, B_PathNetList, B_LoadNetList);
+    pathRow(L_PathQSF, CB_PathQSF, B_PathQSF, L_Load_QSFFille);
+    paths->addWidget(pinReport);
+    // The boxes of all three rows start at the same place.
+    int labelWidth = 0;
+    for (const QLabel* label : {L_PathNetList, L_PathQSF, L_PathPinReport})
+        labelWidth = std::max(labelWidth, label->sizeHint().width());
+    for (QLabel* label : {L_PathNetList, L_PathQSF, L_PathPinReport})
+        label->setFixedWidth(labelWidth);
+    flow->AddLayout(paths);
 
-    // The netlist filter and the check boxes beside and under it.
-    auto* options = new QGridLayout;
-    options->setHorizontalSpacing(6);
-    options->setVerticalSpacing(2);
-    row->addLayout(options);
+    // Then the other controls, in short clusters that wrap as a whole: the netlist
+    // reading options, the QSF reading option, the pin commands, the renaming, the
+    // generators and their options, the checks and the table commands.
+    const auto cluster = [&](std::initializer_list<QWidget*> widgets) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(4);
+        for (QWidget* widget : widgets)
+            row->addWidget(widget);
+        flow->AddLayout(row);
+    };
+
     LL_DesNameFpga =
         MakeLabel(panel, QStringLiteral("LL_DesNameFpga"), QStringLiteral("DesNameFpga:"));
     LE_DesNameFpga = MakeEdit(panel, QStringLiteral("LE_DesNameFpga"), 89);
     LL_DesNameFpga->setBuddy(LE_DesNameFpga);
     CH_Equal_DesName = MakeCheck(panel, QStringLiteral("CH_Equal_DesName"), QStringLiteral("Eq"));
+    cluster({LL_DesNameFpga, LE_DesNameFpga, CH_Equal_DesName});
     LL_SignalName =
         MakeLabel(panel, QStringLiteral("LL_SignalName"), QStringLiteral("SignalName:"));
     LE_SignalName = MakeEdit(panel, QStringLiteral("LE_SignalName"), 89);
     LL_SignalName->setBuddy(LE_SignalName);
+    cluster({LL_SignalName, LE_SignalName});
     CH_BezPovtoreniy =
         MakeCheck(panel, QStringLiteral("CH_BezPovtoreniy"), QStringLiteral("BezPovtoreniy"), true);
-    CH_Bus = MakeCheck(panel, QStringLiteral("CH_Bus"), QStringLiteral("Bus"));
-    CH_DeletesSubStrings =
-        MakeCheck(panel, QStringLiteral("CH_DeletesSubStrings"), QStringLiteral("Deletes Strings"));
-    CH_DelDiffinBDF =
-        MakeCheck(panel, QStringLiteral("CH_DelDiffinBDF"), QStringLiteral("Deletes Diff in BDF"));
-    options->setRowMinimumHeight(0, 8);
-    options->addWidget(LL_DesNameFpga, 1, 0);
-    options->addWidget(LE_DesNameFpga, 2, 0);
-    options->addWidget(CH_Equal_DesName, 2, 1);
-    options->addWidget(LL_SignalName, 3, 0, Qt::AlignBottom);
-    options->addWidget(LE_SignalName, 4, 0);
-    options->addWidget(CH_BezPovtoreniy, 4, 1);
-    options->addWidget(CH_Bus, 5, 1);
-    options->addWidget(CH_DeletesSubStrings, 6, 1);
-    options->addWidget(CH_DelDiffinBDF, 7, 1);
+    CH_DeleteSubStringWhenLoad = MakeCheck(panel, QStringLiteral("CH_DeleteSubStringWhenLoad"),
+                                           QStringLiteral("DeleteSubStringWhenLoad"));
     CH_StripSheetPath =
         MakeCheck(panel, QStringLiteral("CH_StripSheetPath"), QStringLiteral("Без пути листа"));
-    options->addWidget(CH_StripSheetPath, 1, 1);
-    options->setRowStretch(8, 1);
+    cluster({CH_BezPovtoreniy});
+    cluster({CH_StripSheetPath});
+    cluster({CH_DeleteSubStringWhenLoad});
+    B_DeleteInBDFStrings = MakeButton(panel, QStringLiteral("B_DeleteInBDFStrings"),
+                                      QStringLiteral("DeleteInBDFStrings"), 111);
+    cluster({B_DeleteInBDFStrings});
+    CH_Delete_Skobki =
+        MakeCheck(panel, QStringLiteral("CH_Delete_Skobki"), QStringLiteral("Delete Skobki [ ] "));
+    cluster({CH_Delete_Skobki});
 
-    // The pin commands and the table commands, with the generation options under them.
-    QVBoxLayout* commands = Column(row);
-    auto* commandButtons = new QHBoxLayout;
-    commandButtons->setSpacing(14);
-    commands->addLayout(commandButtons);
-    QVBoxLayout* pinCommands = Column(commandButtons, 6);
     Button1 = MakeButton(panel, QStringLiteral("Button1"),
                          QStringLiteral("Создаем столбец соответсвия в QSF"), 201);
     Button2 = MakeButton(panel, QStringLiteral("Button2"),
                          QStringLiteral("Заменить в QSF File сигналы новыми"), 201);
     Button3 = MakeButton(panel, QStringLiteral("Button3"),
                          QStringLiteral("Полностью автоматизируем процесс"), 201);
-    pinCommands->addSpacing(14);
-    pinCommands->addWidget(Button1);
-    pinCommands->addWidget(Button2);
-    pinCommands->addSpacing(4);
-    pinCommands->addWidget(Button3);
-    pinCommands->addStretch(1);
-    QVBoxLayout* tableCommands = Column(commandButtons, 6);
-    B_DeleteInBDFStrings = MakeButton(panel, QStringLiteral("B_DeleteInBDFStrings"),
-                                      QStringLiteral("DeleteInBDFStrings"), 111);
-    B_ClearNetTable =
-        MakeButton(panel, QStringLiteral("B_ClearNetTable"), QStringLiteral("Clear NetTable"), 105);
-    B_OpenCurDirectory = MakeButton(panel, QStringLiteral("B_OpenCurDirectory"),
-                                    QStringLiteral("OpenCurDirectory"), 105);
-    tableCommands->addSpacing(6);
-    tableCommands->addWidget(B_DeleteInBDFStrings);
-    tableCommands->addWidget(B_ClearNetTable, 0, Qt::AlignRight);
-    tableCommands->addSpacing(18);
-    tableCommands->addWidget(B_OpenCurDirectory, 0, Qt::AlignRight);
-    tableCommands->addStretch(1);
-    auto* generation = new QGridLayout;
-    generation->setVerticalSpacing(2);
-    CH_WithConnects =
-        MakeCheck(panel, QStringLiteral("CH_WithConnects"), QStringLiteral("WithConnects"));
-    CH_AnyTypePin = MakeCheck(panel, QStringLiteral("CH_AnyTypePin"), QStringLiteral("AnyTypePin"));
-    CH_DeleteSubStringWhenLoad = MakeCheck(panel, QStringLiteral("CH_DeleteSubStringWhenLoad"),
-                                           QStringLiteral("DeleteSubStringWhenLoad"));
-    generation->setColumnMinimumWidth(0, 12);
-    generation->addWidget(CH_WithConnects, 0, 1);
-    generation->addWidget(CH_DeleteSubStringWhenLoad, 0, 2);
-    generation->addWidget(CH_AnyTypePin, 1, 1);
-    generation->setColumnStretch(3, 1);
-    commands->addLayout(generation);
+    cluster({Button1});
+    cluster({Button2});
+    cluster({Button3});
 
-    // The checks and generators, with the pin-name prefix beside them.
-    QVBoxLayout* generators = Column(row, 6);
-    auto* generatorTop = new QHBoxLayout;
-    generatorTop->setSpacing(14);
-    generators->addLayout(generatorTop);
-    QVBoxLayout* generatorButtons = Column(generatorTop, 6);
-    B_ChechDuplicateSignalToOneDevice =
-        MakeButton(panel, QStringLiteral("B_ChechDuplicateSignalToOneDevice"),
-                   QStringLiteral("Проверить на повторения"), 139);
-    Button4 =
-        MakeButton(panel, QStringLiteral("Button4"), QStringLiteral("Создать QSF сигналы"), 145);
-    Button5 = MakeButton(panel, QStringLiteral("Button5"),
-                         QStringLiteral("Создать BDF по QSF таблице"), 172);
     Button6 = MakeButton(panel, QStringLiteral("Button6"),
                          QStringLiteral("Задать Новые Название сигналов в QSF"), 237);
-    generatorButtons->addSpacing(7);
-    generatorButtons->addWidget(B_ChechDuplicateSignalToOneDevice);
-    generatorButtons->addWidget(Button4);
-    generatorButtons->addWidget(Button5);
-    generatorButtons->addStretch(1);
-    QVBoxLayout* prefix = Column(generatorTop, 2);
+    cluster({Button6});
     LL_AddPinName =
         MakeLabel(panel, QStringLiteral("LL_AddPinName"), QStringLiteral("Add Pin Name"));
     LE_AddPinName = MakeEdit(panel, QStringLiteral("LE_AddPinName"), 121);
     LL_AddPinName->setBuddy(LE_AddPinName);
     CH_AddPinName =
         MakeCheck(panel, QStringLiteral("CH_AddPinName"), QStringLiteral("Add Pin Name"));
-    prefix->addWidget(LL_AddPinName);
-    prefix->addWidget(LE_AddPinName);
-    prefix->addWidget(CH_AddPinName);
-    prefix->addStretch(1);
-    generators->addWidget(Button6);
-    generators->addStretch(1);
+    cluster({LL_AddPinName, LE_AddPinName, CH_AddPinName});
+    CH_RenameEverywhere = MakeCheck(panel, QStringLiteral("CH_RenameEverywhere"),
+                                    QStringLiteral("Переименовать во всех назначениях"));
+    cluster({CH_RenameEverywhere});
 
-    row->addWidget(BuildPinReportGroup(panel));
+    Button4 =
+        MakeButton(panel, QStringLiteral("Button4"), QStringLiteral("Создать QSF сигналы"), 145);
+    cluster({Button4});
+    Button5 = MakeButton(panel, QStringLiteral("Button5"),
+                         QStringLiteral("Создать BDF по QSF таблице"), 172);
+    cluster({Button5});
+    CH_WithConnects =
+        MakeCheck(panel, QStringLiteral("CH_WithConnects"), QStringLiteral("WithConnects"));
+    CH_AnyTypePin = MakeCheck(panel, QStringLiteral("CH_AnyTypePin"), QStringLiteral("AnyTypePin"));
+    cluster({CH_WithConnects, CH_AnyTypePin});
+    CH_Bus = MakeCheck(panel, QStringLiteral("CH_Bus"), QStringLiteral("Bus"));
+    CH_DeletesSubStrings =
+        MakeCheck(panel, QStringLiteral("CH_DeletesSubStrings"), QStringLiteral("Deletes Strings"));
+    CH_DelDiffinBDF =
+        MakeCheck(panel, QStringLiteral("CH_DelDiffinBDF"), QStringLiteral("Deletes Diff in BDF"));
+    cluster({CH_Bus, CH_DeletesSubStrings, CH_DelDiffinBDF});
+
+    B_ChechDuplicateSignalToOneDevice =
+        MakeButton(panel, QStringLiteral("B_ChechDuplicateSignalToOneDevice"),
+                   QStringLiteral("Проверить на повторения"), 139);
+    cluster({B_ChechDuplicateSignalToOneDevice});
+    B_ClearNetTable =
+        MakeButton(panel, QStringLiteral("B_ClearNetTable"), QStringLiteral("Clear NetTable"), 105);
+    cluster({B_ClearNetTable});
+    B_OpenCurDirectory = MakeButton(panel, QStringLiteral("B_OpenCurDirectory"),
+                                    QStringLiteral("OpenCurDirectory"), 105);
+    cluster({B_OpenCurDirectory});
     return panel;
 }
 
 QWidget* TF_Main::BuildPinReportGroup(QWidget* parent)
 {
-    // The pin report's path row and the swap review, one group the panel places as a whole.
+    // The pin report's path row with the swap review, one row of the path block.
     Panel_PinReport = Panel(parent, QStringLiteral("Panel_PinReport"));
     QWidget* group = Panel_PinReport;
-    auto* column = new QVBoxLayout(group);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
     L_PathPinReport = MakeLabel(group, QStringLiteral("L_PathPinReport"),
                                 QStringLiteral("Путь к отчёту о пинах (.pin):"));
     CB_PathPinReport = MakePathBox(group, QStringLiteral("CB_PathPinReport"));
-    CB_PathPinReport->setMinimumWidth(220);
-    CB_PathPinReport->setMinimumContentsLength(24);
     B_PathPinReport =
         MakeButton(group, QStringLiteral("B_PathPinReport"), QStringLiteral("..."), 34);
     B_CheckSwaps =
         MakeButton(group, QStringLiteral("B_CheckSwaps"), QStringLiteral("Проверить свопы"), 139);
-    column->addSpacing(12);
-    column->addWidget(L_PathPinReport);
-    auto* pathRow = new QHBoxLayout;
-    pathRow->addWidget(CB_PathPinReport, 1);
-    pathRow->addWidget(B_PathPinReport);
-    column->addLayout(pathRow);
-    column->addWidget(B_CheckSwaps, 0, Qt::AlignLeft);
-    column->addStretch(1);
+    CB_PathPinReport->setFixedHeight(B_CheckSwaps->sizeHint().height());
+    row->addWidget(L_PathPinReport);
+    row->addWidget(CB_PathPinReport, 1);
+    row->addWidget(B_PathPinReport);
+    row->addWidget(B_CheckSwaps);
     return group;
 }
 
@@ -382,6 +333,7 @@ QWidget* TF_Main::BuildNetPanel()
     layout->addWidget(GB_AltiumPins, 1);
     layout->addWidget(BuildFindBar());
     Panel2->installEventFilter(this);
+    SG_Pins->installEventFilter(this);
     return Panel2;
 }
 
@@ -448,6 +400,7 @@ QWidget* TF_Main::BuildQsfPanel()
     PlaceNameLabel(GB_QSF, L_NameQSFTabelFile, 176);
     layout->addWidget(GB_QSF);
     Panel4->installEventFilter(this);
+    SG_QSF_Pins->installEventFilter(this);
     return Panel4;
 }
 

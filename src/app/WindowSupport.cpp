@@ -45,6 +45,8 @@ namespace {
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text)
 {
     QMessageBox box(icon, ProgramTitle(), text, QMessageBox::Ok, parent);
+    // The texts name files and quote their lines: shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

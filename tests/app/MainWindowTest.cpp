@@ -19,7 +19,6 @@
 #include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QTest>
 #include <QUrl>
@@ -374,7 +373,7 @@ TEST_F(MainWindow, TheDeletionListWindowIsModelessAndClosingOnlyHidesIt)
 }
 
 // The window stays usable at its default size and maximised: every control of the top
-// panel can be scrolled to, none overlaps another, and the find bar keeps to the right.
+// panel lies inside it, none overlaps another, and the find bar keeps to the right.
 TEST_F(MainWindow, LayoutKeepsEveryControlReachableWithoutOverlap)
 {
     Start();
@@ -397,9 +396,8 @@ TEST_F(MainWindow, LayoutKeepsEveryControlReachableWithoutOverlap)
                 }
             }
         }
-        const QScrollArea* scroll = F_Main->Panel1Scroll;
-        EXPECT_GE(scroll->viewport()->height(), panel->minimumSizeHint().height())
-            << "the top panel never needs vertical scrolling";
+        EXPECT_GE(panel->height(), panel->heightForWidth(panel->width()))
+            << "the top panel has room for all its lines";
         const int rightGap = F_Main->Panel6->width() - F_Main->B_FindMove->geometry().right();
         EXPECT_LT(rightGap, 20);
         EXPECT_GT(F_Main->B_FindMove->x(), F_Main->L_CountNets->geometry().right());

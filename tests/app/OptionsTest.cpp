@@ -207,9 +207,9 @@ TEST_F(Options, ADamagedFileGivesTheDefaultsWithoutAMessage)
              s.pos = primary;
              s.size = desktop;
          }},
-        {"larger than the desktop", "[F_Main]\nF_Main->Width=40000\nF_Main->Height=500\n",
+        {"wider than the desktop", "[F_Main]\nF_Main->Width=40000\nF_Main->Height=600\n",
          [&](State& s) {
-             s.size = {desktop.width(), 500};
+             s.size = {desktop.width(), 600};
          }},
         {"a huge count reads no more than the section holds",
          "[CB_PathQSF]\nCountItems=2147483647\nItemIndex=1\n0=a.qsf\n1=b.qsf\n",

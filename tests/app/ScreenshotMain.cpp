@@ -1,8 +1,11 @@
-// Takes the screenshot of the main window for the documentation, on a real X server:
-//   xvfb-run -a -s "-screen 0 1600x900x24" app_screenshot out.png [netlist [qsf [designator]]]
-// The window is shown at its saved or default place, the files are loaded through the
-// path boxes as a user would type them, the correspondence fills "New Pin", and the whole
-// screen is grabbed.
+// Takes the screenshots of the main window for the documentation, on a real X server:
+//   xvfb-run -a -s "-screen 0 1600x900x24" app_screenshot out.png [WxH] [netlist [qsf
+//   [designator]]]
+// Without WxH the window keeps the size it opens with (800 x 600 at a first start, with no
+// options.ini beside the program); with it, the window is resized to that size and the
+// tables share its height. The files
+// are loaded through the path boxes as a user would type them, the correspondence fills
+// "New Pin", and the window's frame is grabbed from the screen.
 #include "UF_Main.h"
 
 #include <QApplication>
@@ -11,6 +14,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSplitter>
 #include <QTest>
@@ -18,24 +22,36 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
+    QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2)
         return 2;
+    const QString output = arguments.at(1);
+    arguments.remove(0, 2);
+    QSize size;
+    const QRegularExpressionMatch sizeArgument =
+        QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$"))
+            .match(arguments.isEmpty() ? QString() : arguments.first());
+    if (sizeArgument.hasMatch()) {
+        size = QSize(sizeArgument.captured(1).toInt(), sizeArgument.captured(2).toInt());
+        arguments.removeFirst();
+    }
     createForms();
     F_Main->show();
-    F_Main->resize(1440, 780);
-    F_Main->move(20, 20);
-    // Room for both tables.
-    F_Main->Splitter2->setSizes({330, 230});
+    if (size.isValid()) {
+        F_Main->resize(size);
+        // The two tables share the height, as a user drags Splitter2 in a larger window.
+        const int tables = F_Main->Splitter2->height();
+        F_Main->Splitter2->setSizes({tables / 2, tables - tables / 2});
+    }
     QTest::qWait(300);
-    if (arguments.size() > 4)
-        F_Main->LE_DesNameFpga->setText(arguments.at(4));
-    if (arguments.size() > 2) {
-        F_Main->CB_PathNetList->setEditText(arguments.at(2));
+    if (arguments.size() > 2)
+        F_Main->LE_DesNameFpga->setText(arguments.at(2));
+    if (!arguments.isEmpty()) {
+        F_Main->CB_PathNetList->setEditText(arguments.at(0));
         F_Main->B_LoadNetList->click();
     }
-    if (arguments.size() > 3) {
-        F_Main->CB_PathQSF->setEditText(arguments.at(3));
+    if (arguments.size() > 1) {
+        F_Main->CB_PathQSF->setEditText(arguments.at(1));
         F_Main->L_Load_QSFFille->click();
         // The swapped pins, as after "Создаем столбец соответсвия в QSF".
         F_Main->Button1->click();
@@ -43,7 +59,7 @@ int main(int argc, char* argv[])
     QTest::qWait(500);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
     const QRect frame = F_Main->frameGeometry().adjusted(-1, -1, 1, 1);
-    const bool saved = shot.copy(frame).save(arguments.at(1));
+    const bool saved = shot.copy(frame).save(output);
     destroyForms();
     return saved ? 0 : 1;
 }
