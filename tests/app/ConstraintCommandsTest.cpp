@@ -81,7 +81,7 @@ TEST_F(ConstraintCommands, DialogFilterEntriesChooseTheReader)
 TEST_F(ConstraintCommands, ChoosingFromTheHistoryReadsTheDialect)
 {
     const QString path = Scratch("pdc/board.pdc");
-    F_Main->CB_PathQSF->addItem(Scratch("qsf/worked_example.qsf"));
+    F_Main->CB_PathQSF->addItem(Scratch("qsf/two_locations_crlf.qsf"));
     F_Main->CB_PathQSF->addItem(path);
     F_Main->CB_PathQSF->setFocus();
     QTest::keyClick(F_Main->CB_PathQSF, Qt::Key_Down); // a change the user makes
@@ -130,10 +130,10 @@ TEST_F(ConstraintCommands, BrokenFileShowsFileAndLineAndKeepsTheTable)
 
 TEST_F(ConstraintCommands, FullAutomationReadsAndWritesTheDialectTheHistoryNames)
 {
-    F_Main->CB_PathNetList->addItem(Scratch("netlist/worked_example.net"));
+    F_Main->CB_PathNetList->addItem(Scratch("netlist/tango_clk_led_prefix.net"));
     const QString lpf = Scratch("lpf/board.lpf");
     F_Main->CB_PathQSF->addItem(lpf);
-    F_Main->CB_PathQSF->addItem(Scratch("qsf/worked_example.qsf"));
+    F_Main->CB_PathQSF->addItem(Scratch("qsf/two_locations_crlf.qsf"));
     F_Main->CB_PathQSF->setCurrentIndex(1);
     EXPECT_TRUE(CloseMessageBoxes([] { F_Main->Button3->click(); }).empty());
     EXPECT_EQ(F_Main->CB_PathQSF->currentText(), lpf);

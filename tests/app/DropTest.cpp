@@ -59,8 +59,8 @@ TEST_F(Drop, EachKindOfFileGoesWhereItBelongs)
     const auto netRows = [] { return F_Main->NetTable().RowCount() - 2; };
     const auto qsfRows = [] { return F_Main->QsfTable().RowCount() - 2; };
     const std::vector<Case> cases = {
-        {"a Tango netlist with an unknown extension, by its content", "netlist/worked_example.net",
-         "board.txt", [] { return F_Main->Memo1; },
+        {"a Tango netlist with an unknown extension, by its content",
+         "netlist/tango_clk_led_prefix.net", "board.txt", [] { return F_Main->Memo1; },
          [&](const QString& path) {
              EXPECT_EQ(Items(F_Main->CB_PathNetList), QStringList{path});
              EXPECT_EQ(TableRow(F_Main->NetTable(), 1).at(1), QStringLiteral("CLK50"));
@@ -72,7 +72,7 @@ TEST_F(Drop, EachKindOfFileGoesWhereItBelongs)
              EXPECT_EQ(F_Main->CB_PathNetList->currentText(), path);
              EXPECT_EQ(TableRow(F_Main->NetTable(), 1).at(1), QStringLiteral("/FPGA/DDR3_A0"));
          }},
-        {"a QSF file", "qsf/worked_example.qsf", "top.qsf", [] { return F_Main->SG_Pins; },
+        {"a QSF file", "qsf/two_locations_crlf.qsf", "top.qsf", [] { return F_Main->SG_Pins; },
          [&](const QString& path) {
              EXPECT_EQ(Items(F_Main->CB_PathQSF), QStringList{path});
              EXPECT_EQ(qsfRows(), 2);
@@ -90,12 +90,12 @@ TEST_F(Drop, EachKindOfFileGoesWhereItBelongs)
              EXPECT_TRUE(F_Main->Memo1->toPlainText().contains(
                  QStringLiteral("Отчёт о пинах top.pin: EP4CE6E22C8")));
          }},
-        {"a TLB file on the QSF table", "tlb/worked_example.tlb", "pins.tlb",
+        {"a TLB file on the QSF table", "tlb/qsf_table_two_rows.tlb", "pins.tlb",
          [] { return F_Main->SG_QSF_Pins; },
          [&](const QString&) {
              EXPECT_EQ(TableRow(F_Main->QsfTable(), 1).mid(1, 2), QStringList({"A5", "CLK_IN"}));
          }},
-        {"a TLB file on the net table", "tlb/worked_example.tlb", "nets.tlb",
+        {"a TLB file on the net table", "tlb/qsf_table_two_rows.tlb", "nets.tlb",
          [] { return F_Main->SG_Pins; },
          [&](const QString&) {
              EXPECT_EQ(TableRow(F_Main->NetTable(), 1).mid(1, 2), QStringList({"A5", "CLK_IN"}));
@@ -129,9 +129,9 @@ TEST_F(Drop, WhatCannotBeTakenIsToldAndChangesNothing)
          QStringLiteral("Файл notes.txt не распознан: это не список цепей, не файл назначений "
                         "пинов (QSF, XDC, LPF, PCF, CST, PDC, BDF, BSF), не отчёт о пинах (.pin) "
                         "и не таблица TLB. Ничего не загружено.")},
-        {"a TLB file beside the tables", Scratch(QStringLiteral("tlb/worked_example.tlb")),
+        {"a TLB file beside the tables", Scratch(QStringLiteral("tlb/qsf_table_two_rows.tlb")),
          [] { return F_Main->Memo1; },
-         QStringLiteral("Таблицу TLB (worked_example.tlb) бросьте на ту таблицу, в которую её "
+         QStringLiteral("Таблицу TLB (qsf_table_two_rows.tlb) бросьте на ту таблицу, в которую её "
                         "нужно загрузить.")},
         {"a folder", m_scratch.path(), [] { return F_Main->SG_Pins; }, QString()},
     };

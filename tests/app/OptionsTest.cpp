@@ -63,8 +63,8 @@ const char* const kCheckBoxOrder[] = {
 // in the order their entries were first written, one line per entry, CR LF.
 TEST_F(Options, AFreshFileIsWrittenOnCloseInTheDescribedOrder)
 {
-    const QString net = Scratch(QStringLiteral("netlist/worked_example.net"), "board.NET");
-    const QString qsf = Scratch(QStringLiteral("qsf/worked_example.qsf"), "top.qsf");
+    const QString net = Scratch(QStringLiteral("netlist/tango_clk_led_prefix.net"), "board.NET");
+    const QString qsf = Scratch(QStringLiteral("qsf/two_locations_crlf.qsf"), "top.qsf");
     Start();
     Choose(F_Main->B_PathNetList, net, 1);
     Choose(F_Main->B_PathQSF, qsf, 1);
@@ -107,9 +107,10 @@ TEST_F(Options, AFreshFileIsWrittenOnCloseInTheDescribedOrder)
 // What the user left is there again at the next start; restoring loads nothing.
 TEST_F(Options, ARestartRestoresWhatTheUserLeft)
 {
-    const QString netChosen = Scratch(QStringLiteral("netlist/worked_example.net"), "chosen.net");
+    const QString netChosen =
+        Scratch(QStringLiteral("netlist/tango_clk_led_prefix.net"), "chosen.net");
     const QString typed = ScratchPath(QStringLiteral("typed/not there.net"));
-    const QString qsfFirst = Scratch(QStringLiteral("qsf/worked_example.qsf"), "first.qsf");
+    const QString qsfFirst = Scratch(QStringLiteral("qsf/two_locations_crlf.qsf"), "first.qsf");
     const QString qsfSecond = ScratchPath(QStringLiteral("второй.qsf"));
     Start();
     Choose(F_Main->B_PathNetList, netChosen, 1);

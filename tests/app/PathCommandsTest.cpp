@@ -91,24 +91,24 @@ protected:
     QString m_startFolder;
 };
 
-const QStringList kWorkedExampleRow1 = {"1", "CLK50", "U1", "E1", "", "", ""};
-const QStringList kWorkedExampleRow2 = {"2", "LED0", "U10", "A5", "", "", ""};
+const QStringList kClkRow = {"1", "CLK50", "U1", "E1", "", "", ""};
+const QStringList kLedRow = {"2", "LED0", "U10", "A5", "", "", ""};
 
 // Typing a path runs the reader at every keystroke; while the text names no file the
 // errors go to the log, no box interrupts the typing, and the full path loads.
 TEST_F(PathCommands, TypingANetlistPathLoadsItAndLogsTheErrorsOnTheWay)
 {
-    const QString path = Scratch(QStringLiteral("netlist/worked_example.net"));
+    const QString path = Scratch(QStringLiteral("netlist/tango_clk_led_prefix.net"));
     F_Main->SG_Pins->setColumnWidth(2, 333);
     const auto boxes = CloseMessageBoxes([&] { Type(F_Main->CB_PathNetList, path); });
 
     EXPECT_TRUE(boxes.empty());
     ASSERT_EQ(NetModel().rowCount(), 4);
-    EXPECT_EQ(ModelRow(NetModel(), 1), kWorkedExampleRow1);
-    EXPECT_EQ(ModelRow(NetModel(), 2), kWorkedExampleRow2);
+    EXPECT_EQ(ModelRow(NetModel(), 1), kClkRow);
+    EXPECT_EQ(ModelRow(NetModel(), 2), kLedRow);
     EXPECT_EQ(ModelRow(NetModel(), 3), QStringList(7, QString()));
     EXPECT_EQ(F_Main->L_CountNets->text(), QStringLiteral("2"));
-    EXPECT_EQ(F_Main->L_NameNetTableFile->text(), QStringLiteral("worked_example.net"));
+    EXPECT_EQ(F_Main->L_NameNetTableFile->text(), QStringLiteral("tango_clk_led_prefix.net"));
     EXPECT_EQ(Items(F_Main->CB_PathNetList), QStringList{path});
     EXPECT_EQ(F_Main->CB_PathNetList->currentText(), path);
 
@@ -122,7 +122,7 @@ TEST_F(PathCommands, TypingANetlistPathLoadsItAndLogsTheErrorsOnTheWay)
 
 TEST_F(PathCommands, NetlistOptionsAreTakenFromTheControlsAtTheLoad)
 {
-    const QString path = Scratch(QStringLiteral("netlist/worked_example.net"));
+    const QString path = Scratch(QStringLiteral("netlist/tango_clk_led_prefix.net"));
     F_Main->CB_PathNetList->setEditText(path);
     struct Case {
         const char* what;
@@ -138,14 +138,14 @@ TEST_F(PathCommands, NetlistOptionsAreTakenFromTheControlsAtTheLoad)
          true,
          false,
          QStringLiteral("FPGA_"),
-         {kWorkedExampleRow1, {"2", "LED0", "U1", "A5", "", "", ""}}},
+         {kClkRow, {"2", "LED0", "U1", "A5", "", "", ""}}},
         {"BezPovtoreniy off: every node line",
          false,
          false,
          false,
          QStringLiteral("FPGA_"),
-         {kWorkedExampleRow1,
-          kWorkedExampleRow2,
+         {kClkRow,
+          kLedRow,
           {"3", "LED0", "U1", "A5", "", "", ""},
           {"4", "LED0", "U1", "B5", "", "", ""}}},
         {"the deletion list as edited in its window",
@@ -159,7 +159,7 @@ TEST_F(PathCommands, NetlistOptionsAreTakenFromTheControlsAtTheLoad)
          true,
          false,
          QStringLiteral("CLK"),
-         {kWorkedExampleRow1, kWorkedExampleRow2}},
+         {kClkRow, kLedRow}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -203,7 +203,7 @@ TEST_F(PathCommands, TheSheetPathOptionStripsHierarchicalNamesAtTheLoad)
 // table stays as far as it was written, the count label keeps its text.
 TEST_F(PathCommands, NetlistErrorsOfTheButtonsAreShownInAMessageBox)
 {
-    const QString good = Scratch(QStringLiteral("netlist/worked_example.net"));
+    const QString good = Scratch(QStringLiteral("netlist/tango_clk_led_prefix.net"));
     const QString missing = ScratchPath(QStringLiteral("missing.net"));
     const QString unclosed = Scratch(QStringLiteral("netlist/unclosed_block.net"));
     F_Main->CB_PathNetList->setEditText(good);
@@ -252,7 +252,7 @@ TEST_F(PathCommands, NetlistErrorsOfTheButtonsAreShownInAMessageBox)
 
 TEST_F(PathCommands, TheNetlistDialogStartsBesideTheCurrentPathAndListsEveryChoice)
 {
-    const QString path = Scratch(QStringLiteral("netlist/worked_example.net"));
+    const QString path = Scratch(QStringLiteral("netlist/tango_clk_led_prefix.net"));
     const QString folder = QDir::toNativeSeparators(m_scratch.path()) + QDir::separator();
 
     AnswerDialogs(QString(), 1); // cancelled: nothing happens
@@ -283,7 +283,7 @@ TEST_F(PathCommands, TheNetlistDialogStartsBesideTheCurrentPathAndListsEveryChoi
     EXPECT_EQ(Items(F_Main->CB_PathNetList), QStringList({path, path}))
         << "the dialog adds its choice even when it is listed already";
     EXPECT_EQ(F_Main->CB_PathNetList->currentIndex(), 1);
-    EXPECT_EQ(ModelRow(NetModel(), 2), kWorkedExampleRow2);
+    EXPECT_EQ(ModelRow(NetModel(), 2), kLedRow);
     EXPECT_EQ(NetModel().rowCount(), 4) << "the table was cleared before the second read";
     EXPECT_EQ(QDir::currentPath(), QDir(m_scratch.path()).absolutePath());
 }
@@ -291,8 +291,9 @@ TEST_F(PathCommands, TheNetlistDialogStartsBesideTheCurrentPathAndListsEveryChoi
 // Choosing a path from the list is not typing: its errors come in a message box.
 TEST_F(PathCommands, ChoosingAPathFromTheListReadsItAndShowsItsErrors)
 {
-    const QString first = Scratch(QStringLiteral("netlist/worked_example.net"), "first.net");
-    const QString second = Scratch(QStringLiteral("netlist/worked_example.net"), "second.net");
+    const QString first = Scratch(QStringLiteral("netlist/tango_clk_led_prefix.net"), "first.net");
+    const QString second =
+        Scratch(QStringLiteral("netlist/tango_clk_led_prefix.net"), "second.net");
     for (const QString& path : {first, second}) {
         AnswerDialogs(path, 1);
         QTest::mouseClick(F_Main->B_PathNetList, Qt::LeftButton);
@@ -317,7 +318,8 @@ TEST_F(PathCommands, ChoosingAPathFromTheListReadsItAndShowsItsErrors)
 
 TEST_F(PathCommands, ClearNetTableEmptiesTheTableAndKeepsTheLabels)
 {
-    F_Main->CB_PathNetList->setEditText(Scratch(QStringLiteral("netlist/worked_example.net")));
+    F_Main->CB_PathNetList->setEditText(
+        Scratch(QStringLiteral("netlist/tango_clk_led_prefix.net")));
     QTest::mouseClick(F_Main->B_LoadNetList, Qt::LeftButton);
     ASSERT_EQ(NetModel().rowCount(), 4);
     QTest::mouseClick(F_Main->B_ClearNetTable, Qt::LeftButton);
@@ -325,7 +327,7 @@ TEST_F(PathCommands, ClearNetTableEmptiesTheTableAndKeepsTheLabels)
     EXPECT_EQ(ModelRow(NetModel(), 0).at(1), QStringLiteral("Signal "));
     EXPECT_EQ(ModelRow(NetModel(), 1), QStringList(7, QString()));
     EXPECT_EQ(F_Main->L_CountNets->text(), QStringLiteral("2"));
-    EXPECT_EQ(F_Main->L_NameNetTableFile->text(), QStringLiteral("worked_example.net"));
+    EXPECT_EQ(F_Main->L_NameNetTableFile->text(), QStringLiteral("tango_clk_led_prefix.net"));
 }
 
 const QStringList kQsfRow1 = {"1", "R8", "CLK", "", ""};
@@ -333,7 +335,7 @@ const QStringList kQsfRow2 = {"2", "A15", "LED[0]", "", ""};
 
 TEST_F(PathCommands, TypingAQsfPathLoadsItAndLogsTheFailedBackupsAndErrors)
 {
-    const QString path = Scratch(QStringLiteral("qsf/worked_example.qsf"));
+    const QString path = Scratch(QStringLiteral("qsf/two_locations_crlf.qsf"));
     const auto boxes = CloseMessageBoxes([&] { Type(F_Main->CB_PathQSF, path); });
     EXPECT_TRUE(boxes.empty());
     ASSERT_EQ(QsfModel().rowCount(), 4);
@@ -380,28 +382,33 @@ TEST_F(PathCommands, TheQsfDialogsFilterEntryChoosesTheReader)
     };
     const std::vector<Case> cases = {
         {"QSF entry",
-         QStringLiteral("qsf/worked_example.qsf"),
+         QStringLiteral("qsf/two_locations_crlf.qsf"),
          1,
          {kQsfRow1, kQsfRow2},
          {"FAMILYA", "DEV1234"}},
         {"BDF entry",
-         QStringLiteral("bdf/worked_example.bdf"),
+         QStringLiteral("bdf/pin_and_labelled_connector.bdf"),
          2,
          {{"", "pin", "clock", "", "input"}, {"", "connector", "data", "", ""}},
          {"(pin", "(connector"}},
         {"BSF entry",
-         QStringLiteral("bdf/worked_example.bdf"),
+         QStringLiteral("bdf/pin_and_labelled_connector.bdf"),
          3,
          {{"", "pin", "clock", "", "input"}, {"", "connector", "data", "", ""}},
          {"(pin", "(connector"}},
         {"BDF entry with a QSF file: read as a block file",
-         QStringLiteral("qsf/worked_example.qsf"),
+         QStringLiteral("qsf/two_locations_crlf.qsf"),
          2,
          {},
          {}},
-        {"All entry: the table stays cleared", QStringLiteral("qsf/worked_example.qsf"), 4, {}, {}},
+        {"All entry: the table stays cleared",
+         QStringLiteral("qsf/two_locations_crlf.qsf"),
+         4,
+         {},
+         {}},
     };
-    F_Main->CB_PathQSF->setEditText(Scratch(QStringLiteral("qsf/worked_example.qsf"), "first.qsf"));
+    F_Main->CB_PathQSF->setEditText(
+        Scratch(QStringLiteral("qsf/two_locations_crlf.qsf"), "first.qsf"));
     QTest::mouseClick(F_Main->L_Load_QSFFille, Qt::LeftButton);
     int chosen = 0;
     for (const Case& c : cases) {
@@ -433,10 +440,10 @@ TEST_F(PathCommands, TheQsfDialogsFilterEntryChoosesTheReader)
 // is appended to what the table holds.
 TEST_F(PathCommands, TheQsfLoadButtonReadsByTheExtension)
 {
-    const QString qsf = Scratch(QStringLiteral("qsf/worked_example.qsf"));
-    const QString bdf = Scratch(QStringLiteral("bdf/worked_example.bdf"));
-    const QString upper = Scratch(QStringLiteral("qsf/worked_example.qsf"), "TOP.QSF");
-    const QString text = Scratch(QStringLiteral("qsf/worked_example.qsf"), "top.txt");
+    const QString qsf = Scratch(QStringLiteral("qsf/two_locations_crlf.qsf"));
+    const QString bdf = Scratch(QStringLiteral("bdf/pin_and_labelled_connector.bdf"));
+    const QString upper = Scratch(QStringLiteral("qsf/two_locations_crlf.qsf"), "TOP.QSF");
+    const QString text = Scratch(QStringLiteral("qsf/two_locations_crlf.qsf"), "top.txt");
     const QStringList bdfPin = {"", "pin", "clock", "", "input"};
     const QStringList bdfConnector = {"", "connector", "data", "", ""};
     struct Case {
@@ -476,7 +483,7 @@ TEST_F(PathCommands, TheQsfLoadButtonReadsByTheExtension)
 
 TEST_F(PathCommands, ChoosingAQsfPathFromTheListReadsIt)
 {
-    const QString first = Scratch(QStringLiteral("qsf/worked_example.qsf"), "a.qsf");
+    const QString first = Scratch(QStringLiteral("qsf/two_locations_crlf.qsf"), "a.qsf");
     const QString second = ScratchPath(QStringLiteral("b.qsf"));
     AnswerDialogs(first, 1);
     QTest::mouseClick(F_Main->B_PathQSF, Qt::LeftButton);
@@ -509,15 +516,16 @@ TEST_F(PathCommands, TheWindowsModelsPassTheModelTesterAcrossReloads)
                                        QAbstractItemModelTester::FailureReportingMode::Warning);
     QAbstractItemModelTester qsfTester(F_Main->SG_QSF_Pins->model(),
                                        QAbstractItemModelTester::FailureReportingMode::Warning);
-    F_Main->CB_PathNetList->setEditText(Scratch(QStringLiteral("netlist/worked_example.net")));
-    F_Main->CB_PathQSF->setEditText(Scratch(QStringLiteral("qsf/worked_example.qsf")));
+    F_Main->CB_PathNetList->setEditText(
+        Scratch(QStringLiteral("netlist/tango_clk_led_prefix.net")));
+    F_Main->CB_PathQSF->setEditText(Scratch(QStringLiteral("qsf/two_locations_crlf.qsf")));
     for (bool withoutRepeats : {true, false, false}) {
         F_Main->CH_BezPovtoreniy->setChecked(withoutRepeats);
         QTest::mouseClick(F_Main->B_LoadNetList, Qt::LeftButton);
         QTest::mouseClick(F_Main->L_Load_QSFFille, Qt::LeftButton);
         QApplication::processEvents();
     }
-    F_Main->CB_PathQSF->setEditText(Scratch(QStringLiteral("bdf/worked_example.bdf")));
+    F_Main->CB_PathQSF->setEditText(Scratch(QStringLiteral("bdf/pin_and_labelled_connector.bdf")));
     QTest::mouseClick(F_Main->L_Load_QSFFille, Qt::LeftButton);
     QTest::mouseClick(F_Main->B_ClearNetTable, Qt::LeftButton);
     QApplication::processEvents();

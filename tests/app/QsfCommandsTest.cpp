@@ -124,7 +124,7 @@ TEST_F(QsfCommands, FullAutomationWithEmptyHistories)
 
 TEST_F(QsfCommands, CorrespondenceAndRenamingThroughTheirButtons)
 {
-    // The tables of the worked example.
+    // The tables of the small board.
     Fill(F_Main->QsfTable(), {{"", "R8", "CLK"}, {"", "A15", "LED[0]"}});
     Fill(F_Main->NetTable(),
          {{"", "clk", "DD1", "R8"}, {"", "LED[0]", "DD1", "B5"}, {"", "RESET", "DD1", "C3"}});

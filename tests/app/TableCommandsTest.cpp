@@ -418,8 +418,8 @@ TEST_F(TableCommands, ATableFileLoadedThroughTheDialogIsSavedBackOverItself)
 {
     const QString folder = m_scratch.path() + QStringLiteral("/tables");
     ASSERT_TRUE(QDir().mkpath(folder));
-    const QString file = folder + QStringLiteral("/worked_example.tlb");
-    ASSERT_TRUE(QFile::copy(DataPath(QStringLiteral("tlb/worked_example.tlb")), file));
+    const QString file = folder + QStringLiteral("/qsf_table_two_rows.tlb");
+    ASSERT_TRUE(QFile::copy(DataPath(QStringLiteral("tlb/qsf_table_two_rows.tlb")), file));
     F_Main->L_NameNetTableFile->setText(QStringLiteral("board.net"));
     SetColumnWidths(QsfView(), 333);
     const QStringList netWidths = ColumnWidths(NetView());
@@ -441,7 +441,7 @@ TEST_F(TableCommands, ATableFileLoadedThroughTheDialogIsSavedBackOverItself)
                                           {"2", "B7", "LED1", "C3", "Output"},
                                           kBlank5,
                                           kBlank5}));
-    EXPECT_EQ(F_Main->L_NameQSFTabelFile->text(), QStringLiteral("worked_example.tlb"));
+    EXPECT_EQ(F_Main->L_NameQSFTabelFile->text(), QStringLiteral("qsf_table_two_rows.tlb"));
     EXPECT_EQ(F_Main->L_NameNetTableFile->text(), QStringLiteral("board.net"));
     EXPECT_EQ(Current(QsfView()), std::make_pair(2, 3)) << "the saved row, the column kept";
     ExpectAutoSized(QsfView(), F_Main->QsfTable());
@@ -449,8 +449,8 @@ TEST_F(TableCommands, ATableFileLoadedThroughTheDialogIsSavedBackOverItself)
 
     EXPECT_TRUE(Choose(QsfView(), F_Main->IM_SaveTables).empty());
     EXPECT_EQ(ReadBytes(file),
-              ReadBytes(DataPath(QStringLiteral("tlb/worked_example_resaved.tlb"))));
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"worked_example.tlb"});
+              ReadBytes(DataPath(QStringLiteral("tlb/qsf_table_two_rows_resaved.tlb"))));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"qsf_table_two_rows.tlb"});
 }
 
 TEST_F(TableCommands, SavingNamesTheFileAfterTheTablesNameLabel)

@@ -164,7 +164,7 @@ TEST_F(UndoCommands, EachTableCommandIsOneStepBackAndForth)
         {"a TLB file loaded into the net table",
          [this] {
              FillBoth();
-             AnswerDialogs(Scratch(QStringLiteral("tlb/worked_example.tlb")), 1);
+             AnswerDialogs(Scratch(QStringLiteral("tlb/qsf_table_two_rows.tlb")), 1);
          },
          choose(F_Main->SG_Pins, F_Main->IM_LoadTables)},
         {"the correspondence", FillBoth, click(F_Main->Button1)},
@@ -177,10 +177,11 @@ TEST_F(UndoCommands, EachTableCommandIsOneStepBackAndForth)
              F_Main->LE_DesNameFpga->setText(QStringLiteral("U1"));
          },
          click(F_Main->B_LoadNetList)},
-        {"a QSF file by Load", loadQsf("qsf/worked_example.qsf"), click(F_Main->L_Load_QSFFille)},
+        {"a QSF file by Load", loadQsf("qsf/two_locations_crlf.qsf"),
+         click(F_Main->L_Load_QSFFille)},
         {"a QSF file read with Delete Skobki [ ]",
          [&] {
-             loadQsf("qsf/worked_example.qsf")();
+             loadQsf("qsf/two_locations_crlf.qsf")();
              F_Main->CH_Delete_Skobki->setChecked(true);
          },
          click(F_Main->L_Load_QSFFille)},
@@ -189,7 +190,8 @@ TEST_F(UndoCommands, EachTableCommandIsOneStepBackAndForth)
         {"a PCF file", loadQsf("pcf/board.pcf"), click(F_Main->L_Load_QSFFille)},
         {"a CST file", loadQsf("cst/board.cst"), click(F_Main->L_Load_QSFFille)},
         {"a PDC file", loadQsf("pdc/board.pdc"), click(F_Main->L_Load_QSFFille)},
-        {"a BDF file", loadQsf("bdf/worked_example.bdf"), click(F_Main->L_Load_QSFFille)},
+        {"a BDF file", loadQsf("bdf/pin_and_labelled_connector.bdf"),
+         click(F_Main->L_Load_QSFFille)},
         {"a BSF file", loadQsf("bdf/biossd.bsf"), click(F_Main->L_Load_QSFFille)},
         {"a QSF file chosen in the dialog",
          [this] {

@@ -129,7 +129,7 @@ void ExpectReadableColumns()
 // window opens and after each table has been loaded.
 TEST_F(WindowFit, EveryControlInSightAndEveryColumnReadableBeforeAndAfterLoads)
 {
-    const QString netlist = Scratch(QStringLiteral("netlist/worked_example.net"));
+    const QString netlist = Scratch(QStringLiteral("netlist/tango_clk_led_prefix.net"));
     const QString qsf = Scratch(QStringLiteral("qsf/fpga_board.qsf"));
     for (const QSize size :
          {QSize(800, 600), QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)}) {
@@ -169,12 +169,12 @@ TEST_F(WindowFit, FileNamesWithMarkupAreShownLiterally)
 {
     Start();
     const QString netlist =
-        Scratch(QStringLiteral("netlist/worked_example.net"), QStringLiteral("<b>bold.net"));
+        Scratch(QStringLiteral("netlist/tango_clk_led_prefix.net"), QStringLiteral("<b>bold.net"));
     F_Main->CB_PathNetList->setEditText(netlist);
     F_Main->B_LoadNetList->click();
     EXPECT_EQ(F_Main->L_NameNetTableFile->text(), QStringLiteral("<b>bold.net"));
     const QString qsf =
-        Scratch(QStringLiteral("qsf/worked_example.qsf"), QStringLiteral("<i>italic.qsf"));
+        Scratch(QStringLiteral("qsf/two_locations_crlf.qsf"), QStringLiteral("<i>italic.qsf"));
     F_Main->CB_PathQSF->setEditText(qsf);
     F_Main->L_Load_QSFFille->click();
     ASSERT_GT(F_Main->QsfTable().RowCount(), 2);

@@ -17,7 +17,7 @@ TEST(CheckDuplicateSignals, OneLinePerRepeatedSignal)
         QStringList lines;
     };
     const std::vector<Case> cases = {
-        {"worked example",
+        {"small example",
          {{"CLK", "1"}, {"GND", "2"}, {"GND", "3"}, {"GND", "4"}, {"CLK", "5"}, {"LED", "6"}},
          {"Sig Name = CLK; Device = DD1; Count = 2", "Sig Name = GND; Device = DD1; Count = 3"}},
         {"empty table", {}, {}},

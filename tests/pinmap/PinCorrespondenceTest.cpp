@@ -13,7 +13,7 @@ using test::MakeQsfTable;
 using test::NetRow;
 using test::QsfRow;
 
-// The net table of the worked example: clk on R8, LED[0] on B5, RESET on C3.
+// The net table of the small board: clk on R8, LED[0] on B5, RESET on C3.
 const std::vector<NetRow> kExampleNets = {{"clk", "R8"}, {"LED[0]", "B5"}, {"RESET", "C3"}};
 const std::vector<QsfRow> kExampleQsf = {{"R8", "CLK"}, {"A15", "LED[0]"}};
 
@@ -40,7 +40,7 @@ TEST(BuildPinCorrespondence, PairsBySignalAndFillsNewPin)
         int count;
     };
     const std::vector<Case> cases = {
-        {"worked example", kExampleNets, kExampleQsf, {"", "B5", ""}, 1},
+        {"small example", kExampleNets, kExampleQsf, {"", "B5", ""}, 1},
         {"both tables empty: the append rows pair, their pins agree", {}, {}, {""}, 0},
         // The net append row (empty signal, empty pin) pairs with the empty QSF signal.
         {"empty QSF signal takes the net append row's empty pin",
@@ -167,8 +167,8 @@ TEST(RenameQsfSignals, PairsByPinAndWritesSignal)
     };
     const RenameOptions plain;
     const std::vector<Case> cases = {
-        {"worked example", kExampleNets, kExampleQsf, plain, {"clk", "LED[0]", ""}, 1},
-        {"worked example with the prefix",
+        {"small example", kExampleNets, kExampleQsf, plain, {"clk", "LED[0]", ""}, 1},
+        {"small example with the prefix",
          kExampleNets,
          kExampleQsf,
          {true, "p_"},

@@ -15,7 +15,7 @@ QStringList Row(const PinTable& table, int row)
     return cells;
 }
 
-PinTable WorkedExampleTable()
+PinTable TwoRowQsfTable()
 {
     PinTable table(PinTable::kQsfColumns, 3);
     table.SetHeaders(QsfTableHeaders());
@@ -30,7 +30,7 @@ PinTable WorkedExampleTable()
 
 TEST(CopyTableText, RowsAfterTheHeaderTabSeparatedEachEndedByLineFeed)
 {
-    EXPECT_EQ(CopyTableText(WorkedExampleTable()),
+    EXPECT_EQ(CopyTableText(TwoRowQsfTable()),
               QStringLiteral("1\tA5\tCLK_IN\t\tInput\n2\tB7\tLED1\tC3\tOutput\n"));
 
     PinTable blank(PinTable::kQsfColumns);
@@ -118,7 +118,7 @@ TEST(PasteTableText, PastingTheCopyShiftsTheCellsRightButKeepsTheRows)
     // The copy ends its rows with LF alone. Read as line ends, they keep the copied rows
     // apart (with CR as the only line end they would join the first two rows into one); the
     // copied number column still lands in column 1 and pushes the last cell out.
-    PinTable table = WorkedExampleTable();
+    PinTable table = TwoRowQsfTable();
     const QString copied = CopyTableText(table);
     PasteTableText(copied, table);
     ASSERT_EQ(table.RowCount(), 4);
@@ -129,7 +129,7 @@ TEST(PasteTableText, PastingTheCopyShiftsTheCellsRightButKeepsTheRows)
 
 TEST(PasteTableText, EmptyTextLeavesTheTableEmptied)
 {
-    PinTable table = WorkedExampleTable();
+    PinTable table = TwoRowQsfTable();
     PasteTableText(QString(), table);
     ASSERT_EQ(table.RowCount(), 2);
     EXPECT_EQ(Row(table, 0), QsfTableHeaders());

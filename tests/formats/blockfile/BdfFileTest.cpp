@@ -30,7 +30,7 @@ BdfOptions QsfOptions(bool withConnects)
     return options;
 }
 
-// The widths of the worked examples: CLK 21, SDA 20.
+// The widths of the small examples: CLK 21, SDA 20.
 int ExampleWidth(const QString& name)
 {
     return name == u"CLK" ? 21 : name == u"SDA" ? 20 : 6 * static_cast<int>(name.size());

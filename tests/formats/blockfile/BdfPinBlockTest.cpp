@@ -17,7 +17,7 @@ QStringList Lines(const QString& block)
     return block.split(QStringLiteral("\r\n"));
 }
 
-TEST(BuildPinBlock, WorkedExamplesByteForByte)
+TEST(BuildPinBlock, SwappedAndRenamedByteForByte)
 {
     struct Case {
         const char* golden;

@@ -46,7 +46,7 @@ const QStringList kPort{"\t(port",
                         "\t\t(line (pt 0 32)(pt 16 32)(line_width 1))",
                         "\t)"};
 
-TEST(ReadBlockPinLines, WorkedExamples)
+TEST(ReadBlockPinLines, PinsPortsAndLabelledWires)
 {
     struct Case {
         const char* what;
@@ -56,7 +56,7 @@ TEST(ReadBlockPinLines, WorkedExamples)
     };
     const std::vector<Case> cases = {
         {"BDF pin and connector",
-         LoadLines(test::DataPath(QStringLiteral("bdf/worked_example.bdf"))).lines,
+         LoadLines(test::DataPath(QStringLiteral("bdf/pin_and_labelled_connector.bdf"))).lines,
          {"(pin", "(connector"},
          {{"", "pin", "clock", "", "input"}, {"", "connector", "data", "", ""}}},
         {"BSF port", WithTail(kPort), {"(port"}, {{"", "pin", "q", "", "output"}}},
@@ -173,7 +173,7 @@ TEST_F(LoadBlockPinsFile, ReadTwiceAppendsTwiceAndNeverWritesTheFile)
 {
     const QString path = dir.filePath(QStringLiteral("top.bdf"));
     const QByteArray original =
-        test::ReadBytes(test::DataPath(QStringLiteral("bdf/worked_example.bdf")));
+        test::ReadBytes(test::DataPath(QStringLiteral("bdf/pin_and_labelled_connector.bdf")));
     test::WriteBytes(path, original);
     {
         QFile file(path);

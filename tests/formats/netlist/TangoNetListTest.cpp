@@ -23,12 +23,12 @@ QStringList Row(const PinTable& table, int row)
     return cells;
 }
 
-QStringList WorkedExample()
+QStringList ClkLedNetList()
 {
-    return LoadLines(test::DataPath(QStringLiteral("netlist/worked_example.net"))).lines;
+    return LoadLines(test::DataPath(QStringLiteral("netlist/tango_clk_led_prefix.net"))).lines;
 }
 
-TEST(LoadNetList, WorkedExampleAndItsOptionVariants)
+TEST(LoadNetList, ClkAndLedNetsWithEachOption)
 {
     struct Case {
         const char* what;
@@ -71,7 +71,7 @@ TEST(LoadNetList, WorkedExampleAndItsOptionVariants)
         options.designatorFilter = QStringLiteral("U1");
         options.equalDesignator = c.equal;
         options.withoutRepeats = c.withoutRepeats;
-        EXPECT_EQ(LoadNetList(WorkedExample(), options, table), c.count);
+        EXPECT_EQ(LoadNetList(ClkLedNetList(), options, table), c.count);
         ASSERT_EQ(table.RowCount(), static_cast<int>(c.rows.size()) + 2);
         for (size_t i = 0; i < c.rows.size(); ++i)
             EXPECT_EQ(Row(table, static_cast<int>(i) + 1), c.rows[i]);

@@ -26,7 +26,7 @@ TEST(QsfAssignmentLines, OneLinePerRowWithAPin)
         QStringList lines;
     };
     const std::vector<Case> cases = {
-        {"worked example: a single blank pin is skipped",
+        {"small example: a single blank pin is skipped",
          {{"R8", "CLK"}, {"A15", "LED[0]"}, {" ", "X"}},
          {"set_location_assignment PIN_R8 -to CLK", "set_location_assignment PIN_A15 -to LED[0]"}},
         {"no rows", {}, {}},
@@ -79,16 +79,18 @@ private:
     QTemporaryDir m_dir;
 };
 
-TEST_F(QsfAssignmentsFile, WorkedExampleByteForByteAndReplacedOnTheNextRun)
+TEST_F(QsfAssignmentsFile, TwoRowsByteForByteAndReplacedOnTheNextRun)
 {
     WriteBytes(
         Output(),
         "an older file, longer than the new one ........................................\r\n");
     const PinTable table = MakeQsfTable({{"R8", "CLK"}, {"A15", "LED[0]"}, {" ", "X"}});
     WriteQsfAssignments(table, 1, 2, Output());
-    EXPECT_EQ(ReadBytes(Output()), ReadBytes(DataPath("qsfwriters/qsffile_worked_example.qsf")));
+    EXPECT_EQ(ReadBytes(Output()),
+              ReadBytes(DataPath("qsfwriters/qsffile_two_rows.qsf")));
     WriteQsfAssignments(table, 1, 2, Output());
-    EXPECT_EQ(ReadBytes(Output()), ReadBytes(DataPath("qsfwriters/qsffile_worked_example.qsf")));
+    EXPECT_EQ(ReadBytes(Output()),
+              ReadBytes(DataPath("qsfwriters/qsffile_two_rows.qsf")));
 }
 
 TEST_F(QsfAssignmentsFile, NoPinGivesAnEmptyFile)

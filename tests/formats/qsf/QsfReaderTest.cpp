@@ -44,16 +44,16 @@ ReadResult Read(const QStringList& lines, bool deleteBrackets = false)
     return result;
 }
 
-QStringList WorkedExample()
+QStringList TwoLocationLines()
 {
-    return LoadLines(test::DataPath(QStringLiteral("qsf/worked_example.qsf"))).lines;
+    return LoadLines(test::DataPath(QStringLiteral("qsf/two_locations_crlf.qsf"))).lines;
 }
 
-TEST(ReadQsfLines, WorkedExample)
+TEST(ReadQsfLines, FamilyDeviceAndTwoLocations)
 {
     for (const bool deleteBrackets : {false, true}) {
         SCOPED_TRACE(deleteBrackets ? "brackets deleted" : "brackets kept");
-        const ReadResult result = Read(WorkedExample(), deleteBrackets);
+        const ReadResult result = Read(TwoLocationLines(), deleteBrackets);
         EXPECT_EQ(result.log, (QStringList{"FAMILYA", "DEV1234"}));
         const QString led = deleteBrackets ? QStringLiteral("LED0") : QStringLiteral("LED[0]");
         EXPECT_EQ(result.rows, (std::vector<QStringList>{{"1", "R8", "CLK", "", ""},
@@ -210,7 +210,7 @@ TEST(ReadQsfLines, AppendsAfterTheRowsAlreadyThere)
 {
     PinTable table = EmptyQsfTable();
     CollectingSink sink;
-    ReadQsfLines(WorkedExample(), {}, table, sink);
+    ReadQsfLines(TwoLocationLines(), {}, table, sink);
     ReadQsfLines({"set_location_assignment PIN_Z9 -to Q"}, {}, table, sink);
     ASSERT_EQ(table.RowCount(), 5);
     EXPECT_EQ(test::Row(table, 3), (QStringList{"3", "Z9", "Q", "", ""}));
@@ -236,7 +236,7 @@ TEST_F(LoadQsfFile, BacksUpByteForByteAndNeverWritesTheFile)
     const QString path = dir.filePath(QStringLiteral("top.qsf"));
     // 8-bit bytes (a Cyrillic comment, the unassigned 0x98) and no final line break.
     const QByteArray original =
-        test::ReadBytes(test::DataPath(QStringLiteral("qsf/worked_example.qsf")))
+        test::ReadBytes(test::DataPath(QStringLiteral("qsf/two_locations_crlf.qsf")))
         + QByteArray("# \xea\xee\xec\x98");
     test::WriteBytes(path, original);
     // An old time stamp, so that any write to the file would show.
@@ -299,7 +299,7 @@ TEST_F(LoadQsfFile, MissingFileGivesTheBackupMessageThenTheFileError)
 
 TEST_F(LoadQsfFile, FailedBackupCopyStillReadsTheFile)
 {
-    const QString path = CopyFixture(QStringLiteral("qsf/worked_example.qsf"));
+    const QString path = CopyFixture(QStringLiteral("qsf/two_locations_crlf.qsf"));
     // A folder in the backup's place cannot be replaced by a file.
     ASSERT_TRUE(QDir().mkdir(BackupPath(path)));
     LoadQsf(path, {}, table, sink, sink);

@@ -239,7 +239,7 @@ TEST(ReplaceQsfLines, RenamingEverywhereRewritesOnlyTheToTargets)
         lines.at(2));
 }
 
-TEST_F(QsfReplacementFile, WorkedExamplesByteForByte)
+TEST_F(QsfReplacementFile, SwappedAndRenamedByteForByte)
 {
     struct Case {
         const char* what;
@@ -251,16 +251,16 @@ TEST_F(QsfReplacementFile, WorkedExamplesByteForByte)
          [](const PinTable& net, PinTable& qsf, LogSink& log) {
              BuildPinCorrespondence(net, qsf, log);
          },
-         "worked_example_swapped_new.qsf"},
+         "two_locations_crlf_swapped_new.qsf"},
         {"after the renaming with the prefix p_",
          [](const PinTable& net, PinTable& qsf, LogSink& log) {
              RenameQsfSignals(net, qsf, {true, "p_"}, log);
          },
-         "worked_example_renamed_new.qsf"},
+         "two_locations_crlf_renamed_new.qsf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString path = CopyFixture("worked_example.qsf");
+        const QString path = CopyFixture("two_locations_crlf.qsf");
         const QByteArray input = ReadBytes(path);
         PinTable qsf(PinTable::kQsfColumns);
         CollectingSink log;
@@ -374,7 +374,7 @@ TEST_F(QsfReplacementFile, FileErrors)
     EXPECT_TRUE(TempFiles().isEmpty());
 
     // The new name is taken by a folder.
-    const QString path = CopyFixture("worked_example.qsf");
+    const QString path = CopyFixture("two_locations_crlf.qsf");
     ASSERT_TRUE(QDir(TempPath(".")).mkdir("top_new.qsf"));
     EXPECT_TRUE(ErrorText([&] {
                     WriteReplacedQsf(path, table);
@@ -383,7 +383,7 @@ TEST_F(QsfReplacementFile, FileErrors)
 
 TEST_F(QsfReplacementFile, ANewNameLinkedToTheFileReadIsNotWritten)
 {
-    const QString path = CopyFixture("worked_example.qsf");
+    const QString path = CopyFixture("two_locations_crlf.qsf");
     const QByteArray input = ReadBytes(path);
     ASSERT_TRUE(QFile::link(path, TempPath("top_new.qsf")));
     EXPECT_TRUE(ErrorText([&] {

@@ -27,8 +27,8 @@ void SetRow(PinTable& table, int row, const QStringList& cells)
         table.SetCell(col, row, cells.at(col));
 }
 
-// The QSF table of the worked example: header and two data rows.
-PinTable WorkedExampleTable()
+// The QSF table of the small board: header and two data rows.
+PinTable TwoRowQsfTable()
 {
     PinTable table(PinTable::kQsfColumns, 3);
     table.SetHeaders(QsfTableHeaders());
@@ -67,14 +67,14 @@ TEST(TlbSaveName, AppendsTlbUnlessTheExtensionIsAlreadyTlb)
     }
 }
 
-TEST(TableFile, WorkedExampleSavedLoadedAndSavedAgain)
+TEST(TableFile, TwoRowTableSavedLoadedAndSavedAgain)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString first = dir.filePath(QStringLiteral("first.tlb"));
-    SaveTableFile(WorkedExampleTable(), 2, first);
+    SaveTableFile(TwoRowQsfTable(), 2, first);
     EXPECT_EQ(test::ReadBytes(first),
-              test::ReadBytes(test::DataPath(QStringLiteral("tlb/worked_example.tlb"))));
+              test::ReadBytes(test::DataPath(QStringLiteral("tlb/qsf_table_two_rows.tlb"))));
 
     // Loaded: five rows, the empty cell now a single blank, rows 3 and 4 empty.
     PinTable table(PinTable::kQsfColumns);
@@ -90,8 +90,8 @@ TEST(TableFile, WorkedExampleSavedLoadedAndSavedAgain)
     // Saved again: the blank is quoted and the two empty rows are lines of four commas.
     const QString second = dir.filePath(QStringLiteral("second.tlb"));
     SaveTableFile(table, 2, second);
-    EXPECT_EQ(test::ReadBytes(second),
-              test::ReadBytes(test::DataPath(QStringLiteral("tlb/worked_example_resaved.tlb"))));
+    EXPECT_EQ(test::ReadBytes(second), test::ReadBytes(test::DataPath(
+                                           QStringLiteral("tlb/qsf_table_two_rows_resaved.tlb"))));
 
     // Loaded again: seven rows, rows 3 and 4 now a single blank in every cell.
     EXPECT_EQ(LoadTableFile(table, second), 2);
@@ -129,7 +129,7 @@ TEST(TableFile, FileOfOneTableLoadsIntoTheOther)
     PinTable net(PinTable::kNetColumns, 3);
     net.SetHeaders(NetTableHeaders());
     SetRow(net, 1, {"1", "CLK", "U1", "A5", "FPGA", "IO_1", "Input"});
-    PinTable qsf = WorkedExampleTable();
+    PinTable qsf = TwoRowQsfTable();
 
     // Net table into the QSF table: the first five items of every line, header included.
     PinTable intoQsf(PinTable::kQsfColumns);
@@ -232,7 +232,7 @@ TEST(TableFile, CharactersOutsideTheCodePageAreSavedAsUtf8)
     const QString path = dir.filePath(QStringLiteral("t.tlb"));
 
     // Cyrillic and "№" fit the code page: one byte each, no mark.
-    PinTable table = WorkedExampleTable();
+    PinTable table = TwoRowQsfTable();
     table.SetCell(2, 1, QStringLiteral("Такт"));
     SaveTableFile(table, 1, path);
     const QByteArray codePage = test::ReadBytes(path);
@@ -266,7 +266,7 @@ TEST(TableFile, CellsWithLineBreaksSurviveSaveAndLoad)
     const QString path = dir.filePath(QStringLiteral("breaks.tlb"));
     for (const auto& [cell, expected] : cases) {
         SCOPED_TRACE(QString(cell).replace(u'\r', u'R').replace(u'\n', u'N').toStdString());
-        PinTable table = WorkedExampleTable();
+        PinTable table = TwoRowQsfTable();
         table.SetCell(2, 1, cell);
         SaveTableFile(table, 2, path);
         PinTable loaded(PinTable::kQsfColumns);
@@ -360,7 +360,7 @@ TEST(TableFile, SaveThatCannotCreateTheFileReportsIt)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("no/such/folder/t.tlb"));
     try {
-        SaveTableFile(WorkedExampleTable(), 1, path);
+        SaveTableFile(TwoRowQsfTable(), 1, path);
         ADD_FAILURE() << "no error";
     } catch (const UserError& e) {
         EXPECT_TRUE(e.text().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(path)))
