@@ -30,18 +30,30 @@ std::vector<TextEdit> PlanReplacement(const ConstraintGrammar& grammar,
                                       const ReplacementOptions& options, const QString& outputPath)
 {
     // Where the paired row no longer carries the assignment's pin (the table was edited or
-    // sorted), the last row carrying it decides, as in the QSF replacement.
+    // sorted), the last row carrying it decides, as in the QSF replacement. Made at the
+    // first such assignment: a table as read never needs it.
     QHash<QString, int> lastRowOfPin;
-    lastRowOfPin.reserve(qsfTable.RowCount());
-    for (int row = 1; row < qsfTable.RowCount(); ++row) {
-        const QString& pin = qsfTable.Cell(kQsfPinColumn, row);
-        if (!PinTable::IsBlank(pin))
-            lastRowOfPin.insert(pin, row);
-    }
+    bool lastRowsKnown = false;
+    const auto lastRowOf = [&](const QString& pin) {
+        if (!lastRowsKnown) {
+            lastRowOfPin.reserve(qsfTable.RowCount());
+            for (int row = 1; row < qsfTable.RowCount(); ++row) {
+                const QString& rowPin = qsfTable.Cell(kQsfPinColumn, row);
+                if (!PinTable::IsBlank(rowPin))
+                    lastRowOfPin.insert(rowPin, row);
+            }
+            lastRowsKnown = true;
+        }
+        return lastRowOfPin.value(pin, 0);
+    };
 
     std::vector<TextEdit> edits;
-    // The name each signal ends up with at its last assignment.
+    // The name each signal ends up with at its last assignment, wanted only to rename the
+    // references.
+    const bool renameReferences = options.renameEverywhere && !document.references.empty();
     QHash<QString, QString> finalName;
+    if (renameReferences)
+        finalName.reserve(static_cast<qsizetype>(document.assignments.size()));
     int cursor = 1;
     for (const PinAssignment& assignment : document.assignments) {
         const int paired = cursor++;
@@ -50,7 +62,7 @@ std::vector<TextEdit> PlanReplacement(const ConstraintGrammar& grammar,
         const QString& pairedPin = qsfTable.Cell(kQsfPinColumn, paired);
         const int row = !PinTable::IsBlank(pairedPin) && pairedPin == assignment.pin.value
                             ? paired
-                            : lastRowOfPin.value(assignment.pin.value, 0);
+                            : lastRowOf(assignment.pin.value);
         if (!PinTable::IsBlank(newPin)) {
             if (newPin != assignment.pin.value)
                 edits.push_back(
@@ -61,10 +73,11 @@ std::vector<TextEdit> PlanReplacement(const ConstraintGrammar& grammar,
                 edits.push_back(EditFor(grammar, assignment.signal, signal,
                                         QStringLiteral("signal"), outputPath));
         }
-        finalName.insert(assignment.signal.value, signal);
+        if (renameReferences)
+            finalName.insert(assignment.signal.value, signal);
     }
 
-    if (options.renameEverywhere) {
+    if (renameReferences) {
         for (const Token& reference : document.references) {
             const auto found = finalName.constFind(reference.value);
             if (found != finalName.constEnd() && *found != reference.value)
@@ -77,8 +90,14 @@ std::vector<TextEdit> PlanReplacement(const ConstraintGrammar& grammar,
 
 QString ApplyEdits(QStringView text, std::vector<TextEdit> edits)
 {
-    std::sort(edits.begin(), edits.end(),
-              [](const TextEdit& a, const TextEdit& b) { return a.begin < b.begin; });
+    // The plan gives the assignments' edits and then the references', each run in file
+    // order: merging the runs keeps this linear; anything else is sorted.
+    const auto before = [](const TextEdit& a, const TextEdit& b) { return a.begin < b.begin; };
+    const auto firstRunEnd = std::is_sorted_until(edits.begin(), edits.end(), before);
+    if (std::is_sorted(firstRunEnd, edits.end(), before))
+        std::inplace_merge(edits.begin(), firstRunEnd, edits.end(), before);
+    else
+        std::sort(edits.begin(), edits.end(), before);
     QString result;
     result.reserve(text.size() + text.size() / 8);
     qsizetype copied = 0;

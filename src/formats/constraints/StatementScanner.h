@@ -18,11 +18,25 @@ struct StatementRules {
     bool slashComments = false;  // "//" comments out the rest of the line
 };
 
+// A word of a statement as it stands in the text: value views the text scanned (no copy is
+// made of the many keywords and options a reader only compares), so it lives as long as
+// that text does.
+struct StatementWord {
+    QStringView value;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    TokenQuoting quoting = TokenQuoting::Bare;
+    int line = 0; // from 1
+
+    // The word as a token of its own, kept after the text is gone.
+    Token ToToken() const { return Token{value.toString(), begin, end, quoting, line}; }
+};
+
 struct Statement {
     // The words in order: bare words, the insides of double quotes (a name may hold blanks
     // or ";" there), and every "=" outside quotes as a word of its own, so that KEY=VALUE and
     // KEY = VALUE read alike.
-    std::vector<Token> words;
+    std::vector<StatementWord> words;
     int line = 0;
 };
 
