@@ -48,17 +48,19 @@ std::vector<TextEdit> PlanReplacement(const ConstraintGrammar& grammar,
     };
 
     std::vector<TextEdit> edits;
-    // The name each signal ends up with at its last assignment, wanted only to rename the
-    // references.
+    // For each signal that an assignment renames: the index of the last assignment that
+    // renames it and the name it gets there. Only these can rename a reference, so the
+    // table stays as small as the renaming.
     const bool renameReferences = options.renameEverywhere && !document.references.empty();
-    QHash<QString, QString> finalName;
+    QHash<QString, std::pair<size_t, QString>> renamed;
+    std::vector<bool> renames; // of each assignment
     if (renameReferences)
-        finalName.reserve(static_cast<qsizetype>(document.assignments.size()));
+        renames.reserve(document.assignments.size());
     int cursor = 1;
     for (const PinAssignment& assignment : document.assignments) {
         const int paired = cursor++;
         const QString& newPin = qsfTable.Cell(kQsfNewPinColumn, paired);
-        QString signal = assignment.signal.value;
+        const QString* signal = &assignment.signal.value;
         const QString& pairedPin = qsfTable.Cell(kQsfPinColumn, paired);
         const int row = !PinTable::IsBlank(pairedPin) && pairedPin == assignment.pin.value
                             ? paired
@@ -68,22 +70,36 @@ std::vector<TextEdit> PlanReplacement(const ConstraintGrammar& grammar,
                 edits.push_back(
                     EditFor(grammar, assignment.pin, newPin, QStringLiteral("pin"), outputPath));
         } else if (row > 0) {
-            signal = qsfTable.Cell(kQsfSignalColumn, row);
-            if (signal != assignment.signal.value)
-                edits.push_back(EditFor(grammar, assignment.signal, signal,
+            signal = &qsfTable.Cell(kQsfSignalColumn, row);
+            if (*signal != assignment.signal.value)
+                edits.push_back(EditFor(grammar, assignment.signal, *signal,
                                         QStringLiteral("signal"), outputPath));
         }
-        if (renameReferences)
-            finalName.insert(assignment.signal.value, signal);
-    }
-
-    if (renameReferences) {
-        for (const Token& reference : document.references) {
-            const auto found = finalName.constFind(reference.value);
-            if (found != finalName.constEnd() && *found != reference.value)
-                edits.push_back(
-                    EditFor(grammar, reference, *found, QStringLiteral("signal"), outputPath));
+        if (renameReferences) {
+            const bool renaming = *signal != assignment.signal.value;
+            renames.push_back(renaming);
+            if (renaming)
+                renamed.insert(assignment.signal.value, {renames.size() - 1, *signal});
         }
+    }
+    if (renamed.isEmpty())
+        return edits;
+
+    // References follow the last assignment of their signal: a later one that keeps the
+    // name undoes an earlier renaming.
+    for (size_t i = 0; i < renames.size(); ++i) {
+        if (renames[i])
+            continue;
+        const QString& name = document.assignments[i].signal.value;
+        const auto found = renamed.find(name);
+        if (found != renamed.end() && found->first < i)
+            *found = {i, name};
+    }
+    for (const Token& reference : document.references) {
+        const auto found = renamed.constFind(reference.value);
+        if (found != renamed.constEnd() && found->second != reference.value)
+            edits.push_back(
+                EditFor(grammar, reference, found->second, QStringLiteral("signal"), outputPath));
     }
     return edits;
 }

@@ -27,6 +27,7 @@ bool TakesValue(QStringView option)
 ConstraintDocument ParsePcf(QStringView text, const QString& source)
 {
     ConstraintDocument document;
+    WordStrings standards;
     ScanStatements(text, source, kPcfRules, [&](const Statement& statement) {
         const std::vector<StatementWord>& words = statement.words;
         const QStringView command = words.front().value;
@@ -65,7 +66,7 @@ ConstraintDocument ParsePcf(QStringView text, const QString& source)
             PinAssignment{positional[0]->ToToken(), positional[1]->ToToken()});
         if (standard != nullptr)
             document.ioStandards.push_back(IoStandardSetting{
-                document.assignments.back().signal.value, standard->value.toString(), false});
+                document.assignments.back().signal.value, standards(standard->value), false});
     });
     return document;
 }
