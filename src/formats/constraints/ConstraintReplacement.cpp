@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <bit>
 
 namespace pinsync {
 
@@ -85,17 +86,28 @@ std::vector<TextEdit> PlanReplacement(const ConstraintGrammar& grammar,
     if (renamed.isEmpty())
         return edits;
 
+    // A bit for the hash of each renamed signal turns most other names away before the
+    // table is searched: a search reads the strings it meets, scattered over the whole
+    // document.
+    const size_t bits = std::bit_ceil(static_cast<size_t>(renamed.size()) * 16);
+    std::vector<bool> maybeRenamed(bits);
+    const auto bitOf = [bits](const QString& name) { return qHash(name) & (bits - 1); };
+    for (auto it = renamed.cbegin(); it != renamed.cend(); ++it)
+        maybeRenamed[bitOf(it.key())] = true;
+
     // References follow the last assignment of their signal: a later one that keeps the
     // name undoes an earlier renaming.
     for (size_t i = 0; i < renames.size(); ++i) {
-        if (renames[i])
-            continue;
         const QString& name = document.assignments[i].signal.value;
+        if (renames[i] || !maybeRenamed[bitOf(name)])
+            continue;
         const auto found = renamed.find(name);
         if (found != renamed.end() && found->first < i)
             *found = {i, name};
     }
     for (const Token& reference : document.references) {
+        if (!maybeRenamed[bitOf(reference.value)])
+            continue;
         const auto found = renamed.constFind(reference.value);
         if (found != renamed.constEnd() && found->second != reference.value)
             edits.push_back(
