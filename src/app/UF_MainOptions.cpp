@@ -103,7 +103,7 @@ void TF_Main::LoadOptions()
     for (QCheckBox* check :
          {CH_BezPovtoreniy, CH_Bus, CH_DeletesSubStrings, CH_Equal_DesName, CH_DelDiffinBDF,
           CH_WithConnects, CH_AnyTypePin, CH_DeleteSubStringWhenLoad, CH_NetFind, CH_QSF_Find,
-          CH_AddPinName, CH_Delete_Skobki, CH_RenameEverywhere})
+          CH_AddPinName, CH_Delete_Skobki, CH_RenameEverywhere, CH_StripSheetPath})
         check->setChecked(ini.ReadBool(check->objectName(), kText, check == CH_BezPovtoreniy));
     // Entries added since the described file keep to its end.
     RestorePathBox(*CB_PathPinReport, ini, kPinReportSection, true);
@@ -129,7 +129,7 @@ void TF_Main::SaveOptions()
     for (const QCheckBox* check :
          {CH_BezPovtoreniy, CH_Bus, CH_DeletesSubStrings, CH_Equal_DesName, CH_DelDiffinBDF,
           CH_WithConnects, CH_AnyTypePin, CH_DeleteSubStringWhenLoad, CH_NetFind, CH_QSF_Find,
-          CH_AddPinName, CH_Delete_Skobki, CH_RenameEverywhere})
+          CH_AddPinName, CH_Delete_Skobki, CH_RenameEverywhere, CH_StripSheetPath})
         m_options.WriteBool(check->objectName(), kText, check->isChecked());
     SavePathBox(m_options, *CB_PathPinReport, kPinReportSection, CB_PathPinReport->count(), true);
 }
