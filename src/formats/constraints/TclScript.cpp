@@ -324,9 +324,12 @@ std::optional<QString> EncodeTclWord(const Token& token, const QString& value)
             return std::nullopt;
         brackets = brackets || c == u'[' || c == u']';
     }
-    if (!brackets || token.quoting == TokenQuoting::Braced)
+    // A bare word that starts with "-" reads as an option of get_ports or set_io: braced,
+    // it is a name.
+    const bool bare = token.quoting == TokenQuoting::Bare;
+    if (token.quoting == TokenQuoting::Braced || (!brackets && !(bare && value.startsWith(u'-'))))
         return value;
-    if (token.quoting == TokenQuoting::Bare)
+    if (bare)
         return QLatin1Char('{') + value + QLatin1Char('}');
     QString escaped;
     for (const QChar c : value) {
