@@ -107,14 +107,19 @@ void BM_Replace(benchmark::State& state)
 
 } // namespace
 
-// Arguments: dialect (0 XDC, 1 LPF, 2 PCF, 3 CST, 4 PDC), assignments.
+// Arguments: dialect (0 XDC, 1 LPF, 2 PCF, 3 CST, 4 PDC), assignments. A warm-up run comes
+// before the timed ones at both sizes: otherwise the single timed run of the large input
+// would pay the page faults of its first use of memory and the several runs of the small
+// one would share them out.
 BENCHMARK(BM_Read)
     ->ArgsProduct({{0, 1, 2, 3, 4}, {100'000, 1'000'000}})
     ->ArgNames({"dialect", "assignments"})
+    ->MinWarmUpTime(0.5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Replace)
     ->ArgsProduct({{0, 1, 2, 3, 4}, {100'000, 1'000'000}})
     ->ArgNames({"dialect", "assignments"})
+    ->MinWarmUpTime(0.5)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])

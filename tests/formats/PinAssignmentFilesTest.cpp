@@ -8,6 +8,7 @@
 #include "TableBuilders.h"
 #include "TestSupport.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -332,6 +333,89 @@ TEST(ReadPinAssignmentFile, AnyDialectByPath)
                              "(.qsf, .xdc, .lpf, .pcf, .cst, .pdc)")
                   .arg(other));
 }
+
+// Public board files of the other dialects (tests/data/<dialect>/README.md): the rows and
+// standards that patterns of the test's own find in each line, a new file without changes
+// that is the file itself byte for byte, and a swap of the first and last pins that reads
+// back.
+struct PublicFile {
+    ConstraintDialect dialect;
+    const char* path;
+    const char* assignment;  // a line pattern capturing the signal and the pin
+    const char* standard;    // a line pattern capturing the signal and the standard
+    size_t leastAssignments; // so that a pattern matching nothing cannot pass
+};
+
+void PrintTo(const PublicFile& file, std::ostream* os)
+{
+    *os << file.path;
+}
+
+class PublicFiles : public ::testing::TestWithParam<PublicFile> {};
+
+TEST_P(PublicFiles, ReadAsCountedAndRewrittenByteForByte)
+{
+    const PublicFile& file = GetParam();
+    const QByteArray original = ReadBytes(DataPath(file.path));
+    ASSERT_FALSE(original.isEmpty());
+    // A backslash at a line end joins the lines: a PDC command runs over several.
+    QString text = QString::fromUtf8(original);
+    text.replace(QStringLiteral("\\\n"), QStringLiteral(" "));
+    const QRegularExpression assignment(file.assignment);
+    const QRegularExpression standard(file.standard);
+    std::vector<std::pair<QString, QString>> expected;
+    std::map<QString, QString> standards;
+    for (const QString& line : text.split(u'\n')) {
+        if (const QRegularExpressionMatch m = assignment.match(line); m.hasMatch())
+            expected.emplace_back(m.captured("signal"), m.captured("pin"));
+        if (const QRegularExpressionMatch m = standard.match(line); m.hasMatch())
+            standards[m.captured("signal")] = m.captured("standard");
+    }
+    ASSERT_GE(expected.size(), file.leastAssignments);
+
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QFileInfo(file.path).fileName());
+    WriteBytes(copy, original);
+    PinTable table = test::EmptyQsfTable();
+    CollectingSink sink;
+    const IoStandards read = LoadPinAssignments(file.dialect, copy, {}, table, sink, sink);
+    EXPECT_EQ(Assignments(table), expected);
+    EXPECT_EQ(Sorted(read), standards);
+
+    const QString newPath = WriteReplacedAssignments(file.dialect, copy, table, {true});
+    EXPECT_EQ(ReadBytes(newPath), original);
+
+    const int last = table.RowCount() - 2;
+    table.SetCell(kQsfNewPinColumn, 1, table.Cell(kQsfPinColumn, last));
+    table.SetCell(kQsfNewPinColumn, last, table.Cell(kQsfPinColumn, 1));
+    WriteReplacedAssignments(file.dialect, copy, table, {true});
+    PinTable reread = test::EmptyQsfTable();
+    LoadPinAssignments(file.dialect, newPath, {}, reread, sink, sink);
+    std::swap(expected.front().second, expected.back().second);
+    EXPECT_EQ(Assignments(reread), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialects, PublicFiles,
+    ::testing::Values(
+        PublicFile{ConstraintDialect::Xdc, "xdc/cmod_a7.xdc",
+                   R"(^set_property -dict \{ PACKAGE_PIN (?<pin>\w+) .*)"
+                   R"(\[get_ports \{ (?<signal>\S+) +\}\];)",
+                   R"(^set_property -dict \{.* IOSTANDARD (?<standard>\w+) \})"
+                   R"( \[get_ports \{ (?<signal>\S+) +\}\])",
+                   10},
+        PublicFile{ConstraintDialect::Pcf, "pcf/icebreaker.pcf",
+                   R"(^set_io -nowarn (?<signal>\S+) +(?<pin>\d+)$)",
+                   R"(^set_io .*-io_std (?<standard>\S+) (?<signal>\S+))", 30},
+        PublicFile{ConstraintDialect::Cst, "cst/tangnano20k.cst",
+                   R"re(^IO_LOC "(?<signal>[^"]+)" +(?<pin>\w+);)re",
+                   R"re(^IO_PORT "(?<signal>[^"]+)" +IO_TYPE=(?<standard>\w+))re", 25},
+        PublicFile{ConstraintDialect::Pdc, "pdc/icicle_mikrobus.pdc",
+                   R"(^ *set_io -port_name (?<signal>\S+) +-pin_name (?<pin>\w+))",
+                   R"(^ *set_io -port_name (?<signal>\S+) .*-io_std (?<standard>\w+))", 6}),
+    [](const ::testing::TestParamInfo<PublicFile>& info) {
+        return QFileInfo(info.param.path).baseName().toStdString();
+    });
 
 // The ulx3s board's preference file, read in place: every LOCATE COMP ... SITE statement
 // that is not commented out, counted here by a pattern of its own, gives one row in order,

@@ -67,6 +67,9 @@ IoStandards CollectIoStandards(const ConstraintDocument& document, const PinName
     bool anyPattern = false;
     for (const IoStandardSetting& setting : document.ioStandards)
         anyPattern = anyPattern || setting.isPattern;
+    // One signal a setting at most, unless a pattern reaches more: no rehashing on the way.
+    if (!anyPattern)
+        standards.reserve(static_cast<qsizetype>(document.ioStandards.size()));
     // The signals a pattern can reach: those the file names in an assignment or a setting.
     QStringList known;
     if (anyPattern) {

@@ -4,23 +4,22 @@
 
 namespace pinsync {
 
-LineIndex::LineIndex(QStringView text)
+int LineCursor::LineAt(qsizetype offset)
 {
-    m_lineStarts.push_back(0);
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
-            ++i;
-        if (IsLineBreak(c))
-            m_lineStarts.push_back(i + 1);
+    offset = std::clamp<qsizetype>(offset, m_start, std::max(m_start, m_text.size()));
+    if (offset < m_offset) {
+        m_offset = m_start;
+        m_line = m_startLine;
     }
-}
-
-int LineIndex::LineAt(qsizetype offset) const
-{
-    const auto after = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), offset);
-    return static_cast<int>(after - m_lineStarts.begin());
+    const qsizetype size = m_text.size();
+    for (qsizetype i = m_offset; i < offset; ++i) {
+        // A CR right before an LF ends no line of its own: the LF does.
+        const QChar c = m_text[i];
+        if (c == u'\n' || (c == u'\r' && (i + 1 >= size || m_text[i + 1] != u'\n')))
+            ++m_line;
+    }
+    m_offset = offset;
+    return m_line;
 }
 
 } // namespace pinsync

@@ -46,7 +46,7 @@ void ScanStatements(QStringView text, const QString& source, const StatementRule
         }
         if (current.words.empty())
             current.line = line;
-        Token word;
+        StatementWord word;
         word.line = line;
         if (c == u'"') {
             word.quoting = TokenQuoting::Quoted;
@@ -71,8 +71,8 @@ void ScanStatements(QStringView text, const QString& source, const StatementRule
             }
             word.end = pos;
         }
-        word.value = text.sliced(word.begin, word.end - word.begin).toString();
-        current.words.push_back(std::move(word));
+        word.value = text.sliced(word.begin, word.end - word.begin);
+        current.words.push_back(word);
     }
     if (!current.words.empty()) {
         if (rules.endsAtSemicolon)

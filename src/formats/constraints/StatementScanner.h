@@ -18,11 +18,45 @@ struct StatementRules {
     bool slashComments = false;  // "//" comments out the rest of the line
 };
 
+// A word of a statement as it stands in the text: value views the text scanned (no copy is
+// made of the many keywords and options a reader only compares), so it lives as long as
+// that text does.
+struct StatementWord {
+    QStringView value;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    TokenQuoting quoting = TokenQuoting::Bare;
+    int line = 0; // from 1
+
+    // The word as a token of its own, kept after the text is gone.
+    Token ToToken() const { return Token{value.toString(), begin, end, quoting, line}; }
+};
+
+// The strings of the words a reader keeps, sharing the last one made when a word says the
+// same again: a port named by one statement after another, the same I/O standard on every
+// line. The copies share one buffer instead of each holding its own.
+class WordStrings {
+public:
+    const QString& operator()(QStringView value)
+    {
+        if (value != m_last)
+            m_last = value.toString();
+        return m_last;
+    }
+    Token TokenOf(const StatementWord& word)
+    {
+        return Token{(*this)(word.value), word.begin, word.end, word.quoting, word.line};
+    }
+
+private:
+    QString m_last;
+};
+
 struct Statement {
     // The words in order: bare words, the insides of double quotes (a name may hold blanks
     // or ";" there), and every "=" outside quotes as a word of its own, so that KEY=VALUE and
     // KEY = VALUE read alike.
-    std::vector<Token> words;
+    std::vector<StatementWord> words;
     int line = 0;
 };
 

@@ -50,16 +50,6 @@ QString DecodeBackslashes(QStringView raw)
     return value;
 }
 
-int LinesBetween(QStringView text, qsizetype from, qsizetype to)
-{
-    int lines = 0;
-    for (qsizetype i = from; i < to; ++i) {
-        if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 >= to || text[i + 1] != u'\n')))
-            ++lines;
-    }
-    return lines;
-}
-
 class TclParser {
 public:
     TclParser(QStringView text, const QString& source)
@@ -93,9 +83,9 @@ public:
 
 private:
     QChar At(qsizetype i) const { return m_text[i]; }
-    int LineAt(qsizetype offset) const { return m_lines.LineAt(offset); }
+    int LineAt(qsizetype offset) { return m_lines.LineAt(offset); }
 
-    [[noreturn]] void Fail(qsizetype offset, const QString& reason) const
+    [[noreturn]] void Fail(qsizetype offset, const QString& reason)
     {
         throw ConstraintError(m_source, LineAt(offset), reason);
     }
@@ -256,7 +246,7 @@ private:
     QStringView m_text;
     qsizetype m_size;
     const QString& m_source;
-    LineIndex m_lines;
+    LineCursor m_lines;
     qsizetype m_pos = 0;
 };
 
@@ -279,13 +269,15 @@ std::vector<Token> TclListElements(const TclWord& word, QStringView text)
     const bool inBraces = word.token.quoting == TokenQuoting::Braced;
     const qsizetype end = std::min(word.token.end, text.size());
     qsizetype pos = word.token.begin;
+    // Lines counted from the word's start, each element on from the one before.
+    LineCursor lines(text, pos, word.token.line);
     for (;;) {
         while (pos < end && IsTclSpace(text[pos]))
             ++pos;
         if (pos >= end)
             return elements;
         Token element;
-        element.line = word.token.line + LinesBetween(text, word.token.begin, pos);
+        element.line = lines.LineAt(pos);
         const QChar first = text[pos];
         if (inBraces && (first == u'{' || first == u'"')) {
             const QChar close = first == u'{' ? QChar(u'}') : QChar(u'"');
@@ -332,9 +324,12 @@ std::optional<QString> EncodeTclWord(const Token& token, const QString& value)
             return std::nullopt;
         brackets = brackets || c == u'[' || c == u']';
     }
-    if (!brackets || token.quoting == TokenQuoting::Braced)
+    // A bare word that starts with "-" reads as an option of get_ports or set_io: braced,
+    // it is a name.
+    const bool bare = token.quoting == TokenQuoting::Bare;
+    if (token.quoting == TokenQuoting::Braced || (!brackets && !(bare && value.startsWith(u'-'))))
         return value;
-    if (token.quoting == TokenQuoting::Bare)
+    if (bare)
         return QLatin1Char('{') + value + QLatin1Char('}');
     QString escaped;
     for (const QChar c : value) {

@@ -51,8 +51,8 @@ std::vector<Token> TclListElements(const TclWord& word, QStringView text);
 
 // The text that writes value where token stands in a Tcl file: as it is inside braces,
 // with its brackets escaped inside quotes, in braces where a bare word would read its
-// brackets as a command. None for an empty value or one that holds a blank, a control
-// character, a brace, a quote, a backslash, "$" or ";".
+// brackets as a command or its leading "-" as an option. None for an empty value or one that holds
+// a blank, a control character, a brace, a quote, a backslash, "$" or ";".
 std::optional<QString> EncodeTclWord(const Token& token, const QString& value);
 
 // Letter case ignored, as Vivado and Libero compare property and option names.

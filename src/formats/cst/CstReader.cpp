@@ -16,13 +16,13 @@ namespace pinsync {
 
 namespace {
 
-bool IsKeyword(const Token& word, QLatin1String keyword)
+bool IsKeyword(const StatementWord& word, QLatin1String keyword)
 {
     return word.quoting == TokenQuoting::Bare
            && word.value.compare(keyword, Qt::CaseInsensitive) == 0;
 }
 
-bool IsEquals(const Token& word)
+bool IsEquals(const StatementWord& word)
 {
     return word.quoting == TokenQuoting::Bare && word.value == QLatin1String("=");
 }
@@ -32,23 +32,26 @@ bool IsEquals(const Token& word)
 ConstraintDocument ParseCst(QStringView text, const QString& source)
 {
     ConstraintDocument document;
+    WordStrings names;
+    WordStrings standards;
     ScanStatements(text, source, kCstRules, [&](const Statement& statement) {
-        const std::vector<Token>& words = statement.words;
+        const std::vector<StatementWord>& words = statement.words;
         const size_t count = words.size();
         if (IsKeyword(words[0], QLatin1String("IO_LOC"))) {
             if (count < 3 || IsEquals(words[1]) || IsEquals(words[2]))
                 throw ConstraintError(source, statement.line,
                                       QStringLiteral("IO_LOC needs a port and a location"));
-            document.assignments.push_back(PinAssignment{words[1], words[2]});
+            document.assignments.push_back(
+                PinAssignment{names.TokenOf(words[1]), words[2].ToToken()});
         } else if (IsKeyword(words[0], QLatin1String("IO_PORT"))) {
             if (count < 2 || IsEquals(words[1]))
                 throw ConstraintError(source, statement.line,
                                       QStringLiteral("IO_PORT names no port"));
-            document.references.push_back(words[1]);
+            document.references.push_back(names.TokenOf(words[1]));
             for (size_t i = 2; i + 2 < count; ++i) {
                 if (IsEquals(words[i + 1]) && IsKeyword(words[i], QLatin1String("IO_TYPE")))
-                    document.ioStandards.push_back(
-                        IoStandardSetting{words[1].value, words[i + 2].value, false});
+                    document.ioStandards.push_back(IoStandardSetting{
+                        document.references.back().value, standards(words[i + 2].value), false});
             }
         }
     });

@@ -18,13 +18,13 @@ namespace pinsync {
 
 namespace {
 
-bool IsKeyword(const Token& word, QLatin1String keyword)
+bool IsKeyword(const StatementWord& word, QLatin1String keyword)
 {
     return word.quoting == TokenQuoting::Bare
            && word.value.compare(keyword, Qt::CaseInsensitive) == 0;
 }
 
-bool IsEquals(const Token& word)
+bool IsEquals(const StatementWord& word)
 {
     return word.quoting == TokenQuoting::Bare && word.value == QLatin1String("=");
 }
@@ -34,10 +34,12 @@ bool IsEquals(const Token& word)
 ConstraintDocument ParseLpf(QStringView text, const QString& source)
 {
     ConstraintDocument document;
+    WordStrings names;
+    WordStrings standards;
     ScanStatements(text, source, kLpfRules, [&](const Statement& statement) {
-        const std::vector<Token>& words = statement.words;
+        const std::vector<StatementWord>& words = statement.words;
         const size_t count = words.size();
-        const Token* assigned = nullptr;
+        const StatementWord* assigned = nullptr;
         if (IsKeyword(words[0], QLatin1String("LOCATE")) && count > 1
             && IsKeyword(words[1], QLatin1String("COMP"))) {
             if (count < 3 || IsEquals(words[2]))
@@ -47,7 +49,8 @@ ConstraintDocument ParseLpf(QStringView text, const QString& source)
                 if (count < 5 || IsEquals(words[4]))
                     throw ConstraintError(source, words[3].line,
                                           QStringLiteral("SITE is not followed by a site"));
-                document.assignments.push_back(PinAssignment{words[2], words[4]});
+                document.assignments.push_back(
+                    PinAssignment{names.TokenOf(words[2]), words[4].ToToken()});
                 assigned = &words[2];
             }
         } else if (IsKeyword(words[0], QLatin1String("IOBUF")) && count > 1) {
@@ -57,15 +60,15 @@ ConstraintDocument ParseLpf(QStringView text, const QString& source)
             for (size_t i = 1; i + 2 < count && (allPorts || onePort); ++i) {
                 if (IsEquals(words[i + 1]) && IsKeyword(words[i], QLatin1String("IO_TYPE")))
                     document.ioStandards.push_back(
-                        IoStandardSetting{allPorts ? QStringLiteral("*") : words[2].value,
-                                          words[i + 2].value, allPorts});
+                        IoStandardSetting{allPorts ? QStringLiteral("*") : names(words[2].value),
+                                          standards(words[i + 2].value), allPorts});
             }
         }
         for (size_t i = 0; i + 1 < count; ++i) {
             if ((IsKeyword(words[i], QLatin1String("PORT"))
                  || IsKeyword(words[i], QLatin1String("COMP")))
                 && !IsEquals(words[i + 1]) && &words[i + 1] != assigned)
-                document.references.push_back(words[i + 1]);
+                document.references.push_back(names.TokenOf(words[i + 1]));
         }
     });
     return document;

@@ -10,11 +10,13 @@
 
 #include "formats/constraints/ConstraintError.h"
 
+#include <array>
+
 namespace pinsync {
 
 namespace {
 
-bool TakesValue(const QString& option)
+bool TakesValue(QStringView option)
 {
     return option == QLatin1String("-pullup") || option == QLatin1String("-pullup_resistor")
            || option == QLatin1String("-io_std");
@@ -25,22 +27,27 @@ bool TakesValue(const QString& option)
 ConstraintDocument ParsePcf(QStringView text, const QString& source)
 {
     ConstraintDocument document;
+    WordStrings standards;
     ScanStatements(text, source, kPcfRules, [&](const Statement& statement) {
-        const std::vector<Token>& words = statement.words;
-        const QString& command = words.front().value;
+        const std::vector<StatementWord>& words = statement.words;
+        const QStringView command = words.front().value;
         if (command == QLatin1String("set_frequency") && words.size() > 1) {
-            document.references.push_back(words[1]);
+            document.references.push_back(words[1].ToToken());
             return;
         }
         if (command != QLatin1String("set_io"))
             return;
-        std::vector<const Token*> positional;
-        const Token* standard = nullptr;
+        // The first two words that are no option: the port and the pin.
+        std::array<const StatementWord*, 2> positional = {nullptr, nullptr};
+        size_t positionalCount = 0;
+        const StatementWord* standard = nullptr;
         for (size_t i = 1; i < words.size(); ++i) {
-            const Token& word = words[i];
+            const StatementWord& word = words[i];
             if (word.quoting != TokenQuoting::Bare || word.value.size() < 2
                 || !word.value.startsWith(u'-')) {
-                positional.push_back(&word);
+                if (positionalCount < 2)
+                    positional[positionalCount] = &word;
+                ++positionalCount;
                 continue;
             }
             if (!TakesValue(word.value))
@@ -52,13 +59,14 @@ ConstraintDocument ParsePcf(QStringView text, const QString& source)
                 standard = &words[i + 1];
             ++i;
         }
-        if (positional.size() < 2)
+        if (positionalCount < 2)
             throw ConstraintError(source, statement.line,
                                   QStringLiteral("set_io needs a port and a pin"));
-        document.assignments.push_back(PinAssignment{*positional[0], *positional[1]});
+        document.assignments.push_back(
+            PinAssignment{positional[0]->ToToken(), positional[1]->ToToken()});
         if (standard != nullptr)
-            document.ioStandards.push_back(
-                IoStandardSetting{positional[0]->value, standard->value, false});
+            document.ioStandards.push_back(IoStandardSetting{
+                document.assignments.back().signal.value, standards(standard->value), false});
     });
     return document;
 }

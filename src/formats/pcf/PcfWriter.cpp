@@ -6,11 +6,13 @@ namespace pinsync {
 
 namespace {
 
-// A bare word stays bare: quotes are ours to read, not every PCF reader's.
+// A bare word stays bare: quotes are ours to read, not every PCF reader's. So a value that
+// would need them, or that would read as an option (-x), cannot be written there.
 std::optional<QString> EncodePcfWord(const Token& token, const QString& value)
 {
     std::optional<QString> text = EncodeStatementWord(token, value, kPcfRules);
-    if (text && token.quoting == TokenQuoting::Bare && text->startsWith(u'"'))
+    if (text && token.quoting == TokenQuoting::Bare
+        && (text->startsWith(u'"') || (text->size() > 1 && text->startsWith(u'-'))))
         return std::nullopt;
     return text;
 }

@@ -7,7 +7,8 @@
 // Every option takes one value, options come in any order and their names ignore letter
 // case; the port is the word after -port_name or else the first word that is no option.
 // A set_io with a pin is an assignment; one without names the port for its I/O settings
-// only. -iostd gives the I/O standard. Other commands are left alone.
+// only. -iostd (SmartFusion2, IGLOO2) or -io_std (PolarFire) gives the I/O standard. Other
+// commands are left alone.
 #include "formats/pdc/PdcReader.h"
 
 #include "formats/constraints/ConstraintError.h"
@@ -43,7 +44,8 @@ ConstraintDocument ParsePdc(QStringView text, const QString& source)
             else if (SameKeyword(word, QLatin1String("-pinname"))
                      || SameKeyword(word, QLatin1String("-pin_name")))
                 pin = value;
-            else if (SameKeyword(word, QLatin1String("-iostd")))
+            else if (SameKeyword(word, QLatin1String("-iostd"))
+                     || SameKeyword(word, QLatin1String("-io_std")))
                 standard = value;
         }
         if (port == nullptr)

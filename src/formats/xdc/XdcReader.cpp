@@ -15,8 +15,6 @@
 #include "formats/constraints/ConstraintError.h"
 #include "formats/constraints/TclScript.h"
 
-#include <QSet>
-
 namespace pinsync {
 
 namespace {
@@ -70,7 +68,7 @@ public:
         // A command's own assignment is the only one that can name its ports, so each
         // command is done whole as it is read.
         ParseTclScript(m_text, m_source, [this](const TclCommand& command) {
-            m_assignedNames.clear();
+            m_assignedName = -1;
             if (command.words.front().token.value == QLatin1String("set_property"))
                 SetProperty(command);
             CollectReferences(command);
@@ -92,7 +90,9 @@ private:
                && (words[i].token.value == QLatin1String("-quiet")
                    || words[i].token.value == QLatin1String("-verbose")))
             ++i;
-        std::vector<std::pair<Token, Token>> properties;
+        // Property and value, pointing into the command's words or into elements.
+        std::vector<std::pair<const Token*, const Token*>> properties;
+        std::vector<Token> elements;
         if (i < words.size() && SameKeyword(words[i].token.value, QLatin1String("-dict"))) {
             if (i + 2 >= words.size())
                 Fail(command.line, QStringLiteral("set_property -dict needs a property list "
@@ -100,19 +100,19 @@ private:
             const TclWord& list = words[i + 1];
             if (!list.literal)
                 return;
-            const std::vector<Token> elements = TclListElements(list, m_text);
+            elements = TclListElements(list, m_text);
             if (elements.size() % 2 != 0)
                 Fail(list.token.line, QStringLiteral("the property list of -dict holds a "
                                                      "property without a value"));
             for (size_t k = 0; k < elements.size(); k += 2)
-                properties.emplace_back(elements[k], elements[k + 1]);
+                properties.emplace_back(&elements[k], &elements[k + 1]);
             i += 2;
         } else {
             if (i + 2 >= words.size())
                 Fail(command.line,
                      QStringLiteral("set_property needs a property, a value and the objects"));
             if (words[i + 1].literal)
-                properties.emplace_back(words[i].token, words[i + 1].token);
+                properties.emplace_back(&words[i].token, &words[i + 1].token);
             else if (SameKeyword(words[i].token.value, QLatin1String("PACKAGE_PIN")))
                 Fail(words[i + 1].token.line,
                      QStringLiteral("the pin of PACKAGE_PIN is not written out"));
@@ -122,10 +122,10 @@ private:
         if (!ports)
             return;
         for (const auto& [property, value] : properties) {
-            if (SameKeyword(property.value, QLatin1String("PACKAGE_PIN")))
-                PackagePin(*ports, value, words[i].token.line);
-            else if (SameKeyword(property.value, QLatin1String("IOSTANDARD")))
-                IoStandard(*ports, value);
+            if (SameKeyword(property->value, QLatin1String("PACKAGE_PIN")))
+                PackagePin(*ports, *value, words[i].token.line);
+            else if (SameKeyword(property->value, QLatin1String("IOSTANDARD")))
+                IoStandard(*ports, *value);
         }
     }
 
@@ -137,7 +137,7 @@ private:
         if (!ports.literal || ports.names.size() != 1 || IsPattern(ports.names.front().value))
             Fail(line, QStringLiteral("PACKAGE_PIN %1 must name exactly one port").arg(pin.value));
         m_document.assignments.push_back(PinAssignment{ports.names.front(), pin});
-        m_assignedNames.insert(ports.names.front().begin);
+        m_assignedName = ports.names.front().begin;
     }
 
     void IoStandard(const Ports& ports, const Token& standard)
@@ -154,7 +154,7 @@ private:
         for (const TclWord& word : command.words) {
             if (const std::optional<Ports> ports = PortsOf(word, m_text)) {
                 for (const Token& name : ports->names) {
-                    if (!IsPattern(name.value) && !m_assignedNames.contains(name.begin))
+                    if (!IsPattern(name.value) && name.begin != m_assignedName)
                         m_document.references.push_back(name);
                 }
             }
@@ -166,7 +166,9 @@ private:
     QStringView m_text;
     const QString& m_source;
     ConstraintDocument m_document;
-    QSet<qsizetype> m_assignedNames;
+    // Where the name the current command assigns a pin to starts (-1: none); a command
+    // has one list of ports, so one such name at most.
+    qsizetype m_assignedName = -1;
 };
 
 } // namespace

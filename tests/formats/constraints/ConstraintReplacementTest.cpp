@@ -67,6 +67,16 @@ TEST(PlanReplacement, PairsAssignmentsWithRowsAsTheQsfReplacementDoes)
          {{"1", "b"}, {"2", "a"}},
          true,
          "set_frequency a 12\nset_io b 1\nset_io a 2\n"},
+        {"a renaming after an assignment that keeps the name is the last word",
+         "set_io a 1\nset_io a 2\nset_frequency a 12\n",
+         {{"1", "a"}, {"2", "b"}},
+         true,
+         "set_io a 1\nset_io b 2\nset_frequency b 12\n"},
+        {"of two renamings the later one names the references",
+         "set_io a 1\nset_frequency a 12\nset_io a 2\n",
+         {{"1", "b"}, {"2", "c"}},
+         true,
+         "set_io b 1\nset_frequency c 12\nset_io c 2\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -66,6 +66,26 @@ TEST(PcfWriter, AssignmentLineAndWords)
     equals.value = "=";
     EXPECT_EQ(EncodeStatementWord(equals, "7", kPcfRules), QString("\"7\""));
     EXPECT_EQ(PcfGrammar().encode(equals, "7"), std::nullopt);
+    // A bare value starting with "-" would read back as an option; a lone "-" would not.
+    EXPECT_EQ(PcfGrammar().encode(Token{}, "-@"), std::nullopt);
+    EXPECT_EQ(PcfGrammar().encode(Token{}, "-"), QString("-"));
+    EXPECT_EQ(PcfGrammar().encode(quoted, "-@"), QString("-@"));
+    EXPECT_EQ(PcfAssignmentLine("-a", "11"), std::nullopt);
+}
+
+// Moving the quoted pin "-@" of the second line into the bare place of the first would
+// make that line read as set_io with an option and no pin: the new file is refused.
+TEST(PcfReplacement, RefusesAPinThatWouldReadAsAnOption)
+{
+    const PinTable table = test::MakeQsfTable({{"l68", "-", "-@"}, {"-@", "l", "l68"}});
+    try {
+        ReplaceConstraintText(PcfGrammar(), u"set_io - l68\nset_io l \"-@\"\n", "in.pcf", table, {},
+                              "out.pcf");
+        ADD_FAILURE() << "no error raised";
+    } catch (const UserError& error) {
+        EXPECT_TRUE(error.text().contains("Line 1: the pin \"-@\" cannot be written in a PCF file"))
+            << error.text().toStdString();
+    }
 }
 
 } // namespace

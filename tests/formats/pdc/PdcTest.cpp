@@ -18,9 +18,10 @@ TEST(PdcReader, StatementForms)
          "set_io rst -DIRECTION INPUT -PINNAME B1 -IOSTD LVCMOS25\n",
          {{"clk", "A1"}, {"rst", "B1"}},
          {{"clk", "LVCMOS33"}, {"rst", "LVCMOS25"}}},
-        {"-port_name and -pin_name",
-         "set_io -port_name btn -pin_name D6 -fixed true\n",
-         {{"btn", "D6"}}},
+        {"-port_name and -pin_name; PolarFire's -io_std",
+         "set_io -port_name btn -pin_name D6 -fixed true -io_std LVCMOS18\n",
+         {{"btn", "D6"}},
+         {{"btn", "LVCMOS18"}}},
         {"braced, quoted and escaped bus bits",
          "set_io {led[0]} -pinname B2\nset_io \"led\\[1\\]\" -pinname C2\n"
          "set_io led\\[2\\] -pinname D2\n",

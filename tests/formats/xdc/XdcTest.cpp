@@ -139,11 +139,19 @@ TEST(XdcWriter, NamesAreWrittenAsTheirPlaceNeeds)
         std::optional<QString> text;
     };
     const std::vector<Case> cases = {
-        {TokenQuoting::Bare, "clk", "clk"},         {TokenQuoting::Bare, "led[3]", "{led[3]}"},
-        {TokenQuoting::Braced, "led[3]", "led[3]"}, {TokenQuoting::Quoted, "led[3]", "led\\[3\\]"},
-        {TokenQuoting::Bare, "", std::nullopt},     {TokenQuoting::Braced, "a b", std::nullopt},
-        {TokenQuoting::Braced, "a}", std::nullopt}, {TokenQuoting::Quoted, "a\"", std::nullopt},
-        {TokenQuoting::Bare, "$x", std::nullopt},   {TokenQuoting::Bare, "a;b", std::nullopt},
+        {TokenQuoting::Bare, "clk", "clk"},
+        {TokenQuoting::Bare, "led[3]", "{led[3]}"},
+        {TokenQuoting::Braced, "led[3]", "led[3]"},
+        {TokenQuoting::Quoted, "led[3]", "led\\[3\\]"},
+        {TokenQuoting::Bare, "", std::nullopt},
+        {TokenQuoting::Braced, "a b", std::nullopt},
+        {TokenQuoting::Braced, "a}", std::nullopt},
+        {TokenQuoting::Quoted, "a\"", std::nullopt},
+        {TokenQuoting::Bare, "$x", std::nullopt},
+        {TokenQuoting::Bare, "a;b", std::nullopt},
+        // A bare "-x" would read as an option of get_ports.
+        {TokenQuoting::Bare, "-x", "{-x}"},
+        {TokenQuoting::Quoted, "-x", "-x"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value.toStdString());
