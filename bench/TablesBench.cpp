@@ -41,8 +41,9 @@ void BM_LoadTableFile(benchmark::State& state)
     const QString path = dir.filePath(QStringLiteral("bench.tlb"));
     pinsync::SaveTableFile(GenerateQsfTable(static_cast<int>(state.range(0))), 1, path);
     pinsync::PinTable table(pinsync::PinTable::kQsfColumns);
+    pinsync::CollectingSink log;
     for (auto _ : state)
-        benchmark::DoNotOptimize(pinsync::LoadTableFile(table, path));
+        benchmark::DoNotOptimize(pinsync::LoadTableFile(table, path, log));
     state.counters["rows"] = table.RowCount();
 }
 

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <new>
+
 TF_Main* F_Main = nullptr;
 
 const QString TF_Main::kNetListFilter = QStringLiteral("Net List (*.net)|*.net|All(*.*)|*.*");
@@ -50,7 +52,7 @@ public:
         }
         // The box runs an event loop: the views must not paint a table half-announced.
         m_window.RefreshTables();
-        pinsync::ShowMessageBox(&m_window, text);
+        pinsync::ShowMessageBox(&m_window, text, &m_window.Log());
     }
 
 private:
@@ -99,7 +101,20 @@ void TF_Main::RunCommand(const std::function<void()>& command, ErrorReport repor
     m_report = report;
     ++m_commandDepth;
     QString placedText;
-    const std::optional<QString> error = pinsync::CatchError(command, &placedText);
+    const std::optional<QString> error = pinsync::CatchError(
+        [&] {
+            // A command that runs out of memory leaves the tables as they were before it.
+            pinsync::PinTable netBefore = m_netTable;
+            pinsync::PinTable qsfBefore = m_qsfTable;
+            try {
+                command();
+            } catch (const std::bad_alloc&) {
+                m_netTable = std::move(netBefore);
+                m_qsfTable = std::move(qsfBefore);
+                throw;
+            }
+        },
+        &placedText);
     --m_commandDepth;
     m_report = ErrorReport::MessageBox;
     RefreshTables();
@@ -110,14 +125,10 @@ void TF_Main::RunCommand(const std::function<void()>& command, ErrorReport repor
         AppendLog(placedText.isEmpty() ? *error : placedText);
         return;
     }
+    // A text too long for the box goes to the log whole, unless it is there already.
     if (!placedText.isEmpty())
         AppendLog(placedText);
-    ShowError(*error);
-}
-
-void TF_Main::ShowError(const QString& text)
-{
-    pinsync::ShowErrorBox(this, text);
+    pinsync::ShowErrorBox(this, *error, placedText.isEmpty() ? &Log() : nullptr);
 }
 
 void TF_Main::RefreshTables()

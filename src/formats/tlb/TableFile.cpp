@@ -12,64 +12,48 @@ namespace {
 constexpr QChar kComma = u',';
 constexpr QChar kQuote = u'"';
 
-// Characters that separate and surround unquoted items of comma text.
-inline bool IsLooseSeparator(QChar c) noexcept
+const QString kLineBreak = QStringLiteral("\r\n");
+
+DelimitedScan SplitTableLine(QStringView line, QStringList& items, bool continuesQuotedItem)
 {
-    return c.unicode() <= 32;
+    return SplitDelimitedInto(line, kComma, kQuote, false, items, -1, continuesQuotedItem);
 }
 
-// Follows comma text the way SplitCommaText reads it and tells whether the text ends
-// inside a quoted item. startsInQuotes continues an item opened on an earlier line. A
-// quote opens an item only where an item starts; inside one, two quotes stand for one.
-bool EndsInsideQuotes(QStringView text, bool startsInQuotes)
-{
-    const qsizetype size = text.size();
-    qsizetype pos = 0;
-    auto skipLoose = [&] {
-        while (pos < size && IsLooseSeparator(text[pos]))
-            ++pos;
-    };
-    // Moves past the closing quote; false when the text ends first.
-    auto closeQuotes = [&] {
-        while (pos < size) {
-            if (text[pos] != kQuote) {
-                ++pos;
-            } else if (pos + 1 < size && text[pos + 1] == kQuote) {
-                pos += 2;
-            } else {
-                ++pos;
-                return true;
-            }
-        }
-        return false;
-    };
-    auto afterItem = [&] {
-        skipLoose();
-        if (pos < size && text[pos] == kComma) {
-            ++pos;
-            skipLoose();
-        }
-    };
+// The items of the record that starts at lines[first], and the index of its last line.
+// A record runs over further lines only the way the writer puts a cell's line break: the
+// open quoted item closes on a later line right before a comma or the line's end, every
+// quote on the way is doubled, and the record then has as many items as the header
+// (itemCount, when known). Otherwise the line is read alone (its open item running to the
+// end of the line), so one stray quote cannot swallow the lines after it.
+struct TableRecord {
+    QStringList items;
+    qsizetype lastLine = 0;
+    bool quoteCut = false;
+};
 
-    if (startsInQuotes) {
-        if (!closeQuotes())
-            return true;
-        afterItem();
-    } else {
-        skipLoose();
-    }
-    while (pos < size) {
-        if (text[pos] == kQuote) {
-            ++pos;
-            if (!closeQuotes())
-                return true;
-        } else {
-            while (pos < size && text[pos] != kComma && !IsLooseSeparator(text[pos]))
-                ++pos;
+TableRecord ReadTableRecord(const QStringList& lines, qsizetype first, qsizetype itemCount)
+{
+    TableRecord record;
+    record.lastLine = first;
+    if (!SplitTableLine(lines.at(first), record.items, false).endsInsideQuotes)
+        return record;
+
+    QStringList joined = record.items;
+    for (qsizetype i = first + 1; i < lines.size(); ++i) {
+        joined.last() += kLineBreak;
+        const DelimitedScan scan = SplitTableLine(lines.at(i), joined, true);
+        if (scan.closedBeforeText)
+            break;
+        if (!scan.endsInsideQuotes) {
+            if (itemCount >= 0 && joined.size() != itemCount)
+                break;
+            record.items = std::move(joined);
+            record.lastLine = i;
+            return record;
         }
-        afterItem();
     }
-    return false;
+    record.quoteCut = true;
+    return record;
 }
 
 // The 8-bit code page as long as every character fits it; UTF-8 with its mark otherwise.
@@ -115,7 +99,8 @@ void SaveTableFile(const PinTable& table, int currentRow, const QString& path)
     SaveBytes(path, EncodeTableFile(TableFileLines(table, currentRow)));
 }
 
-int ReadTableFileLines(const QStringList& lines, PinTable& table)
+int ReadTableFileLines(const QStringList& lines, PinTable& table, LogSink& log,
+                       const QString& source)
 {
     table.ClearGrid();
     if (lines.isEmpty())
@@ -128,18 +113,16 @@ int ReadTableFileLines(const QStringList& lines, PinTable& table)
         }
     }();
 
-    static const QString kLineBreak = QStringLiteral("\r\n");
     int row = 0;
+    qsizetype itemCount = -1;
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        QString record = lines.at(i);
-        bool open = EndsInsideQuotes(record, false);
-        while (open && i + 1 < lines.size()) {
-            ++i;
-            record += kLineBreak;
-            record += lines.at(i);
-            open = EndsInsideQuotes(lines.at(i), true);
-        }
-        table.FillRow(row++, SplitCommaText(record));
+        TableRecord record = ReadTableRecord(lines, i, itemCount);
+        if (record.quoteCut)
+            log.AppendLog(PlacedText(source, i + 1, kQuoteCutWarning));
+        if (itemCount < 0 && !record.quoteCut)
+            itemCount = record.items.size();
+        i = record.lastLine;
+        table.FillRow(row++, record.items);
         table.SetRowCount(table.RowCount() + 1);
     }
 
@@ -148,11 +131,12 @@ int ReadTableFileLines(const QStringList& lines, PinTable& table)
     return currentRow;
 }
 
-int LoadTableFile(PinTable& table, const QString& path)
+int LoadTableFile(PinTable& table, const QString& path, LogSink& log)
 {
     table.ClearGrid();
-    return ReadingFile(FileNameOfPath(path),
-                       [&] { return ReadTableFileLines(LoadLines(path).lines, table); });
+    const QString source = FileNameOfPath(path);
+    return ReadingFile(
+        source, [&] { return ReadTableFileLines(LoadLines(path).lines, table, log, source); });
 }
 
 } // namespace pinsync
