@@ -22,7 +22,9 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <new>
+#include <stdexcept>
 
 TF_Main* F_Main = nullptr;
 
@@ -106,11 +108,17 @@ void TF_Main::RunCommand(const std::function<void()>& command, ErrorReport repor
             // A command that runs out of memory leaves the tables as they were before it.
             pinsync::PinTable netBefore = m_netTable;
             pinsync::PinTable qsfBefore = m_qsfTable;
+            const auto restore = [&] {
+                m_netTable = std::move(netBefore);
+                m_qsfTable = std::move(qsfBefore);
+            };
             try {
                 command();
             } catch (const std::bad_alloc&) {
-                m_netTable = std::move(netBefore);
-                m_qsfTable = std::move(qsfBefore);
+                restore();
+                throw;
+            } catch (const std::length_error&) {
+                restore();
                 throw;
             }
         },
@@ -159,7 +167,25 @@ pinsync::MessageSink& TF_Main::Messages() noexcept
 
 void TF_Main::AppendLog(const QString& line)
 {
-    Memo1->appendPlainText(line);
+    // A line of a damaged file can be a million characters long; unbroken, the text layout
+    // takes many seconds over it. It is shown whole, in pieces of kLogPiece characters.
+    constexpr qsizetype kLogPiece = 1000;
+    if (line.size() <= kLogPiece) {
+        Memo1->appendPlainText(line);
+        return;
+    }
+    QString pieces;
+    pieces.reserve(line.size() + line.size() / kLogPiece);
+    for (qsizetype at = 0; at < line.size();) {
+        qsizetype length = std::min(kLogPiece, line.size() - at);
+        if (at + length < line.size() && line.at(at + length - 1).isHighSurrogate())
+            --length; // a character outside the basic plane stays in one piece
+        if (at > 0)
+            pieces += u'\n';
+        pieces += QStringView(line).mid(at, length);
+        at += length;
+    }
+    Memo1->appendPlainText(pieces);
 }
 
 QStringList TF_Main::DeletionList() const

@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <new>
+#include <stdexcept>
 
 namespace pinsync {
 
@@ -37,6 +38,9 @@ std::optional<QString> CatchError(const std::function<void()>& command, QString*
         return error.text();
     } catch (const std::bad_alloc&) {
         // Never the library's "std::bad_alloc": a sentence the user understands.
+        return kOutOfMemoryText;
+    } catch (const std::length_error&) {
+        // A container asked to grow past what it can hold: memory, too, to the user.
         return kOutOfMemoryText;
     } catch (const std::exception& error) {
         return QString::fromLocal8Bit(error.what());

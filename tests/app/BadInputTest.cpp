@@ -1,6 +1,7 @@
 // What the window does with input that is not what it expects: paths that are no regular
 // files, a command that runs out of memory, texts too long for a message box, a table file
 // with a stray quote, and path histories that would grow without end.
+#include "PinTableView.h"
 #include "UF_Main.h"
 #include "WindowSupport.h"
 #include "WindowTestSupport.h"
@@ -19,7 +20,9 @@
 #include <QTableView>
 #include <QTest>
 
+#include <functional>
 #include <new>
+#include <stdexcept>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -133,8 +136,9 @@ TEST_F(BadInput, PathsThatAreNoRegularFilesAreRefusedAtOnce)
         EXPECT_EQ(loaded[0].text, error);
     }
     const qint64 residentAfter = ResidentKiB();
-    if (residentBefore > 0 && residentAfter > 0)
+    if (residentBefore > 0 && residentAfter > 0) {
         EXPECT_LT(residentAfter - residentBefore, 64 * 1024) << "KiB grown";
+    }
 }
 #endif
 
@@ -148,19 +152,24 @@ TEST_F(BadInput, ACommandOutOfMemoryLeavesTheTablesAsTheyWere)
     const std::vector<QStringList> qsfBefore = Rows(F_Main->QsfTable());
     ASSERT_EQ(qsfBefore.size(), 5u);
 
-    const auto boxes = CloseMessageBoxes([] {
-        F_Main->RunCommand([] {
-            F_Main->QsfTable().ClearGrid();
-            F_Main->NetTable().AppendRecord({"x", "y"});
-            throw std::bad_alloc();
+    const std::vector<std::function<void()>> failures = {
+        [] { throw std::bad_alloc(); },
+        [] { throw std::length_error("vector::reserve"); },
+    };
+    for (const auto& fail : failures) {
+        const auto boxes = CloseMessageBoxes([&] {
+            F_Main->RunCommand([&] {
+                F_Main->QsfTable().ClearGrid();
+                F_Main->NetTable().AppendRecord({"x", "y"});
+                fail();
+            });
         });
-    });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, kOutOfMemoryText);
-    EXPECT_FALSE(boxes[0].text.contains(QStringLiteral("bad_alloc")));
-    EXPECT_EQ(Rows(F_Main->NetTable()), netBefore);
-    EXPECT_EQ(Rows(F_Main->QsfTable()), qsfBefore);
-    EXPECT_EQ(F_Main->SG_QSF_Pins->model()->rowCount(), 5) << "the view shows them again";
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, kOutOfMemoryText);
+        EXPECT_EQ(Rows(F_Main->NetTable()), netBefore);
+        EXPECT_EQ(Rows(F_Main->QsfTable()), qsfBefore);
+        EXPECT_EQ(F_Main->SG_QSF_Pins->model()->rowCount(), 5) << "the view shows them again";
+    }
 }
 
 TEST(MessageBoxText, LongTextsAreCutWithAnEllipsis)
@@ -188,7 +197,10 @@ TEST_F(BadInput, AMillionCharacterLineMakesAShortBoxAndAWholeLogLine)
     const QString error = UserError::NotValidInteger(QString::fromLatin1(longLine)).text();
     EXPECT_EQ(boxes[0].text, MessageBoxText(error));
     EXPECT_LE(boxes[0].text.size(), kMessageBoxTextLimit);
-    EXPECT_EQ(Log(), QStringList{QStringLiteral("long.tlb:1: ") + error});
+    // The log shows it in pieces of a thousand characters, every character there.
+    const QStringList log = Log();
+    EXPECT_EQ(log.join(QString()), QStringLiteral("long.tlb:1: ") + error);
+    EXPECT_EQ(log.size(), (error.size() + 12 + 999) / 1000);
 }
 
 // A message that knows no line is logged whole only when the box had to cut it.

@@ -361,6 +361,11 @@ TEST(TableFile, HandMadeLines)
          {"1", "h,h,h,h,h", "1,\"A,,x", "2,B\",C"},
          {{"1", "A,,x", "", "", ""}, {"2", "B\"", "C", "", ""}},
          {"3" + cut}},
+        {"two open quotes leading to one close: the first would give other items than the "
+         "header, the second fits",
+         {"1", "h,h", "p,\"a", "q\",\"r", "s\""},
+         {{"p", "a", "", "", ""}, {"q\"", "r\r\ns", "", "", ""}},
+         {"3" + cut}},
         {"a stray quote in the header: no count to hold records to",
          {"1", "h,\"h", "1,\"A", "B\""},
          {{"1", "A\r\nB", "", "", ""}},
