@@ -53,7 +53,12 @@ QFont TF_BDF_File::PreviewFont()
 
 pinsync::TextMeasure TF_BDF_File::Measure() const
 {
-    return [metrics = QFontMetrics(font())](const QString& text) {
+    return MeasureIn(font());
+}
+
+pinsync::TextMeasure TF_BDF_File::MeasureIn(const QFont& font)
+{
+    return [metrics = QFontMetrics(font)](const QString& text) {
         return metrics.horizontalAdvance(text);
     };
 }

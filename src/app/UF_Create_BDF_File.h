@@ -23,6 +23,8 @@ public:
     // Text widths in the window's font as it is now; the generated pin blocks are
     // stretched by the widths of their names.
     pinsync::TextMeasure Measure() const;
+    // Measures text in the given font, in pixels.
+    static pinsync::TextMeasure MeasureIn(const QFont& font);
 
     QPlainTextEdit* ME_BDF_text = nullptr;
     QMenu* PopupMenu1 = nullptr;

@@ -28,7 +28,12 @@
 
 TF_Main* F_Main = nullptr;
 
-const QString TF_Main::kNetListFilter = QStringLiteral("Net List (*.net)|*.net|All(*.*)|*.*");
+// The dialect is told by the content, so the later entries only narrow what the dialog lists.
+const QString TF_Main::kNetListFilter = QStringLiteral(
+    "Net List (*.net)|*.net|All(*.*)|*.*|KiCad netlist(*.net)|*.net"
+    "|OrCAD PCB II(*.net;*.nt1)|*.net;*.nt1|Allegro expanded netlist(pstxnet.dat)|pstxnet.dat"
+    "|Telesis(*.net;*.tel)|*.net;*.tel|PADS ASCII(*.asc;*.net)|*.asc;*.net"
+    "|Cadnetix(*.net)|*.net");
 const QString TF_Main::kTablesFilter = QStringLiteral("TLB|*.TLB|All|*.*");
 
 // Log lines go to Memo1.

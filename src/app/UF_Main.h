@@ -272,6 +272,7 @@ public:
     QCheckBox* CH_DeleteSubStringWhenLoad = nullptr;
     QCheckBox* CH_Delete_Skobki = nullptr;
     QCheckBox* CH_RenameEverywhere = nullptr;
+    QCheckBox* CH_StripSheetPath = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;

@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,9 +25,7 @@ pinsync::TextMeasure PreviewMeasure()
 {
     if (F_BDF_File != nullptr)
         return F_BDF_File->Measure();
-    return [metrics = QFontMetrics(TF_BDF_File::PreviewFont())](const QString& text) {
-        return metrics.horizontalAdvance(text);
-    };
+    return TF_BDF_File::MeasureIn(TF_BDF_File::PreviewFont());
 }
 
 // The generation options as the main window's controls and the deletion list hold them now.

@@ -25,6 +25,7 @@ pinsync::NetListOptions TF_Main::CurrentNetListOptions() const
     options.equalDesignator = CH_Equal_DesName->isChecked();
     options.withoutRepeats = CH_BezPovtoreniy->isChecked();
     options.deleteSubStrings = CH_DeleteSubStringWhenLoad->isChecked();
+    options.stripSheetPath = CH_StripSheetPath->isChecked();
     options.deletionList = DeletionList();
     return options;
 }

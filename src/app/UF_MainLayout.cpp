@@ -243,6 +243,9 @@ QWidget* TF_Main::BuildTopPanel()
     options->addWidget(CH_Bus, 5, 1);
     options->addWidget(CH_DeletesSubStrings, 6, 1);
     options->addWidget(CH_DelDiffinBDF, 7, 1);
+    CH_StripSheetPath =
+        MakeCheck(panel, QStringLiteral("CH_StripSheetPath"), QStringLiteral("Без пути листа"));
+    options->addWidget(CH_StripSheetPath, 1, 1);
     options->setRowStretch(8, 1);
 
     // The pin commands and the table commands, with the generation options under them.

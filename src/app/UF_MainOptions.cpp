@@ -1,5 +1,5 @@
 // options.ini beside the executable: the window's place, the QSF panel's height, the path
-// histories, two edits and the thirteen check boxes, one section per control; then the pin
+// histories, two edits and the check boxes, one section per control; then the pin
 // report's path box.
 #include "UF_Main.h"
 
@@ -93,7 +93,7 @@ void SavePathBox(pinsync::IniBatch& ini, const QComboBox& box, const QString& se
 }
 
 // The check boxes kept in the file, in the file's order.
-std::array<QCheckBox*, 13> SavedCheckBoxes(const TF_Main& window)
+std::array<QCheckBox*, 14> SavedCheckBoxes(const TF_Main& window)
 {
     return {window.CH_BezPovtoreniy,     window.CH_Bus,
             window.CH_DeletesSubStrings, window.CH_Equal_DesName,
@@ -101,7 +101,7 @@ std::array<QCheckBox*, 13> SavedCheckBoxes(const TF_Main& window)
             window.CH_AnyTypePin,        window.CH_DeleteSubStringWhenLoad,
             window.CH_NetFind,           window.CH_QSF_Find,
             window.CH_AddPinName,        window.CH_Delete_Skobki,
-            window.CH_RenameEverywhere};
+            window.CH_RenameEverywhere,  window.CH_StripSheetPath};
 }
 
 } // namespace

@@ -77,10 +77,10 @@ void TF_Main::B_CheckSwapsClick()
         const QString path = CB_PathPinReport->currentText();
         const pinsync::PinReport report = pinsync::LoadPinReport(path);
         AddPathToHistory(CB_PathPinReport, path);
-        // The assignment readers keep no I/O standards yet: each signal is judged by the
-        // standard the report gives its old ball.
+        // A signal is judged by the I/O standard its assignment file gives, else by the
+        // one the report gives its old ball.
         std::vector<pinsync::SwapVerdict> verdicts =
-            pinsync::JudgeSwaps(m_qsfTable, report, QHash<QString, QString>());
+            pinsync::JudgeSwaps(m_qsfTable, report, m_ioStandards);
         AppendLog(QStringLiteral("Проверка свопов: ") + SwapsSummary(verdicts));
         F_Swaps->ShowVerdicts(std::move(verdicts));
         ShowWindow(F_Swaps);

@@ -54,10 +54,10 @@ protected:
 };
 
 const char* const kCheckBoxOrder[] = {
-    "CH_BezPovtoreniy",   "CH_Bus",          "CH_DeletesSubStrings", "CH_Equal_DesName",
-    "CH_DelDiffinBDF",    "CH_WithConnects", "CH_AnyTypePin",        "CH_DeleteSubStringWhenLoad",
-    "CH_NetFind",         "CH_QSF_Find",     "CH_AddPinName",        "CH_Delete_Skobki",
-    "CH_RenameEverywhere"};
+    "CH_BezPovtoreniy",    "CH_Bus",           "CH_DeletesSubStrings", "CH_Equal_DesName",
+    "CH_DelDiffinBDF",     "CH_WithConnects",  "CH_AnyTypePin",        "CH_DeleteSubStringWhenLoad",
+    "CH_NetFind",          "CH_QSF_Find",      "CH_AddPinName",        "CH_Delete_Skobki",
+    "CH_RenameEverywhere", "CH_StripSheetPath"};
 
 // The example of a file written after one netlist and one QSF file were chosen: sections
 // in the order their entries were first written, one line per entry, CR LF.
@@ -124,7 +124,8 @@ TEST_F(Options, ARestartRestoresWhatTheUserLeft)
     F_Main->LE_AddPinName->setText(QStringLiteral(" pre=fix "));
     F_Main->LE_SignalName->setText(QStringLiteral("not kept"));
     const QStringList toggled = {"CH_BezPovtoreniy", "CH_Bus",           "CH_AnyTypePin",
-                                 "CH_QSF_Find",      "CH_Delete_Skobki", "CH_RenameEverywhere"};
+                                 "CH_QSF_Find",      "CH_Delete_Skobki", "CH_RenameEverywhere",
+                                 "CH_StripSheetPath"};
     for (const QString& name : toggled)
         Check(name.toLatin1().constData())->toggle();
     F_Main->move(60, 40);

@@ -177,6 +177,28 @@ TEST_F(PathCommands, NetlistOptionsAreTakenFromTheControlsAtTheLoad)
     }
 }
 
+// "Без пути листа" shows hierarchical net names without their sheet path; off at the start.
+TEST_F(PathCommands, TheSheetPathOptionStripsHierarchicalNamesAtTheLoad)
+{
+    F_Main->CB_PathNetList->setEditText(Scratch(QStringLiteral("netlist/kicad_e_quoted.net")));
+    F_Main->LE_DesNameFpga->setText(QStringLiteral("U1"));
+    F_Main->CH_Equal_DesName->setChecked(true);
+    EXPECT_FALSE(F_Main->CH_StripSheetPath->isChecked());
+    EXPECT_EQ(F_Main->CH_StripSheetPath->text(), QStringLiteral("Без пути листа"));
+    for (const bool strip : {false, true}) {
+        SCOPED_TRACE(strip ? "stripped" : "as written");
+        F_Main->CH_StripSheetPath->setChecked(strip);
+        const auto boxes =
+            CloseMessageBoxes([] { QTest::mouseClick(F_Main->B_LoadNetList, Qt::LeftButton); });
+        EXPECT_TRUE(boxes.empty());
+        ASSERT_GT(NetModel().rowCount(), 3);
+        EXPECT_EQ(ModelRow(NetModel(), 1).at(1),
+                  strip ? QStringLiteral("DDR3_A0") : QStringLiteral("/FPGA/DDR3_A0"));
+        EXPECT_EQ(ModelRow(NetModel(), 2).at(1),
+                  strip ? QStringLiteral("LED out 1") : QStringLiteral("/FPGA/LED out 1"));
+    }
+}
+
 // The Load button (and a choice from the list) shows the error in a message box; the
 // table stays as far as it was written, the count label keeps its text.
 TEST_F(PathCommands, NetlistErrorsOfTheButtonsAreShownInAMessageBox)
@@ -247,7 +269,13 @@ TEST_F(PathCommands, TheNetlistDialogStartsBesideTheCurrentPathAndListsEveryChoi
     ASSERT_EQ(m_requests.size(), 3u);
     for (const FileDialogRequest& request : m_requests) {
         EXPECT_EQ(request.objectName, QStringLiteral("OD_PathNetList"));
-        EXPECT_EQ(request.filterText, QStringLiteral("Net List (*.net)|*.net|All(*.*)|*.*"));
+        // The described entries keep their places; the dialects follow them.
+        EXPECT_TRUE(
+            request.filterText.startsWith(QStringLiteral("Net List (*.net)|*.net|All(*.*)|*.*|")));
+        const QStringList filters = QtNameFilters(request.filterText);
+        for (const char* dialect :
+             {"KiCad", "OrCAD PCB II", "Allegro", "Telesis", "PADS", "Cadnetix"})
+            EXPECT_EQ(filters.filter(QLatin1String(dialect)).size(), 1) << dialect;
     }
     EXPECT_EQ(m_requests[0].startFolder, TF_Main::ExecutableFolder()) << "empty box";
     EXPECT_EQ(m_requests[2].startFolder, folder) << "the folder of the path in the box";

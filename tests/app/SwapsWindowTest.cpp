@@ -145,6 +145,25 @@ TEST_F(SwapsWindow, CheckSwapsThenWriteTheAcceptedOnes)
                                           + ScratchPath(QStringLiteral("top_new.qsf")));
 }
 
+// The I/O standard the assignment file gives outweighs the report's: uart_rx at 1.8 V
+// cannot move within a 3.3 V bank.
+TEST_F(SwapsWindow, TheAssignmentFilesStandardDecidesTheVerdict)
+{
+    QByteArray qsf = ReadBytes(m_qsf);
+    qsf.append("\nset_instance_assignment -name IO_STANDARD \"1.8 V\" -to uart_rx\n");
+    WriteBytes(m_qsf, qsf);
+    LoadBoard();
+    const auto boxes = CloseMessageBoxes([] { F_Main->B_CheckSwaps->click(); });
+    ASSERT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
+    const QAbstractItemModel* model = F_Swaps->SG_Swaps->model();
+    ASSERT_EQ(model->rowCount(), 5);
+    EXPECT_EQ(Cell(model, 2, SwapsModel::Signal), QStringLiteral("uart_rx"));
+    EXPECT_EQ(Cell(model, 2, SwapsModel::IoStandard), QStringLiteral("1.8 V"));
+    EXPECT_EQ(Cell(model, 2, SwapsModel::Verdict), QStringLiteral("ошибка"));
+    EXPECT_EQ(Cell(model, 1, SwapsModel::IoStandard), QStringLiteral("3.3-V LVTTL"))
+        << "a signal without a standard in the file keeps the report's";
+}
+
 TEST_F(SwapsWindow, ATableChangedSinceTheCheckIsNotWritten)
 {
     LoadBoard();
