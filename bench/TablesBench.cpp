@@ -1,10 +1,13 @@
 // Table tools on a 100,000-row QSF table: the table file saved and loaded through a
-// temporary folder, a find that scans every cell without a match, and the clipboard text.
+// temporary folder, a find that scans every cell without a match, the clipboard text, and
+// the undo step of a command (the copy from before it, the difference, the swap back).
 // Also a table file of 100,000 lines that each leave a quote open and none closes: read in
 // time proportional to its lines (about as long as the file of whole rows), not their square.
 #include "core/PinTable.h"
 #include "formats/tlb/TableFile.h"
 #include "tables/ClipboardText.h"
+#include "tables/RowEditing.h"
+#include "tables/TableDelta.h"
 #include "tables/TableFind.h"
 
 #include <QTemporaryDir>
@@ -91,6 +94,48 @@ void BM_CopyAndPaste(benchmark::State& state)
     state.counters["rows"] = target.RowCount();
 }
 
+// A command that changes three rows: the window keeps the table as it was, the command
+// writes, and the step keeps the difference.
+void BM_UndoStepOfThreeRows(benchmark::State& state)
+{
+    pinsync::PinTable table = GenerateQsfTable(static_cast<int>(state.range(0)));
+    int row = 1;
+    for (auto _ : state) {
+        const pinsync::PinTable before = table;
+        pinsync::SetPinType(table, row, row + 2,
+                            row % 2 == 0 ? QStringLiteral("Input") : QStringLiteral("Output"));
+        benchmark::DoNotOptimize(pinsync::TableDelta::Between(before, table));
+        row = row % 1000 + 1;
+    }
+}
+
+// A command that changes nothing (find, save): the copy from before it is all it costs.
+void BM_UndoStepOfNoChange(benchmark::State& state)
+{
+    const pinsync::PinTable table = GenerateQsfTable(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const pinsync::PinTable before = table;
+        benchmark::DoNotOptimize(pinsync::TableDelta::Between(before, table).IsEmpty());
+    }
+}
+
+// A file read over the table: every tenth row differs in one cell, and the new table has
+// a thousand rows more. The step is made once; the iterations undo and redo it.
+void BM_UndoAndRedoOfAReload(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    const pinsync::PinTable before = GenerateQsfTable(rows);
+    pinsync::PinTable table = GenerateQsfTable(rows + 1000);
+    for (int row = 1; row < rows; row += 10)
+        table.SetCell(2, row, QStringLiteral("renamed"));
+    pinsync::TableDelta delta = pinsync::TableDelta::Between(before, table);
+    state.counters["kept"] = static_cast<double>(delta.KeptCells());
+    for (auto _ : state) {
+        delta.Swap(table);
+        delta.Swap(table);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_SaveTableFile)->Arg(100'000)->Unit(benchmark::kMillisecond);
@@ -99,4 +144,7 @@ BENCHMARK(BM_ReadTableFileOfOpenQuotes)->Arg(100'000)->Unit(benchmark::kMillisec
 BENCHMARK(BM_FindNextNoMatch)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindPreviousNoMatch)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyAndPaste)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoStepOfThreeRows)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoStepOfNoChange)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoAndRedoOfAReload)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

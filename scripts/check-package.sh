@@ -41,4 +41,26 @@ out=$("$scratch/root/usr/bin/pinsync" --version)
 [[ "$out" == "pinsync $version" ]] || { echo "pinsync --version says '$out'"; exit 1; }
 zcat "$scratch/root/usr/share/man/man1/pinsync-cli.1.gz" | grep -q "^.TH PINSYNC-CLI 1" \
   || { echo "the man page has no title line"; exit 1; }
+# Started by a user who cannot write beside the installed executable, the window keeps its
+# files in that user's home and writes nothing into the installed tree.
+if [[ $(id -u) -eq 0 ]] && id nobody >/dev/null 2>&1 && command -v Xvfb >/dev/null; then
+  chmod 755 "$scratch"
+  home="$scratch/home"
+  mkdir -p "$home"
+  chown nobody "$home"
+  before=$(find "$scratch/root" -printf '%p %s %T@\n' | sort)
+  display=:$((90 + RANDOM % 100))
+  Xvfb "$display" -ac -screen 0 800x600x24 >/dev/null 2>&1 &
+  xvfb=$!
+  sleep 1
+  status=0
+  runuser -u nobody -- env -i HOME="$home" DISPLAY="$display" PATH=/usr/bin:/bin \
+    timeout 3 "$scratch/root/usr/bin/pinsync" >/dev/null 2>&1 || status=$?
+  kill "$xvfb" 2>/dev/null || true
+  [[ $status -eq 124 ]] || { echo "pinsync did not keep running as a user (exit $status)"; exit 1; }
+  after=$(find "$scratch/root" -printf '%p %s %T@\n' | sort)
+  [[ "$before" == "$after" ]] || { echo "pinsync wrote into the installed tree"; exit 1; }
+  [[ -d "$home/.config/PinSync" && -d "$home/.local/share/PinSync" ]] \
+    || { echo "pinsync made no folders of its own in the user's home"; exit 1; }
+fi
 echo "$(basename "$deb"): contents, dependencies, desktop entry, metainfo and --version checked"

@@ -20,6 +20,9 @@ PinTableView::PinTableView(QWidget* parent) : QTableView(parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setHighlightSections(false);
+    // A click on a column's header selects nothing: the row commands act on the rows the
+    // user selected, and a whole column would stand for every row of the table.
+    horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setMinimumSectionSize(4);
     UpdateRowHeight();
 }

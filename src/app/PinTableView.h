@@ -13,7 +13,8 @@ namespace pinsync {
 
 // A grid over a PinTableModel: the model's row 0 is shown as the horizontal header (the
 // row itself hidden), rows have one fixed default height (nothing is measured per row, so
-// 100,000 rows load fast), cells are selected in ranges and never edited in place.
+// 100,000 rows load fast), cells are selected in ranges (a header click selects nothing)
+// and never edited in place.
 class PinTableView : public QTableView {
     Q_OBJECT
 

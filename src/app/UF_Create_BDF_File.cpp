@@ -66,7 +66,7 @@ pinsync::TextMeasure TF_BDF_File::MeasureIn(const QFont& font)
 void TF_BDF_File::N1Click()
 {
     const std::optional<pinsync::FileChoice> choice = pinsync::AskSaveFileName(
-        this, {QStringLiteral("SaveDialog1"), QString(), TF_Main::ExecutableFolder(), 1});
+        this, {QStringLiteral("SaveDialog1"), QString(), TF_Main::OutputFolder(), 1});
     if (!choice)
         return;
     const QStringList lines = pinsync::MemoLines(*ME_BDF_text);

@@ -1,7 +1,10 @@
 #include "UF_Main.h"
 
+#include "FilePlaces.h"
+
 #include "PinTableModel.h"
 #include "PinTableView.h"
+#include "TableUndo.h"
 #include "UF_AddToPinName.h"
 #include "UF_Create_BDF_File.h"
 #include "UF_DeleteStringsInBDF.h"
@@ -25,6 +28,7 @@
 #include <algorithm>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 TF_Main* F_Main = nullptr;
 
@@ -72,6 +76,8 @@ TF_Main::TF_Main(QWidget* parent)
       m_messageReport(std::make_unique<MessageReport>(*this))
 {
     BuildControls();
+    // Files dropped anywhere on the window are taken (UF_MainDrop.cpp).
+    setAcceptDrops(true);
     LoadOptions();
     m_netTable.SetHeaders(pinsync::NetTableHeaders());
     m_qsfTable.SetHeaders(pinsync::QsfTableHeaders());
@@ -94,9 +100,24 @@ QString TF_Main::ExecutableFolder()
     return pinsync::FolderOfPath(QCoreApplication::applicationDirPath() + QDir::separator());
 }
 
+namespace {
+
+const pinsync::FilePlaces& Places()
+{
+    static const pinsync::FilePlaces places = pinsync::FilePlacesFor(TF_Main::ExecutableFolder());
+    return places;
+}
+
+} // namespace
+
+QString TF_Main::OutputFolder()
+{
+    return Places().outputFolder;
+}
+
 QString TF_Main::OptionsPath()
 {
-    return ExecutableFolder() + QStringLiteral("options.ini");
+    return Places().optionsPath;
 }
 
 void TF_Main::RunCommand(const std::function<void()>& command, ErrorReport report)
@@ -107,15 +128,15 @@ void TF_Main::RunCommand(const std::function<void()>& command, ErrorReport repor
     }
     m_report = report;
     ++m_commandDepth;
+    // What the command changes in the tables becomes one undo step.
+    pinsync::TableHistory::Before before = m_history->Take();
     QString placedText;
     const std::optional<QString> error = pinsync::CatchError(
         [&] {
             // A command that runs out of memory leaves the tables as they were before it.
-            pinsync::PinTable netBefore = m_netTable;
-            pinsync::PinTable qsfBefore = m_qsfTable;
             const auto restore = [&] {
-                m_netTable = std::move(netBefore);
-                m_qsfTable = std::move(qsfBefore);
+                m_netTable = before.net;
+                m_qsfTable = before.qsf;
             };
             try {
                 command();
@@ -128,6 +149,7 @@ void TF_Main::RunCommand(const std::function<void()>& command, ErrorReport repor
             }
         },
         &placedText);
+    m_history->Record(std::move(before));
     --m_commandDepth;
     m_report = ErrorReport::MessageBox;
     RefreshTables();
@@ -248,7 +270,7 @@ void TF_Main::B_DeleteInBDFStringsClick()
 
 void TF_Main::B_OpenCurDirectoryClick()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ExecutableFolder()));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(OutputFolder()));
 }
 
 void TF_Main::SG_PinsContextPopup()
@@ -311,6 +333,7 @@ void TF_Main::ConnectCommands()
     ConnectBdfCommands();
     ConnectTablesCommands();
     ConnectQsfCommands();
+    ConnectUndoCommands();
 }
 
 void createForms()

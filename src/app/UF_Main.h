@@ -6,6 +6,7 @@
 #include "core/Sinks.h"
 #include "core/UserError.h"
 #include "formats/PinAssignmentFiles.h"
+#include "formats/ReaderChoice.h"
 #include "formats/netlist/TangoNetList.h"
 #include "pinmap/SwapVerdicts.h"
 #include "tables/TableFind.h"
@@ -35,6 +36,8 @@ class QStyleOptionViewItem;
 namespace pinsync {
 class PinTableModel;
 class PinTableView;
+class TableHistory;
+class TableUndoTarget;
 } // namespace pinsync
 
 // The main window: both pin tables, the message log, the path boxes, the options and the
@@ -82,9 +85,11 @@ public:
     QStringList DeletionList() const;
     // The netlist options as the check boxes and edits hold them now.
     pinsync::NetListOptions CurrentNetListOptions() const;
-    // The folder of the running executable, ending with the path separator; options.ini
-    // and the generated files go there.
+    // The folder of the running executable, ending with the path separator.
     static QString ExecutableFolder();
+    // Where options.ini and the generated files go: beside the executable, or in the
+    // user's folders when the program is installed (FilePlaces.h).
+    static QString OutputFolder();
     static QString OptionsPath();
 
     // The filter texts of the netlist and table-file dialogs (the QSF dialog's is
@@ -201,6 +206,37 @@ public:
 private:
     void ConnectSwapCommands();
     QWidget* BuildPinReportGroup(QWidget* parent);
+    // Names path in the pin-report box (joining its history) and reads it at once.
+    void ChoosePinReport(const QString& path);
+
+    // UF_MainDrop.cpp: files dropped on the window.
+public:
+    // Reads a dropped file as if it had been chosen in the box it belongs to; target is
+    // the widget it was dropped on (a TLB file goes into the table under it).
+    void OpenDroppedFile(const QString& path, const QWidget* target);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Reads a TLB file into the net or the QSF table, as "Загрузить таблицу из TLB файла".
+    void LoadTableFileInto(bool qsf, const QString& path);
+    // Lists path in the netlist or QSF box and reads it, as a choice in its dialog does.
+    void ChooseNetListPath(const QString& path);
+    void ChooseQsfPath(const QString& path, pinsync::QsfPathReader reader);
+
+    // UF_MainUndo.cpp: undo and redo of the commands that change the tables.
+public slots:
+    void A_UndoClick();
+    void A_RedoClick();
+
+public:
+    pinsync::TableHistory& History() noexcept;
+
+private:
+    class UndoTarget;
+    void ConnectUndoCommands();
 
 public:
     // options.ini: LoadOptions runs once in the constructor and never fails (whatever the
@@ -245,6 +281,9 @@ private:
     int m_qsfFilterIndex = 1;
     pinsync::PinTableModel* m_netModel = nullptr;
     pinsync::PinTableModel* m_qsfModel = nullptr;
+    // Declared after the tables, so the steps go before what they point at.
+    std::unique_ptr<pinsync::TableUndoTarget> m_undoTarget;
+    std::unique_ptr<pinsync::TableHistory> m_history;
 
 public:
     // The controls, named as their objectName.
@@ -328,6 +367,8 @@ public:
     QAction* MI_Type_Output = nullptr;
     QAction* MI_Type_Bidir = nullptr;
     QAction* Non1 = nullptr;
+    QAction* A_Undo = nullptr;
+    QAction* A_Redo = nullptr;
 };
 
 extern TF_Main* F_Main;

@@ -125,15 +125,18 @@ void TF_Main::CB_PathNetListChange()
 void TF_Main::B_PathNetListClick()
 {
     const QString current = CB_PathNetList->currentText();
-    const pinsync::FileDialogRequest request{QStringLiteral("OD_PathNetList"), kNetListFilter,
-                                             current.isEmpty() ? ExecutableFolder()
-                                                               : pinsync::FolderOfPath(current),
-                                             m_netListFilterIndex};
+    const pinsync::FileDialogRequest request{
+        QStringLiteral("OD_PathNetList"), kNetListFilter,
+        current.isEmpty() ? OutputFolder() : pinsync::FolderOfPath(current), m_netListFilterIndex};
     const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
     if (!choice)
         return;
     m_netListFilterIndex = choice->filterIndex;
-    const QString path = QDir::toNativeSeparators(choice->path);
+    ChooseNetListPath(QDir::toNativeSeparators(choice->path));
+}
+
+void TF_Main::ChooseNetListPath(const QString& path)
+{
     RunCommand([this, &path] {
         m_netTable.ClearGrid();
         // A path chosen again moves to the top of the history.
@@ -166,20 +169,23 @@ void TF_Main::B_PathQSFClick()
     const QString current = CB_PathQSF->currentText();
     const pinsync::FileDialogRequest request{
         QStringLiteral("OD_PathQSF"), pinsync::kQsfDialogFilter,
-        current.isEmpty() ? ExecutableFolder() : pinsync::FolderNameOfPath(current),
-        m_qsfFilterIndex};
+        current.isEmpty() ? OutputFolder() : pinsync::FolderNameOfPath(current), m_qsfFilterIndex};
     const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
     if (!choice)
         return;
     m_qsfFilterIndex = choice->filterIndex;
-    const QString path = QDir::toNativeSeparators(choice->path);
-    const int filterEntry = choice->filterIndex;
-    RunCommand([this, &path, filterEntry] {
+    // The filter entry decides which reader runs, not the file's extension.
+    ChooseQsfPath(QDir::toNativeSeparators(choice->path),
+                  pinsync::ReaderForFilterEntry(choice->filterIndex));
+}
+
+void TF_Main::ChooseQsfPath(const QString& path, pinsync::QsfPathReader reader)
+{
+    RunCommand([this, &path, reader] {
         m_qsfTable.ClearGrid();
         CB_PathQSF->setEditText(path);
         AddPathToHistory(CB_PathQSF, path);
-        // The filter entry decides which reader runs, not the file's extension.
-        RunQsfPathReader(*this, pinsync::ReaderForFilterEntry(filterEntry));
+        RunQsfPathReader(*this, reader);
     });
 }
 

@@ -50,7 +50,7 @@ void TF_Main::Button4Click()
 {
     RunCommand([this] {
         pinsync::WriteQsfAssignments(m_qsfTable, pinsync::kQsfPinColumn, pinsync::kQsfSignalColumn,
-                                     ExecutableFolder() + pinsync::kQsfAssignmentsFileName);
+                                     OutputFolder() + pinsync::kQsfAssignmentsFileName);
     });
 }
 

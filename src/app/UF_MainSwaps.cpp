@@ -51,11 +51,15 @@ void TF_Main::B_PathPinReportClick()
     const QString current = CB_PathPinReport->currentText();
     const pinsync::FileDialogRequest request{
         QStringLiteral("OD_PathPinReport"), kPinReportFilter,
-        current.isEmpty() ? ExecutableFolder() : pinsync::FolderOfPath(current), 1};
+        current.isEmpty() ? OutputFolder() : pinsync::FolderOfPath(current), 1};
     const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
     if (!choice)
         return;
-    const QString path = QDir::toNativeSeparators(choice->path);
+    ChoosePinReport(QDir::toNativeSeparators(choice->path));
+}
+
+void TF_Main::ChoosePinReport(const QString& path)
+{
     AddPathToHistory(CB_PathPinReport, path);
     CB_PathPinReport->setCurrentIndex(CB_PathPinReport->findText(path, Qt::MatchExactly));
     // Read at once, so that a wrong file is told now and not at the check.

@@ -78,15 +78,36 @@ private:
     TF_Main& m_window;
 };
 
+// Whether any cell of the row within the range's columns can be selected.
+bool RowSelectable(const QItemSelectionRange& range, int row)
+{
+    const QAbstractItemModel* model = range.model();
+    for (int col = range.left(); model != nullptr && col <= range.right(); ++col) {
+        if (model->flags(model->index(row, col, range.parent())) & Qt::ItemIsSelectable)
+            return true;
+    }
+    return false;
+}
+
 // The rows a row command works on: every row of the view's selection, as runs of
 // consecutive rows from top to bottom, or the current cell's row when nothing is selected.
-// Rows between two separately selected ranges are not part of any run.
+// Rows between two separately selected ranges are not part of any run. A range that
+// selecting everything made also spans the header row, which no one can select: it is
+// left out.
 std::vector<std::pair<int, int>> SelectedRowRuns(const QTableView& view)
 {
     std::vector<std::pair<int, int>> ranges;
     if (const QItemSelectionModel* selection = view.selectionModel()) {
-        for (const QItemSelectionRange& range : selection->selection())
-            ranges.emplace_back(range.top(), range.bottom());
+        for (const QItemSelectionRange& range : selection->selection()) {
+            int top = range.top();
+            int bottom = range.bottom();
+            while (top <= bottom && !RowSelectable(range, top))
+                ++top;
+            while (bottom >= top && !RowSelectable(range, bottom))
+                --bottom;
+            if (top <= bottom)
+                ranges.emplace_back(top, bottom);
+        }
     }
     if (ranges.empty()) {
         const QModelIndex current = view.currentIndex();
@@ -181,11 +202,15 @@ void TF_Main::IM_LoadTablesClick()
 {
     const bool qsf = PopupTable == 1;
     const pinsync::FileDialogRequest request{QStringLiteral("OD_Tables"), kTablesFilter,
-                                             ExecutableFolder(), 1};
+                                             OutputFolder(), 1};
     const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
     if (!choice)
         return;
-    const QString path = choice->path;
+    LoadTableFileInto(qsf, choice->path);
+}
+
+void TF_Main::LoadTableFileInto(bool qsf, const QString& path)
+{
     RunCommand([this, qsf, &path] {
         pinsync::PinTableView* view = qsf ? SG_QSF_Pins : SG_Pins;
         const QModelIndex current = view->currentIndex();

@@ -6,15 +6,21 @@
 #include "core/TextFile.h"
 #include "core/U_parsstrings.h"
 #include "core/UserError.h"
+#include "formats/PinAssignmentFiles.h"
 #include "formats/blockfile/BdfFile.h"
-#include "formats/netlist/TangoNetList.h"
-#include "formats/qsf/QsfAssignments.h"
-#include "formats/qsf/QsfReader.h"
+#include "formats/netlist/NetListReader.h"
+#include "formats/pinreport/PinReport.h"
 #include "formats/qsf/QsfReplacement.h"
+#include "pinmap/BoardCheck.h"
 #include "pinmap/DuplicateSignals.h"
 #include "pinmap/PinCorrespondence.h"
+#include "pinmap/SwapVerdicts.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <optional>
+#include <utility>
 
 namespace pinsync::cli {
 
@@ -24,6 +30,55 @@ void Require(const QString& value, const QString& option)
 {
     if (value.isEmpty())
         throw UsageError{QStringLiteral("%1 is required").arg(option)};
+}
+
+const std::pair<const char*, NetListDialect> kNetListFormats[] = {
+    {"tango", NetListDialect::Tango},       {"kicad", NetListDialect::KiCad},
+    {"orcad", NetListDialect::OrcadPcb2},   {"allegro", NetListDialect::Allegro},
+    {"telesis", NetListDialect::Telesis},   {"pads", NetListDialect::Pads},
+    {"cadnetix", NetListDialect::Cadnetix},
+};
+
+const std::pair<const char*, ConstraintDialect> kDialects[] = {
+    {"qsf", ConstraintDialect::Qsf}, {"xdc", ConstraintDialect::Xdc},
+    {"lpf", ConstraintDialect::Lpf}, {"pcf", ConstraintDialect::Pcf},
+    {"cst", ConstraintDialect::Cst}, {"pdc", ConstraintDialect::Pdc},
+};
+
+// The netlist's nodes as the options pick them, in the dialect --netlist-format names or
+// the one the content tells. Errors name the file and, for a broken file, the line.
+void ReadNetListNodes(const Inputs& inputs, const NetListOptions& options, PinTable& table)
+{
+    Require(inputs.netlist, QStringLiteral("--netlist"));
+    std::optional<NetListDialect> dialect;
+    if (!inputs.netlistFormat.isEmpty()) {
+        for (const auto& [name, value] : kNetListFormats) {
+            if (inputs.netlistFormat == QLatin1String(name))
+                dialect = value;
+        }
+        if (!dialect)
+            throw UsageError{
+                QStringLiteral("--netlist-format must be one of %1, not '%2'")
+                    .arg(NetListFormatNames().join(QStringLiteral(", ")), inputs.netlistFormat)};
+    }
+    table.SetHeaders(NetTableHeaders());
+    const QString source = FileNameOfPath(inputs.netlist);
+    ReadingFile(source, [&] {
+        const QStringList lines = LoadLines(inputs.netlist).lines;
+        return dialect ? ReadNetList(*dialect, lines, source, options, table)
+                       : ReadNetList(lines, source, options, table);
+    });
+}
+
+// A designator that picks no node is a mistyped one: a check that passes on nothing would
+// hide it.
+[[noreturn]] void NoSuchPart(const Inputs& inputs)
+{
+    throw UsageError{
+        QStringLiteral("no node of %1 has a designator %2 %3")
+            .arg(inputs.netlist,
+                 inputs.prefix ? QStringLiteral("starting with") : QStringLiteral("equal to"),
+                 inputs.designator)};
 }
 
 // The board's connections to one part: one row per node, no nets merged, nothing deleted
@@ -37,25 +92,19 @@ PinTable ReadNetTable(const Inputs& inputs)
     options.equalDesignator = !inputs.prefix;
     options.withoutRepeats = false;
     PinTable table(PinTable::kNetColumns);
-    table.SetHeaders(NetTableHeaders());
-    LoadNetListFile(inputs.netlist, options, table);
+    ReadNetListNodes(inputs, options, table);
+    // The blank append row is the only row of a table that took no node.
+    if (table.RowCount() <= 2)
+        NoSuchPart(inputs);
     return table;
 }
 
-// The pin assignments, read without the backup copy the window makes: a check run from a
-// script leaves the project's folder as it was.
-PinTable ReadConstraintTable(const QString& path)
+// The pin assignments in the dialect the extension names, read without a backup copy.
+PinAssignmentFile ReadConstraints(const QString& path)
 {
     Require(path, QStringLiteral("--constraints"));
-    const QString extension = ExtensionOfPath(path).toLower();
-    if (extension != QLatin1String(".qsf"))
-        throw UsageError{
-            QStringLiteral("%1: not a pin-assignment file this tool reads (.qsf)").arg(path)};
-    PinTable table(PinTable::kQsfColumns);
-    table.SetHeaders(QsfTableHeaders());
     CollectingSink log;
-    ReadingFile(FileNameOfPath(path), [&] { ReadQsfLines(LoadLines(path).lines, {}, table, log); });
-    return table;
+    return ReadPinAssignmentFile(path, {}, log);
 }
 
 // Rows 1 to RowCount - 2: the blank append row is not a record of the file.
@@ -81,35 +130,78 @@ Outcome WithReport(Report report)
     return outcome;
 }
 
-struct SwapRow {
-    int row = 0;
-    QString signal;
-    QString from;
-    QString to;
+QString LevelName(Severity severity)
+{
+    switch (severity) {
+    case Severity::Ok:
+        return QStringLiteral("ok");
+    case Severity::Warning:
+        return QStringLiteral("warning");
+    case Severity::Error:
+        return QStringLiteral("error");
+    }
+    return QString();
+}
+
+// The swaps of the board against the assignments: every record whose board pin differs
+// from its assigned pin, in the file's row order, judged against the pin report when one
+// is given and "ok" without one.
+struct JudgedSwaps {
+    PinAssignmentFile constraints;
+    std::vector<SwapVerdict> verdicts;
 };
 
-// The correspondence: every record whose board pin differs from its assigned pin.
-std::vector<SwapRow> FindSwaps(const PinTable& netTable, PinTable& qsfTable)
+JudgedSwaps JudgeBoardSwaps(const Inputs& inputs)
 {
+    const PinTable netTable = ReadNetTable(inputs);
+    JudgedSwaps judged{ReadConstraints(inputs.constraints), {}};
+    std::optional<PinReport> report;
+    if (!inputs.pinReport.isEmpty())
+        report = LoadPinReport(inputs.pinReport);
+    PinTable& table = judged.constraints.table;
     CollectingSink log;
-    BuildPinCorrespondence(netTable, qsfTable, log);
-    std::vector<SwapRow> swaps;
-    ForEachRecord(qsfTable, [&](int row) {
-        const QString& to = qsfTable.Cell(kQsfNewPinColumn, row);
-        if (!PinTable::IsBlank(to))
-            swaps.push_back(
-                {row, qsfTable.Cell(kQsfSignalColumn, row), qsfTable.Cell(kQsfPinColumn, row), to});
+    BuildPinCorrespondence(netTable, table, log);
+    if (report) {
+        judged.verdicts = JudgeSwaps(table, *report, judged.constraints.ioStandards);
+        return judged;
+    }
+    ForEachRecord(table, [&](int row) {
+        SwapVerdict verdict;
+        verdict.row = row;
+        verdict.signal = table.Cell(kQsfSignalColumn, row);
+        verdict.oldPin = table.Cell(kQsfPinColumn, row);
+        verdict.newPin = table.Cell(kQsfNewPinColumn, row);
+        verdict.ioStandard = judged.constraints.ioStandards.value(verdict.signal);
+        if (!PinTable::IsBlank(verdict.newPin))
+            judged.verdicts.push_back(std::move(verdict));
     });
-    return swaps;
+    return judged;
 }
 
 } // namespace
+
+QStringList NetListFormatNames()
+{
+    QStringList names;
+    for (const auto& format : kNetListFormats)
+        names.append(QLatin1String(format.first));
+    return names;
+}
+
+QStringList DialectNames()
+{
+    QStringList names;
+    for (const auto& dialect : kDialects)
+        names.append(QLatin1String(dialect.first));
+    return names;
+}
 
 Outcome Netlist(const Inputs& inputs)
 {
     const PinTable table = ReadNetTable(inputs);
     Report report{QStringLiteral("rows"),
                   Names({"signal", "designator", "pin", "part", "description", "type"}),
+                  {},
                   {}};
     ForEachRecord(table, [&](int row) {
         report.records.push_back(
@@ -122,48 +214,123 @@ Outcome Netlist(const Inputs& inputs)
 
 Outcome Constraints(const Inputs& inputs)
 {
-    const PinTable table = ReadConstraintTable(inputs.constraints);
-    Report report{QStringLiteral("rows"), Names({"pin", "signal", "io_standard"}), {}};
-    ForEachRecord(table, [&](int row) {
+    const PinAssignmentFile file = ReadConstraints(inputs.constraints);
+    Report report{QStringLiteral("rows"), Names({"pin", "signal", "io_standard"}), {}, {}};
+    ForEachRecord(file.table, [&](int row) {
+        const QString& signal = file.table.Cell(kQsfSignalColumn, row);
         report.records.push_back(
-            {table.Cell(kQsfPinColumn, row), table.Cell(kQsfSignalColumn, row), QString()});
+            {file.table.Cell(kQsfPinColumn, row), signal, file.ioStandards.value(signal)});
     });
     return WithReport(std::move(report));
 }
 
 Outcome Swaps(const Inputs& inputs)
 {
-    const PinTable netTable = ReadNetTable(inputs);
-    PinTable qsfTable = ReadConstraintTable(inputs.constraints);
+    const JudgedSwaps judged = JudgeBoardSwaps(inputs);
     Report report{QStringLiteral("swaps"),
                   Names({"signal", "from", "to", "verdict", "reasons", "from_bank", "to_bank",
                          "io_standard"}),
+                  Names({"signal", "from", "to", "verdict", "from_bank", "to_bank", "io_standard",
+                         "reasons"}),
                   {}};
-    for (const SwapRow& swap : FindSwaps(netTable, qsfTable))
-        report.records.push_back({swap.signal, swap.from, swap.to, QStringLiteral("ok"),
-                                  QStringList(), QString(), QString(), QString()});
-    return WithReport(std::move(report));
+    Outcome outcome;
+    for (const SwapVerdict& swap : judged.verdicts) {
+        report.records.push_back({swap.signal, swap.oldPin, swap.newPin, LevelName(swap.verdict),
+                                  swap.reasons, swap.oldBank, swap.newBank, swap.ioStandard});
+        outcome.errorLevel = outcome.errorLevel || swap.verdict == Severity::Error;
+    }
+    outcome.report = std::move(report);
+    outcome.hasReport = true;
+    return outcome;
 }
 
 Outcome Apply(const Inputs& inputs)
 {
-    const PinTable netTable = ReadNetTable(inputs);
-    PinTable qsfTable = ReadConstraintTable(inputs.constraints);
+    // Without a report every verdict is "ok": --only-legal would let everything through.
+    if (inputs.onlyLegal && inputs.pinReport.isEmpty())
+        throw UsageError{QStringLiteral("--only-legal needs --pin-report")};
+    const JudgedSwaps judged = JudgeBoardSwaps(inputs);
     const QSet<QString> rejected(inputs.rejected.begin(), inputs.rejected.end());
+    QSet<QString> swapped;
+    for (const SwapVerdict& swap : judged.verdicts)
+        swapped.insert(swap.signal);
+    // A rejected name that is no swap is a typing error that would let the swap through.
+    for (const QString& signal : inputs.rejected) {
+        if (!swapped.contains(signal))
+            throw UsageError{QStringLiteral("--reject %1: no swap of that signal").arg(signal)};
+    }
+
+    // Every swap but the rejected ones and, with --only-legal, the errors; then, until none
+    // is left, every swap onto a pin that a row left in place still holds (the other half of
+    // a skipped exchange), so the file written never puts two signals on one pin.
+    const PinTable& table = judged.constraints.table;
+    QSet<int> appliedRows;
+    for (const SwapVerdict& swap : judged.verdicts) {
+        if (!rejected.contains(swap.signal)
+            && !(inputs.onlyLegal && swap.verdict == Severity::Error))
+            appliedRows.insert(swap.row);
+    }
+    QHash<QString, int> keptRowOnPin; // upper-case pin -> a row that stays on it
+    ForEachRecord(table, [&](int row) {
+        if (!appliedRows.contains(row))
+            keptRowOnPin.insert(table.Cell(kQsfPinColumn, row).toUpper(), row);
+    });
+    QHash<int, int> heldBy; // skipped row -> the row that holds its new pin
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const SwapVerdict& swap : judged.verdicts) {
+            const int holder = keptRowOnPin.value(swap.newPin.toUpper(), swap.row);
+            if (!appliedRows.contains(swap.row) || holder == swap.row)
+                continue;
+            appliedRows.remove(swap.row);
+            heldBy.insert(swap.row, holder);
+            keptRowOnPin.insert(swap.oldPin.toUpper(), swap.row);
+            changed = true;
+        }
+    }
+
     Outcome outcome;
-    QSet<int> skippedRows;
-    for (const SwapRow& swap : FindSwaps(netTable, qsfTable)) {
-        const bool skip = rejected.contains(swap.signal);
-        if (skip)
-            skippedRows.insert(swap.row);
-        outcome.lines.append(QStringLiteral("%1 %2: %3 -> %4")
-                                 .arg(skip ? QStringLiteral("skipped") : QStringLiteral("applied"),
-                                      swap.signal, swap.from, swap.to));
+    for (const SwapVerdict& swap : judged.verdicts) {
+        const bool applied = appliedRows.contains(swap.row);
+        QStringList notes;
+        if (swap.verdict != Severity::Ok)
+            notes.append(LevelName(swap.verdict));
+        if (rejected.contains(swap.signal))
+            notes.append(QStringLiteral("--reject"));
+        else if (inputs.onlyLegal && swap.verdict == Severity::Error)
+            notes.append(QStringLiteral("--only-legal"));
+        else if (heldBy.contains(swap.row))
+            notes.append(
+                QStringLiteral("%1 stays on %2")
+                    .arg(table.Cell(kQsfSignalColumn, heldBy.value(swap.row)), swap.newPin));
+        outcome.errorLevel = outcome.errorLevel || (applied && swap.verdict == Severity::Error);
+        outcome.lines.append(
+            QStringLiteral("%1 %2: %3 -> %4%5")
+                .arg(applied ? QStringLiteral("applied") : QStringLiteral("skipped"), swap.signal,
+                     swap.oldPin, swap.newPin,
+                     notes.isEmpty()
+                         ? QString()
+                         : QStringLiteral(" (%1)").arg(notes.join(QStringLiteral(", ")))));
     }
     // Only the pin tokens of the applied swaps change; every other byte stays.
-    const QString written = WriteAcceptedSwaps(
-        inputs.constraints, qsfTable, [&](int row) { return !skippedRows.contains(row); },
-        inputs.output);
+    const PinAssignmentFile& file = judged.constraints;
+    QString written;
+    if (file.dialect == ConstraintDialect::Qsf) {
+        written = WriteAcceptedSwaps(
+            inputs.constraints, file.table, [&](int row) { return appliedRows.contains(row); },
+            inputs.output);
+    } else {
+        // The replacement of the other dialects rewrites only what differs from the file:
+        // with the table as read and "New Pin" left on the applied rows alone, that is their
+        // pin tokens.
+        PinTable onlyApplied = file.table;
+        for (const SwapVerdict& swap : judged.verdicts) {
+            if (!appliedRows.contains(swap.row))
+                onlyApplied.SetCell(kQsfNewPinColumn, swap.row, QString());
+        }
+        written = WriteReplacedAssignments(file.dialect, inputs.constraints, onlyApplied, {},
+                                           inputs.output);
+    }
     outcome.lines.append(QStringLiteral("wrote %1").arg(written));
     return outcome;
 }
@@ -171,28 +338,37 @@ Outcome Apply(const Inputs& inputs)
 Outcome Rename(const Inputs& inputs)
 {
     const PinTable netTable = ReadNetTable(inputs);
-    PinTable qsfTable = ReadConstraintTable(inputs.constraints);
+    PinAssignmentFile file = ReadConstraints(inputs.constraints);
     CollectingSink log;
     RenameOptions options;
     options.addPinName = !inputs.namePrefix.isEmpty();
     options.pinNamePrefix = inputs.namePrefix;
-    const qint64 renamed = RenameQsfSignals(netTable, qsfTable, options, log);
+    const qint64 renamed = RenameQsfSignals(netTable, file.table, options, log);
+    ReplacementOptions replacement;
+    replacement.renameEverywhere = inputs.everywhere;
     Outcome outcome;
     outcome.lines.append(QStringLiteral("renamed %1").arg(renamed));
     outcome.lines.append(
         QStringLiteral("wrote %1")
-            .arg(WriteReplacedQsf(inputs.constraints, qsfTable, {}, inputs.output)));
+            .arg(WriteReplacedAssignments(file.dialect, inputs.constraints, file.table, replacement,
+                                          inputs.output)));
     return outcome;
 }
 
 Outcome Assign(const Inputs& inputs)
 {
+    Require(inputs.dialect, QStringLiteral("--dialect"));
     Require(inputs.output, QStringLiteral("--output"));
-    if (inputs.dialect != QLatin1String("qsf"))
-        throw UsageError{
-            QStringLiteral("--dialect %1 is not one this tool writes (qsf)").arg(inputs.dialect)};
+    std::optional<ConstraintDialect> dialect;
+    for (const auto& [name, value] : kDialects) {
+        if (inputs.dialect == QLatin1String(name))
+            dialect = value;
+    }
+    if (!dialect)
+        throw UsageError{QStringLiteral("--dialect must be one of %1, not '%2'")
+                             .arg(DialectNames().join(QStringLiteral(", ")), inputs.dialect)};
     const PinTable netTable = ReadNetTable(inputs);
-    WriteQsfAssignments(netTable, kNetPinColumn, kNetSignalColumn, inputs.output);
+    WriteAssignments(netTable, kNetPinColumn, kNetSignalColumn, *dialect, inputs.output);
     Outcome outcome;
     outcome.lines.append(QStringLiteral("wrote %1").arg(inputs.output));
     return outcome;
@@ -201,7 +377,7 @@ Outcome Assign(const Inputs& inputs)
 Outcome Duplicates(const Inputs& inputs)
 {
     const PinTable netTable = ReadNetTable(inputs);
-    Report report{QStringLiteral("duplicates"), Names({"signal", "pins"}), {}};
+    Report report{QStringLiteral("duplicates"), Names({"signal", "pins"}), {}, {}};
     for (const DuplicateSignal& duplicate : FindDuplicateSignals(netTable)) {
         // The blank append row carries no signal of the board.
         if (PinTable::IsBlank(duplicate.signal))
@@ -216,6 +392,46 @@ Outcome Duplicates(const Inputs& inputs)
     return outcome;
 }
 
+Outcome Check(const Inputs& inputs)
+{
+    Require(inputs.designator, QStringLiteral("--designator"));
+    Require(inputs.pinReport, QStringLiteral("--pin-report"));
+    // Every node, so that a net's other nodes are known.
+    NetListOptions everyNode;
+    everyNode.designatorFilter = QStringLiteral("*");
+    everyNode.withoutRepeats = false;
+    PinTable nodes(PinTable::kNetColumns);
+    ReadNetListNodes(inputs, everyNode, nodes);
+    const PinReport report = LoadPinReport(inputs.pinReport);
+
+    // The FPGA: the designator as given, or with --prefix the one part it starts.
+    QStringList parts;
+    ForEachRecord(nodes, [&](int row) {
+        const QString& designator = nodes.Cell(kNetDesignatorColumn, row);
+        const bool match = inputs.prefix
+                               ? designator.startsWith(inputs.designator)
+                               : designator.compare(inputs.designator, Qt::CaseInsensitive) == 0;
+        if (match && !parts.contains(designator))
+            parts.append(designator);
+    });
+    if (parts.isEmpty())
+        NoSuchPart(inputs);
+    if (parts.size() > 1)
+        throw UsageError{QStringLiteral("--prefix %1 picks several parts (%2); the check takes one")
+                             .arg(inputs.designator, parts.join(QStringLiteral(", ")))};
+
+    Report findings{QStringLiteral("findings"), Names({"level", "ball", "net", "message"}), {}, {}};
+    Outcome outcome;
+    for (const BoardFinding& finding : CheckBoard(nodes, parts.constFirst(), report)) {
+        findings.records.push_back(
+            {LevelName(finding.severity), finding.ball, finding.net, finding.text});
+        outcome.errorLevel = outcome.errorLevel || finding.severity == Severity::Error;
+    }
+    outcome.report = std::move(findings);
+    outcome.hasReport = true;
+    return outcome;
+}
+
 Outcome Bdf(const Inputs& inputs)
 {
     Require(inputs.output, QStringLiteral("--output"));
@@ -223,7 +439,7 @@ Outcome Bdf(const Inputs& inputs)
     if (fromNetlist == !inputs.constraints.isEmpty())
         throw UsageError{QStringLiteral("give either --netlist or --constraints")};
     const PinTable table =
-        fromNetlist ? ReadNetTable(inputs) : ReadConstraintTable(inputs.constraints);
+        fromNetlist ? ReadNetTable(inputs) : ReadConstraints(inputs.constraints).table;
     BdfOptions options;
     options.mode = fromNetlist ? BdfMode::NetTable : BdfMode::QsfTable;
     options.typeColumn = fromNetlist ? kNetTypeColumn : kQsfTypeColumn;

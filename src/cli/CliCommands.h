@@ -15,6 +15,7 @@ struct UsageError {
 // What a command reads, as the options gave it.
 struct Inputs {
     QString netlist;
+    QString netlistFormat; // --netlist-format: a dialect name; empty: told by the content
     QString designator;
     bool prefix = false; // --prefix: designators that start with the reference
     QString constraints;
@@ -48,6 +49,12 @@ Outcome Apply(const Inputs& inputs);
 Outcome Rename(const Inputs& inputs);
 Outcome Assign(const Inputs& inputs);
 Outcome Duplicates(const Inputs& inputs);
+Outcome Check(const Inputs& inputs);
 Outcome Bdf(const Inputs& inputs);
+
+// The names --netlist-format takes, in the order help lists them.
+QStringList NetListFormatNames();
+// The names --dialect takes.
+QStringList DialectNames();
 
 } // namespace pinsync::cli

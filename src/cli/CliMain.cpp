@@ -6,6 +6,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QHash>
 #include <QTextStream>
 
 #include <cstdio>
@@ -28,69 +29,84 @@ struct Command {
 
 const std::vector<Command>& Commands()
 {
+    static const QString board = QStringLiteral("--netlist examples/board.net --designator U1");
     static const std::vector<Command> commands = {
         {"netlist",
          "The board's connections to one part, one row per node.",
-         "netlist FILE --designator REF [--prefix] [--format text|csv|json]",
+         "netlist FILE --designator REF [--prefix] [--netlist-format NAME] [--format "
+         "text|csv|json]",
          "pinsync-cli netlist examples/board.net --designator U1",
-         {"designator", "prefix", "format"},
+         {"designator", "prefix", "netlist-format", "format"},
          true,
          Netlist},
         {"constraints",
-         "The pin assignments of an FPGA project file.",
+         "The pin assignments of an FPGA project, in any vendor's dialect.",
          "constraints FILE [--format text|csv|json]",
          "pinsync-cli constraints examples/blink_uart.qsf --format csv",
          {"format"},
          true,
          Constraints},
         {"swaps",
-         "The signals the board moved to another pin.",
-         "swaps --netlist FILE --designator REF [--prefix] --constraints FILE [--format ...]",
-         "pinsync-cli swaps --netlist examples/board.net --designator U1 --constraints "
-         "examples/blink_uart.qsf",
-         {"netlist", "designator", "prefix", "constraints", "format"},
+         "The signals the board moved, judged against the pin report.",
+         "swaps --netlist FILE --designator REF [--prefix] --constraints FILE [--pin-report "
+         "FILE] [--format text|csv|json]",
+         "pinsync-cli swaps " + board
+             + " --constraints examples/blink_uart.qsf --pin-report examples/blink_uart.pin",
+         {"netlist", "designator", "prefix", "netlist-format", "constraints", "pin-report",
+          "format"},
          false,
          Swaps},
         {"apply",
-         "Writes <name>_new.<ext> with the board's pins for the swapped signals.",
-         "apply --netlist FILE --designator REF [--prefix] --constraints FILE [--reject SIGNAL]... "
-         "[--output FILE]",
-         "pinsync-cli apply --netlist examples/board.net --designator U1 --constraints "
-         "examples/blink_uart.qsf --reject UART_RX",
-         {"netlist", "designator", "prefix", "constraints", "reject", "output"},
+         "Writes <name>_new.<ext> with the board's pins for the swaps.",
+         "apply --netlist FILE --designator REF [--prefix] --constraints FILE [--pin-report "
+         "FILE] [--only-legal] [--reject SIGNAL]... [--output FILE]",
+         "pinsync-cli apply " + board
+             + " --constraints examples/blink_uart.qsf --pin-report examples/blink_uart.pin "
+               "--only-legal",
+         {"netlist", "designator", "prefix", "netlist-format", "constraints", "pin-report",
+          "only-legal", "reject", "output"},
          false,
          Apply},
         {"rename",
-         "Gives the assigned pins the board's net names and writes <name>_new.<ext>.",
+         "Gives the assigned pins the board's net names.",
          "rename --netlist FILE --designator REF [--prefix] --constraints FILE [--name-prefix "
-         "TEXT] [--output FILE]",
-         "pinsync-cli rename --netlist examples/board.net --designator U1 --constraints "
-         "examples/blink_uart.qsf --output renamed.qsf",
-         {"netlist", "designator", "prefix", "constraints", "name-prefix", "output"},
+         "TEXT] [--everywhere] [--output FILE]",
+         "pinsync-cli rename " + board
+             + " --constraints examples/blink_uart.qsf --everywhere --output renamed.qsf",
+         {"netlist", "designator", "prefix", "netlist-format", "constraints", "name-prefix",
+          "everywhere", "output"},
          false,
          Rename},
         {"assign",
          "Writes fresh pin assignments from the board's nets.",
-         "assign --netlist FILE --designator REF [--prefix] --dialect qsf --output FILE",
-         "pinsync-cli assign --netlist examples/board.net --designator U1 --dialect qsf "
-         "--output board.qsf",
-         {"netlist", "designator", "prefix", "dialect", "output"},
+         "assign --netlist FILE --designator REF [--prefix] --dialect qsf|xdc|lpf|pcf|cst|pdc "
+         "--output FILE",
+         "pinsync-cli assign " + board + " --dialect xdc --output board.xdc",
+         {"netlist", "designator", "prefix", "netlist-format", "dialect", "output"},
          false,
          Assign},
         {"duplicates",
-         "Nets that reach more than one pin of the part (exit status 1).",
-         "duplicates --netlist FILE --designator REF [--prefix] [--format ...]",
-         "pinsync-cli duplicates --netlist examples/board.net --designator U1",
-         {"netlist", "designator", "prefix", "format"},
+         "Nets that reach more than one pin of the part.",
+         "duplicates --netlist FILE --designator REF [--prefix] [--format text|csv|json]",
+         "pinsync-cli duplicates " + board,
+         {"netlist", "designator", "prefix", "netlist-format", "format"},
          false,
          Duplicates},
+        {"check",
+         "The board's power and ground on the FPGA against its pin report.",
+         "check --netlist FILE --designator REF [--prefix] --pin-report FILE [--format "
+         "text|csv|json]",
+         "pinsync-cli check " + board + " --pin-report examples/blink_uart.pin",
+         {"netlist", "designator", "prefix", "netlist-format", "pin-report", "format"},
+         false,
+         Check},
         {"bdf",
          "A BDF block diagram with one pin symbol per signal.",
          "bdf (--netlist FILE --designator REF [--prefix] | --constraints FILE) [--bus] "
          "[--connectors] [--no-diff] --output FILE",
          "pinsync-cli bdf --constraints examples/blink_uart.qsf --bus --output top.bdf",
-         {"netlist", "designator", "prefix", "constraints", "bus", "connectors", "no-diff",
-          "output"},
+         {"netlist", "designator", "prefix", "netlist-format", "constraints", "bus", "connectors",
+          "no-diff", "output"},
          false,
          Bdf},
     };
@@ -103,12 +119,25 @@ QCommandLineOption OptionNamed(const QString& name)
         {"netlist", "The board's netlist.", "FILE"},
         {"designator", "The part's reference designator (exactly, unless --prefix).", "REF"},
         {"prefix", "Take every designator that starts with REF."},
-        {"constraints", "The FPGA project's pin-assignment file (.qsf).", "FILE"},
+        {"netlist-format",
+         "The netlist's dialect: " + NetListFormatNames().join(QStringLiteral(", "))
+             + " (default: told by the content).",
+         "NAME"},
+        {"constraints",
+         "The FPGA project's pin assignments (.qsf, .xdc, .lpf, .pcf, .cst or .pdc, by the "
+         "extension).",
+         "FILE"},
+        {"pin-report", "The FPGA compiler's pin report (<project>.pin).", "FILE"},
         {"format", "Output: text (default), csv or json.", "FORMAT", "text"},
         {"output", "The file to write.", "FILE"},
+        {"only-legal", "Leave out the swaps whose verdict is error."},
         {"reject", "Leave this signal's swap out (may be repeated).", "SIGNAL"},
         {"name-prefix", "Put TEXT before every new signal name.", "TEXT"},
-        {"dialect", "The assignment dialect to write: qsf.", "NAME"},
+        {"everywhere",
+         "Rename a signal in every statement that names it (I/O standard, pulls, timing)."},
+        {"dialect",
+         "The assignment dialect to write: " + DialectNames().join(QStringLiteral(", ")) + ".",
+         "NAME"},
         {"bus", "Gather numbered signals into bus pins."},
         {"connectors", "Add a labelled wire to every pin."},
         {"no-diff", "Leave out the _N halves of differential pairs."},
@@ -118,6 +147,21 @@ QCommandLineOption OptionNamed(const QString& name)
             return option;
     }
     return QCommandLineOption(name);
+}
+
+// The exit statuses of a command, for its help.
+QString ExitStatuses(const QString& command)
+{
+    static const QHash<QString, QString> errorLevel = {
+        {QStringLiteral("swaps"), QStringLiteral("a swap's verdict is error")},
+        {QStringLiteral("apply"), QStringLiteral("an applied swap's verdict is error")},
+        {QStringLiteral("duplicates"), QStringLiteral("a net reaches several pins")},
+        {QStringLiteral("check"), QStringLiteral("a finding is at error level")},
+    };
+    const QString one = errorLevel.value(command);
+    return QStringLiteral("Exit status: 0 done; ")
+           + (one.isEmpty() ? QString() : QStringLiteral("1 done, ") + one + QStringLiteral("; "))
+           + QStringLiteral("2 usage error or unreadable input.");
 }
 
 QString GeneralHelp()
@@ -179,8 +223,8 @@ int Run(const QStringList& arguments)
     if (!parser.parse(rest))
         return Fail(QStringLiteral("%1: %2").arg(command->name, parser.errorText()));
     if (parser.isSet(help)) {
-        Print(stdout, QStringLiteral("Usage: pinsync-cli %1\n%2\n\n%3\nExample:\n  %4\n")
-                          .arg(command->synopsis, command->summary,
+        Print(stdout, QStringLiteral("Usage: pinsync-cli %1\n%2\n%3\n\n%4\nExample:\n  %5\n")
+                          .arg(command->synopsis, command->summary, ExitStatuses(command->name),
                                parser.helpText().section(u'\n', 2), command->example));
         return 0;
     }
@@ -198,13 +242,17 @@ int Run(const QStringList& arguments)
     };
     Inputs inputs;
     inputs.netlist = value("netlist");
+    inputs.netlistFormat = value("netlist-format");
     inputs.designator = value("designator");
     inputs.prefix = flag("prefix");
     inputs.constraints = value("constraints");
+    inputs.pinReport = value("pin-report");
     inputs.output = value("output");
     if (command->options.contains(QStringLiteral("reject")))
         inputs.rejected = parser.values(QStringLiteral("reject"));
+    inputs.onlyLegal = flag("only-legal");
     inputs.namePrefix = value("name-prefix");
+    inputs.everywhere = flag("everywhere");
     inputs.dialect = value("dialect");
     inputs.bus = flag("bus");
     inputs.connectors = flag("connectors");

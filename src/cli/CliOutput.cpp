@@ -72,13 +72,20 @@ QString JsonValue(const Value& value)
 
 QString FormatText(const Report& report)
 {
-    const qsizetype columns = report.fields.size();
+    // Each text column as its index in fields; a name fields lacks prints as an empty column.
+    const QStringList& header = report.textFields.isEmpty() ? report.fields : report.textFields;
+    const qsizetype columns = header.size();
+    std::vector<qsizetype> source;
+    for (const QString& name : header)
+        source.push_back(report.fields.indexOf(name));
     std::vector<QStringList> lines;
-    lines.push_back(report.fields);
+    lines.push_back(header);
     for (const auto& record : report.records) {
         QStringList cells;
-        for (qsizetype i = 0; i < columns; ++i)
-            cells.append(i < qsizetype(record.size()) ? Flat(record[size_t(i)]) : QString());
+        for (const qsizetype field : source)
+            cells.append(field >= 0 && field < qsizetype(record.size())
+                             ? Flat(record[size_t(field)])
+                             : QString());
         lines.push_back(cells);
     }
     std::vector<qsizetype> widths(size_t(columns), 0);

@@ -16,6 +16,9 @@ using Value = std::variant<QString, QStringList>;
 struct Report {
     QString listName;   // "rows", "swaps", "findings", "duplicates"
     QStringList fields; // the keys of every record, in print order
+    // The text form's column order by field name when it differs (a long column last);
+    // empty: fields.
+    QStringList textFields;
     std::vector<std::vector<Value>> records;
 };
 

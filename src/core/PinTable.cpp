@@ -17,34 +17,35 @@ PinTable::PinTable(int colCount, int rowCount) : m_colCount(std::max(colCount, 1
 void PinTable::SetRowCount(int rowCount)
 {
     m_rowCount = std::max(rowCount, 0);
-    m_cells.resize(static_cast<size_t>(m_rowCount) * m_colCount);
+    m_cells.resize(qsizetype(m_rowCount) * m_colCount);
 }
 
 void PinTable::Reserve(int rowCount)
 {
     if (rowCount > m_rowCount)
-        m_cells.reserve(static_cast<size_t>(rowCount) * m_colCount);
+        m_cells.reserve(qsizetype(rowCount) * m_colCount);
+    m_cells.detach();
 }
 
 const QString& PinTable::Cell(int col, int row) const noexcept
 {
     if (!Contains(col, row))
         return kEmpty;
-    return m_cells[static_cast<size_t>(row) * m_colCount + col];
+    return m_cells[qsizetype(row) * m_colCount + col];
 }
 
 void PinTable::SetCell(int col, int row, const QString& text)
 {
     if (!Contains(col, row))
         return;
-    m_cells[static_cast<size_t>(row) * m_colCount + col] = text;
+    m_cells[qsizetype(row) * m_colCount + col] = text;
 }
 
 void PinTable::ClearRow(int row)
 {
     if (row < 0 || row >= m_rowCount)
         return;
-    auto first = m_cells.begin() + static_cast<ptrdiff_t>(row) * m_colCount;
+    auto first = m_cells.begin() + qsizetype(row) * m_colCount;
     std::for_each(first, first + m_colCount, [](QString& cell) { cell.clear(); });
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <vector>
 
 namespace pinsync {
 
@@ -24,13 +23,23 @@ public:
     int RowsBelowHeader() const noexcept { return m_rowCount > 1 ? m_rowCount - 1 : 0; }
     void SetRowCount(int rowCount);
     // Makes room for rowCount rows without changing the row count (a reader that knows
-    // how many rows may come saves the regrowth of a large table).
+    // how many rows may come saves the regrowth of a large table), and gives the table its
+    // own cells: no write within that room allocates afterwards.
     void Reserve(int rowCount);
 
     // A position outside the table reads as the empty text.
     const QString& Cell(int col, int row) const noexcept;
     // Writes outside the table have no effect.
     void SetCell(int col, int row, const QString& text);
+
+    // A copy of a table shares its cells with the original until either is written to
+    // (an undo step compares a table with its copy from before a command for the price of
+    // the cells the command wrote). True while this table and other are such copies.
+    bool SharesCellsWith(const PinTable& other) const noexcept
+    {
+        return m_colCount == other.m_colCount && m_rowCount == other.m_rowCount
+               && m_cells.isSharedWith(other.m_cells);
+    }
 
     bool Contains(int col, int row) const noexcept
     {
@@ -64,7 +73,7 @@ public:
 private:
     int m_colCount;
     int m_rowCount = 0;
-    std::vector<QString> m_cells; // row-major
+    QList<QString> m_cells; // row-major, implicitly shared between copies
 };
 
 // The headers written into row 0 of the two tables (note the trailing blanks).

@@ -64,7 +64,7 @@ IoStandards LoadPinAssignments(ConstraintDialect dialect, const QString& path,
 }
 
 PinAssignmentFile ReadPinAssignmentFile(const QString& path, const QsfReadOptions& options,
-                                        LogSink& log, MessageSink& messages)
+                                        LogSink& log)
 {
     const std::optional<ConstraintDialect> dialect = DialectOfPath(path);
     if (!dialect)
@@ -74,18 +74,29 @@ PinAssignmentFile ReadPinAssignmentFile(const QString& path, const QsfReadOption
     PinAssignmentFile file;
     file.dialect = *dialect;
     file.table.SetHeaders(QsfTableHeaders());
-    file.ioStandards = LoadPinAssignments(*dialect, path, options, file.table, log, messages);
+    if (*dialect == ConstraintDialect::Qsf) {
+        file.ioStandards = ReadingFile(FileNameOfPath(path), [&] {
+            const QStringList lines = LoadLines(path).lines;
+            ReadQsfLines(lines, options, file.table, log);
+            return ReadQsfIoStandards(lines, options);
+        });
+    } else {
+        file.ioStandards =
+            ReadConstraintText(GrammarOf(*dialect), DecodeText(LoadBytes(path)).text, path,
+                               PinNameOptions{options.deleteBrackets}, file.table);
+    }
     return file;
 }
 
 QString WriteReplacedAssignments(ConstraintDialect dialect, const QString& path,
-                                 const PinTable& qsfTable, const ReplacementOptions& options)
+                                 const PinTable& qsfTable, const ReplacementOptions& options,
+                                 const QString& outputPath)
 {
     if (dialect == ConstraintDialect::Qsf)
-        return WriteReplacedQsf(path, qsfTable, options);
-    const QString outputPath = NewQsfPath(path);
-    WriteReplacedConstraintFile(GrammarOf(dialect), path, outputPath, qsfTable, options);
-    return outputPath;
+        return WriteReplacedQsf(path, qsfTable, options, outputPath);
+    const QString written = outputPath.isEmpty() ? NewQsfPath(path) : outputPath;
+    WriteReplacedConstraintFile(GrammarOf(dialect), path, written, qsfTable, options);
+    return written;
 }
 
 void WriteAssignments(const PinTable& table, int pinColumn, int signalColumn,

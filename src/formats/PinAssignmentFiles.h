@@ -43,19 +43,20 @@ struct PinAssignmentFile {
     IoStandards ioStandards;
 };
 
-// Reads any dialect by path into a fresh QSF table (headers written) and its I/O standards.
-// Throws "Cannot open file ..." for an extension that names no dialect, and the errors of
-// LoadPinAssignments.
+// Reads any dialect by path into a fresh QSF table (headers written) and its I/O standards,
+// without the backup copy the load command makes: a run from a script leaves the project's
+// folder as it was. Throws "Cannot open file ..." for an extension that names no dialect,
+// and the errors of LoadPinAssignments.
 PinAssignmentFile ReadPinAssignmentFile(const QString& path, const QsfReadOptions& options,
-                                        LogSink& log, MessageSink& messages);
+                                        LogSink& log);
 
-// The replacement command on a file of any dialect: writes NewQsfPath(path) in the same
-// dialect and returns it. QSF files go through the QSF replacement; in the others only the
-// pin token (or, after a renaming, the name token) of each changed assignment is rewritten
-// and every other byte stays. Throws what the dialect's replacement throws; nothing is
-// written then.
+// The replacement command on a file of any dialect: writes outputPath (empty: NewQsfPath(path))
+// in the same dialect and returns it. QSF files go through the QSF replacement; in the others only
+// the pin token (or, after a renaming, the name token) of each changed assignment is rewritten and
+// every other byte stays. Throws what the dialect's replacement throws; nothing is written then.
 QString WriteReplacedAssignments(ConstraintDialect dialect, const QString& path,
-                                 const PinTable& qsfTable, const ReplacementOptions& options);
+                                 const PinTable& qsfTable, const ReplacementOptions& options,
+                                 const QString& outputPath = QString());
 
 // A fresh assignment file in any dialect from a table: one statement per row 1 to
 // RowCount - 1 whose pin cell is neither empty nor a single blank, in the 8-bit code page

@@ -230,6 +230,9 @@ TEST_F(MainWindow, ThePopupMenuHoldsItsItemsInOrderWithTheTypeTags)
                          QStringLiteral("MI_LoadFormClibrd=Вставить из буфера обмена"),
                          QStringLiteral("-"),
                          QStringLiteral("N2=Задать тип пина"),
+                         QStringLiteral("-"),
+                         QStringLiteral("A_Undo=Отменить"),
+                         QStringLiteral("A_Redo=Повторить"),
                      }));
     auto* types = F_Main->findChild<QMenu*>(QStringLiteral("N2"));
     ASSERT_NE(types, nullptr);
@@ -252,7 +255,7 @@ TEST_F(MainWindow, HandlersAreSlotsThatCanBeInvokedByName)
           "B_PathNetListClick()", "B_LoadNetListClick()", "B_ClearNetTableClick()",
           "CB_PathQSFChange()", "B_PathQSFClick()", "L_Load_QSFFilleClick()",
           "B_DeleteInBDFStringsClick()", "B_OpenCurDirectoryClick()", "SG_PinsContextPopup()",
-          "SG_QSF_PinsContextPopup()", "PM_QSF_FilePopup()"}) {
+          "SG_QSF_PinsContextPopup()", "PM_QSF_FilePopup()", "A_UndoClick()", "A_RedoClick()"}) {
         SCOPED_TRACE(slot);
         const int index = F_Main->metaObject()->indexOfSlot(slot);
         ASSERT_GE(index, 0);

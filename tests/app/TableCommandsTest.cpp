@@ -25,45 +25,22 @@
 namespace pinsync::test {
 namespace {
 
-using Rows = std::vector<QStringList>;
-
 const QStringList kNetHeader = {"№",         "Signal ",         "Designator", "Pin ",
                                 "Part Name", "Description Pin", "Type Pin"};
 const QStringList kQsfHeader = {"№", "Pin", "Signal", "New Pin", "Type Pin"};
 
-class TableCommands : public WindowTest {
+class TableCommands : public TableWindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        m_startFolder = QDir::currentPath();
-        Start();
-        QDir::setCurrent(m_scratch.path());
-        QGuiApplication::clipboard()->clear();
-    }
-
     void TearDown() override
     {
         TF_Main::SystemClipboard = &QGuiApplication::clipboard;
-        QGuiApplication::clipboard()->clear();
-        QDir::setCurrent(m_startFolder);
-        WindowTest::TearDown();
+        TableWindowTest::TearDown();
     }
 
     static PinTableView* NetView() { return F_Main->SG_Pins; }
     static PinTableView* QsfView() { return F_Main->SG_QSF_Pins; }
 
-    // Replaces a table's data rows by these cells exactly, with the blank row after them.
-    static void Fill(PinTable& table, const Rows& rows)
-    {
-        table.ClearGrid();
-        table.SetRowCount(static_cast<int>(rows.size()) + 2);
-        for (size_t row = 0; row < rows.size(); ++row) {
-            for (int col = 0; col < rows[row].size(); ++col)
-                table.SetCell(col, static_cast<int>(row) + 1, rows[row].at(col));
-        }
-        F_Main->RefreshTables();
-    }
+    static void Fill(PinTable& table, const Rows& rows) { FillTable(table, rows); }
 
     static Rows TableRows(const PinTable& table)
     {
@@ -73,49 +50,22 @@ protected:
         return rows;
     }
 
-    // What the view shows, row by row: the model's text, header row included.
-    static Rows ModelRows(const PinTableView* view)
-    {
-        const QAbstractItemModel& model = *view->model();
-        Rows rows;
-        for (int row = 0; row < model.rowCount(); ++row) {
-            QStringList cells;
-            for (int col = 0; col < model.columnCount(); ++col)
-                cells.append(model.index(row, col).data().toString());
-            rows.push_back(cells);
-        }
-        return rows;
-    }
+    static Rows ModelRows(const PinTableView* view) { return ViewRows(view); }
 
-    // The user asks for the popup menu on a table (mouse or menu key); the menu opens and
-    // is closed again.
     static void OpenPopupMenu(PinTableView* view,
                               QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse)
     {
-        const QPoint pos(view->viewport()->width() / 2, view->viewport()->height() / 2);
-        QContextMenuEvent event(reason, pos, view->viewport()->mapToGlobal(pos));
-        QApplication::sendEvent(view->viewport(), &event);
-        EXPECT_TRUE(F_Main->PM_QSF_File->isVisible()) << "the menu opens";
-        F_Main->PM_QSF_File->hide();
+        OpenTablePopup(view, reason);
     }
 
-    // Opens the menu on the table, then chooses the item.
     static std::vector<ShownBox> Choose(PinTableView* view, QAction* item)
     {
-        OpenPopupMenu(view);
-        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
-        return CloseMessageBoxes([item] { item->trigger(); });
+        return ChooseFromPopup(view, item);
     }
 
-    // A range of cells the user dragged out, the focus on its first cell.
     static void SelectCells(PinTableView* view, int top, int left, int bottom, int right)
     {
-        const QAbstractItemModel* model = view->model();
-        view->selectionModel()->setCurrentIndex(model->index(top, left),
-                                                QItemSelectionModel::NoUpdate);
-        view->selectionModel()->select(
-            QItemSelection(model->index(top, left), model->index(bottom, right)),
-            QItemSelectionModel::ClearAndSelect);
+        SelectTableCells(view, top, left, bottom, right);
     }
 
     static void AddCells(PinTableView* view, int top, int left, int bottom, int right)
@@ -167,7 +117,6 @@ protected:
     }
 
     std::vector<FileDialogRequest> m_requests;
-    QString m_startFolder;
 };
 
 // --- The popup menu -------------------------------------------------------------------
@@ -257,6 +206,69 @@ TEST_F(TableCommands, DeleteRowsBlanksTheSelectedRowsOfTheQsfTableOnly)
         EXPECT_EQ(ModelRows(QsfView()), expected);
         EXPECT_EQ(ModelRows(NetView()), Rows({kNetHeader, netRows[0], kBlank7}));
     }
+}
+
+// A click on a column's header, or a drag across several, selects nothing: "Удалить строки"
+// and "Задать тип пина" then change the rows the user selected, not the whole table.
+TEST_F(TableCommands, HeaderClicksLeaveTheRowsTheRowCommandsActOn)
+{
+    const Rows netRows = {{"1", "CLK_IN", "U1", "A5", "", "", ""},
+                          {"2", "LED1", "U1", "B7", "", "", ""},
+                          {"3", "LED2", "U1", "C1", "", "", ""}};
+    Fill(F_Main->NetTable(), netRows);
+    Fill(F_Main->QsfTable(), kQsfRows);
+    SetColumnWidths(NetView(), 80);
+    SetColumnWidths(QsfView(), 80);
+    const auto headerPoint = [](PinTableView* view, int column) {
+        const QHeaderView* header = view->horizontalHeader();
+        return QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                      header->height() / 2);
+    };
+    const auto selectedRows = [](PinTableView* view) {
+        QList<int> rows;
+        for (const QItemSelectionRange& range : view->selectionModel()->selection())
+            rows << range.top() << range.bottom();
+        return rows;
+    };
+
+    SelectCells(QsfView(), 2, 1, 3, 2);
+    QWidget* qsfHeader = QsfView()->horizontalHeader()->viewport();
+    QTest::mouseClick(qsfHeader, Qt::LeftButton, {}, headerPoint(QsfView(), 2));
+    QTest::mousePress(qsfHeader, Qt::LeftButton, {}, headerPoint(QsfView(), 1));
+    QTest::mouseMove(qsfHeader, headerPoint(QsfView(), 4));
+    QTest::mouseRelease(qsfHeader, Qt::LeftButton, {}, headerPoint(QsfView(), 4));
+    EXPECT_EQ(selectedRows(QsfView()), QList<int>({2, 3}));
+    EXPECT_TRUE(Choose(QsfView(), F_Main->IM_DeleteRow).empty());
+    EXPECT_EQ(ModelRows(QsfView()),
+              Rows({kQsfHeader, kQsfRows[0], kBlank5, kBlank5, kQsfRows[3], kBlank5}));
+
+    SelectCells(NetView(), 2, 1, 2, 3);
+    QTest::mouseClick(NetView()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      headerPoint(NetView(), 6));
+    EXPECT_TRUE(Choose(NetView(), F_Main->MI_Type_Input).empty());
+    Rows net = {kNetHeader, netRows[0], netRows[1], netRows[2], kBlank7};
+    net[2][6] = QStringLiteral("Input");
+    EXPECT_EQ(ModelRows(NetView()), net);
+}
+
+// Everything selected (Ctrl+A) takes in the hidden header row; the row commands leave it.
+TEST_F(TableCommands, RowCommandsOnEverythingSelectedKeepTheHeaderRow)
+{
+    Fill(F_Main->QsfTable(), kQsfRows);
+    QsfView()->setFocus();
+    QTest::keyClick(QsfView(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(Choose(QsfView(), F_Main->Non1).empty());
+    Rows expected = {kQsfHeader};
+    for (QStringList row : kQsfRows) {
+        row[4] = QStringLiteral("Non");
+        expected.push_back(row);
+    }
+    expected.push_back({"", "", "", "", "Non"});
+    EXPECT_EQ(ModelRows(QsfView()), expected);
+
+    EXPECT_TRUE(Choose(QsfView(), F_Main->IM_DeleteRow).empty());
+    EXPECT_EQ(ModelRows(QsfView()),
+              Rows({kQsfHeader, kBlank5, kBlank5, kBlank5, kBlank5, kBlank5}));
 }
 
 // --- Pin types ------------------------------------------------------------------------

@@ -2,6 +2,9 @@
 
 #include "TestSupport.h"
 
+#include <string>
+#include <vector>
+
 namespace pinsync {
 namespace {
 
@@ -61,6 +64,54 @@ TEST(PinTable, OutsideTheTableReadsEmptyAndIgnoresWrites)
     table.SetRowCount(3);
     table.SetRowCount(4);
     EXPECT_TRUE(table.Cell(1, 3).isEmpty()) << "dropped rows come back empty";
+}
+
+// Copies share their cells until one is written to; every kind of write then leaves the
+// other copy as it was.
+TEST(PinTable, ACopyKeepsItsCellsWhicheverSideIsWritten)
+{
+    struct Case {
+        const char* what;
+        void (*write)(PinTable&);
+    };
+    const std::vector<Case> cases = {
+        {"SetCell", [](PinTable& t) { t.SetCell(1, 1, QStringLiteral("new")); }},
+        {"FillRow", [](PinTable& t) { t.FillRow(2, {QStringLiteral("x")}); }},
+        {"ClearRow", [](PinTable& t) { t.ClearRow(1); }},
+        {"ClearGrid", [](PinTable& t) { t.ClearGrid(); }},
+        {"fewer rows", [](PinTable& t) { t.SetRowCount(1); }},
+        {"more rows",
+         [](PinTable& t) {
+             t.AppendRecord({QString(), QStringLiteral("B")});
+         }},
+        {"Reserve", [](PinTable& t) { t.Reserve(100); }},
+    };
+    const auto build = [] {
+        PinTable table(PinTable::kQsfColumns);
+        table.SetHeaders(QsfTableHeaders());
+        table.AppendRecord({QString(), QStringLiteral("A1"), QStringLiteral("CLK")});
+        table.AppendRecord({QString(), QStringLiteral("A2"), QStringLiteral("RST")});
+        return table;
+    };
+    const PinTable expected = build(); // cells of its own, to compare against
+    for (const Case& c : cases) {
+        for (const bool writeTheCopy : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (writeTheCopy ? ", the copy" : ", the original"));
+            PinTable original = build();
+            PinTable copy = original;
+            EXPECT_TRUE(copy.SharesCellsWith(original));
+            EXPECT_FALSE(copy.SharesCellsWith(expected));
+            PinTable& written = writeTheCopy ? copy : original;
+            const PinTable& other = writeTheCopy ? original : copy;
+            c.write(written);
+            EXPECT_FALSE(written.SharesCellsWith(other));
+            ASSERT_EQ(other.RowCount(), expected.RowCount());
+            for (int row = 0; row < expected.RowCount(); ++row) {
+                for (int col = 0; col < expected.ColCount(); ++col)
+                    EXPECT_EQ(other.Cell(col, row), expected.Cell(col, row)) << col << "," << row;
+            }
+        }
+    }
 }
 
 TEST(PinTable, BlankCells)

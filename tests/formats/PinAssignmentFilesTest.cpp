@@ -320,13 +320,14 @@ TEST(ReadPinAssignmentFile, AnyDialectByPath)
     const QString path = dir.filePath("top.lpf");
     WriteBytes(path, "LOCATE COMP \"a\" SITE \"A1\";\nIOBUF PORT \"a\" IO_TYPE=LVDS;\n");
     CollectingSink sink;
-    const PinAssignmentFile file = ReadPinAssignmentFile(path, {}, sink, sink);
+    const PinAssignmentFile file = ReadPinAssignmentFile(path, {}, sink);
     EXPECT_EQ(file.dialect, ConstraintDialect::Lpf);
     EXPECT_EQ(test::Row(file.table, 0), QsfTableHeaders());
     EXPECT_EQ(test::DataRows(file.table), std::vector<QStringList>({{"1", "A1", "a", "", ""}}));
     EXPECT_EQ(file.ioStandards.value("a"), "LVDS");
+    EXPECT_FALSE(QFile::exists(path + ".bak")) << "read without a backup copy";
     const QString other = dir.filePath("top.txt");
-    EXPECT_EQ(ErrorText([&] { ReadPinAssignmentFile(other, {}, sink, sink); }),
+    EXPECT_EQ(ErrorText([&] { ReadPinAssignmentFile(other, {}, sink); }),
               QStringLiteral("Cannot open file \"%1\". Its extension names no pin-assignment file "
                              "(.qsf, .xdc, .lpf, .pcf, .cst, .pdc)")
                   .arg(other));

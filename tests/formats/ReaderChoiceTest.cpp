@@ -1,4 +1,5 @@
 #include "formats/ReaderChoice.h"
+#include "formats/DroppedFiles.h"
 
 #include "TestSupport.h"
 
@@ -76,6 +77,45 @@ TEST(ReaderForPathBox, DialectsByExtensionAndTheQsfReaderForEveryOtherPath)
     }
     EXPECT_EQ(DialectOfReader(QsfPathReader::Lpf), ConstraintDialect::Lpf);
     EXPECT_EQ(DialectOfReader(QsfPathReader::BlockPins), std::nullopt);
+}
+
+} // namespace
+} // namespace pinsync
+
+namespace pinsync {
+namespace {
+
+// A dropped file: the extensions first, any letter case; the rest by the content's start.
+TEST(KindOfDroppedFile, ExtensionsThenContent)
+{
+    struct Case {
+        QString path;
+        QByteArray head;
+        DroppedFileKind kind;
+    };
+    const std::vector<Case> cases = {
+        {"/w/top.pin", "(export", DroppedFileKind::PinReport},
+        {"/w/TOP.PIN", "", DroppedFileKind::PinReport},
+        {"/w/nets.TLB", "", DroppedFileKind::TableFile},
+        {"/w/top.qsf", "", DroppedFileKind::PinAssignments},
+        {"/w/Top.Bdf", "", DroppedFileKind::PinAssignments},
+        {"/w/io.pdc", "", DroppedFileKind::PinAssignments},
+        {"/w/board.net", "\n  (export (version \"E\")\n", DroppedFileKind::NetList},
+        {"/w/pstxnet.dat", "FILE_TYPE = EXPANDEDNETLIST;\n", DroppedFileKind::NetList},
+        {"/w/board.asc", "*PADS-PCB*\n", DroppedFileKind::NetList},
+        {"/w/board", "\r\n[\r\nU1\r\n", DroppedFileKind::NetList},
+        {"/w/board.net", "(\r\nCLK\r\n", DroppedFileKind::NetList},
+        {"/w/board.net", "Shopping list\n", DroppedFileKind::Unknown},
+        {"/w/empty.net", "", DroppedFileKind::Unknown},
+        {"/w/top.qsf.txt", "set_location_assignment", DroppedFileKind::Unknown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString() + " " + c.head.toStdString());
+        EXPECT_EQ(KindOfDroppedFile(c.path, c.head), c.kind);
+    }
+    EXPECT_EQ(ReaderForDroppedFile("/w/Top.Bdf"), QsfPathReader::BlockPins);
+    EXPECT_EQ(ReaderForDroppedFile("/w/TOP.XDC"), QsfPathReader::Xdc);
+    EXPECT_EQ(ReaderForDroppedFile("/w/top.txt"), QsfPathReader::None);
 }
 
 } // namespace

@@ -1,0 +1,111 @@
+#include "TableUndo.h"
+
+#include <QUndoCommand>
+
+#include <optional>
+#include <utility>
+
+namespace pinsync {
+
+namespace {
+
+// One command's changes. Undo and redo are the same exchange of the kept cells with the
+// tables' (each delta then points the other way); only the captions differ by direction.
+// The stack's redo at the push finds the tables already changed and does nothing.
+class TableStep : public QUndoCommand {
+public:
+    TableStep(TableUndoTarget& target, TableDelta net, TableDelta qsf,
+              std::optional<std::pair<TableCaptions, TableCaptions>> captions)
+        : m_target(target), m_net(std::move(net)), m_qsf(std::move(qsf)),
+          m_captions(std::move(captions))
+    {
+        if (m_net.IsEmpty())
+            setText(QStringLiteral("таблица QSF"));
+        else if (m_qsf.IsEmpty())
+            setText(QStringLiteral("таблица цепей"));
+        else
+            setText(QStringLiteral("обе таблицы"));
+    }
+
+    void undo() override { Exchange(true); }
+
+    void redo() override
+    {
+        if (m_pushed) {
+            m_pushed = false;
+            return;
+        }
+        Exchange(false);
+    }
+
+private:
+    void Exchange(bool undo)
+    {
+        m_net.Swap(m_target.UndoNetTable());
+        m_qsf.Swap(m_target.UndoQsfTable());
+        if (m_captions)
+            m_target.RestoreCaptions(undo ? m_captions->first : m_captions->second);
+        m_target.TablesRestored(!m_net.IsEmpty(), !m_qsf.IsEmpty());
+    }
+
+    TableUndoTarget& m_target;
+    TableDelta m_net;
+    TableDelta m_qsf;
+    // Before and after, when the command changed them.
+    std::optional<std::pair<TableCaptions, TableCaptions>> m_captions;
+    bool m_pushed = true;
+};
+
+} // namespace
+
+TableHistory::TableHistory(TableUndoTarget& target) : m_target(target)
+{
+    m_stack.setUndoLimit(kUndoLimit);
+}
+
+TableHistory::Before TableHistory::Take() const
+{
+    return {m_target.UndoNetTable(), m_target.UndoQsfTable(), m_target.Captions(), m_replays};
+}
+
+void TableHistory::Record(Before before) noexcept
+{
+    if (before.replays != m_replays)
+        return;
+    try {
+        TableDelta net = TableDelta::Between(before.net, m_target.UndoNetTable());
+        TableDelta qsf = TableDelta::Between(before.qsf, m_target.UndoQsfTable());
+        if (net.IsEmpty() && qsf.IsEmpty())
+            return;
+        std::optional<std::pair<TableCaptions, TableCaptions>> captions;
+        TableCaptions after = m_target.Captions();
+        if (!(after == before.captions))
+            captions.emplace(std::move(before.captions), std::move(after));
+        m_stack.push(new TableStep(m_target, std::move(net), std::move(qsf), std::move(captions)));
+    } catch (...) {
+        m_stack.clear();
+    }
+}
+
+void TableHistory::Undo()
+{
+    Replay(&QUndoStack::undo);
+}
+
+void TableHistory::Redo()
+{
+    Replay(&QUndoStack::redo);
+}
+
+void TableHistory::Replay(void (QUndoStack::*move)())
+{
+    ++m_replays;
+    try {
+        (m_stack.*move)();
+    } catch (...) {
+        m_stack.clear();
+        throw;
+    }
+}
+
+} // namespace pinsync

@@ -1,0 +1,115 @@
+// Undo and redo of the commands that change the tables: the window's actions A_Undo and
+// A_Redo (also in the tables' popup menu) over one stack, which RunCommand fills with a
+// step per command that changed a cell.
+#include "UF_Main.h"
+
+#include "PinTableModel.h"
+#include "TableUndo.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+
+// The window as the undo steps see it.
+class TF_Main::UndoTarget : public pinsync::TableUndoTarget {
+public:
+    explicit UndoTarget(TF_Main& window) : m_window(window) {}
+
+    pinsync::PinTable& UndoNetTable() override { return m_window.m_netTable; }
+    pinsync::PinTable& UndoQsfTable() override { return m_window.m_qsfTable; }
+
+    pinsync::TableCaptions Captions() const override
+    {
+        return {m_window.L_NameNetTableFile->text(), m_window.L_CountNets->text(),
+                m_window.L_NameQSFTabelFile->text(), m_window.m_ioStandards};
+    }
+
+    void RestoreCaptions(const pinsync::TableCaptions& captions) override
+    {
+        m_window.SetNameLabel(m_window.L_NameNetTableFile, captions.netFileName);
+        m_window.L_CountNets->setText(captions.netCount);
+        m_window.SetNameLabel(m_window.L_NameQSFTabelFile, captions.qsfFileName);
+        m_window.m_ioStandards = captions.ioStandards;
+    }
+
+    // The views learn the new row counts before the columns are fitted to them.
+    void TablesRestored(bool net, bool qsf) override
+    {
+        if (net) {
+            m_window.RefreshNetTable();
+            m_window.Panel2Resize();
+        }
+        if (qsf) {
+            m_window.RefreshQsfTable();
+            m_window.Panel4Resize();
+        }
+    }
+
+private:
+    TF_Main& m_window;
+};
+
+namespace {
+
+// An item of the window and of the popup menu, enabled while its stack can take the step;
+// its tip names what the step changes.
+QAction* MakeStepAction(TF_Main& window, QUndoStack& stack, const QString& name,
+                        const QString& caption, QKeySequence::StandardKey keys, bool undo)
+{
+    auto* action = new QAction(caption, &window);
+    action->setObjectName(name);
+    action->setShortcuts(keys);
+    action->setEnabled(false);
+    const auto stepChanged = [action, caption](const QString& stepText) {
+        action->setToolTip(stepText.isEmpty() ? caption
+                                              : caption + QStringLiteral(": ") + stepText);
+    };
+    if (undo) {
+        QObject::connect(&stack, &QUndoStack::canUndoChanged, action, &QAction::setEnabled);
+        QObject::connect(&stack, &QUndoStack::undoTextChanged, action, stepChanged);
+    } else {
+        QObject::connect(&stack, &QUndoStack::canRedoChanged, action, &QAction::setEnabled);
+        QObject::connect(&stack, &QUndoStack::redoTextChanged, action, stepChanged);
+    }
+    window.addAction(action);
+    return action;
+}
+
+} // namespace
+
+pinsync::TableHistory& TF_Main::History() noexcept
+{
+    return *m_history;
+}
+
+void TF_Main::ConnectUndoCommands()
+{
+    m_undoTarget = std::make_unique<UndoTarget>(*this);
+    m_history = std::make_unique<pinsync::TableHistory>(*m_undoTarget);
+    QUndoStack& stack = m_history->Stack();
+    A_Undo = MakeStepAction(*this, stack, QStringLiteral("A_Undo"), QStringLiteral("Отменить"),
+                            QKeySequence::Undo, true);
+    A_Redo = MakeStepAction(*this, stack, QStringLiteral("A_Redo"), QStringLiteral("Повторить"),
+                            QKeySequence::Redo, false);
+    PM_QSF_File->addSeparator();
+    PM_QSF_File->addAction(A_Undo);
+    PM_QSF_File->addAction(A_Redo);
+    connect(A_Undo, &QAction::triggered, this, &TF_Main::A_UndoClick);
+    connect(A_Redo, &QAction::triggered, this, &TF_Main::A_RedoClick);
+}
+
+// Only between commands: a step undone inside another command would be taken for its work.
+void TF_Main::A_UndoClick()
+{
+    if (m_commandDepth > 0)
+        return;
+    RunCommand([this] { m_history->Undo(); });
+}
+
+void TF_Main::A_RedoClick()
+{
+    if (m_commandDepth > 0)
+        return;
+    RunCommand([this] { m_history->Redo(); });
+}

@@ -1,0 +1,11 @@
+## The blink_uart pins on a Vivado part, for the pinsync-cli tests
+set_property -dict { PACKAGE_PIN 23 IOSTANDARD LVCMOS33 } [get_ports CLK50]
+set_property PACKAGE_PIN 87 [get_ports LED1]
+set_property PACKAGE_PIN 86 [get_ports {LED0}]
+set_property IOSTANDARD LVCMOS33 [get_ports {LED1 LED0}]
+set_property PACKAGE_PIN 114 [get_ports UART_RX] ;# to the header's RX
+set_property IOSTANDARD LVCMOS33 [get_ports UART_RX]
+set_property PACKAGE_PIN 115 [get_ports UART_TX]
+set_property IOSTANDARD LVCMOS25 [get_ports UART_TX]
+set_property PACKAGE_PIN 88 [get_ports KEY0]
+set_property PULLUP true [get_ports KEY0]
