@@ -1,6 +1,8 @@
 // Table tools on a 100,000-row QSF table: the table file saved and loaded through a
 // temporary folder, a find that scans every cell without a match, the clipboard text, and
 // the undo step of a command (the copy from before it, the difference, the swap back).
+// Also a table file of 100,000 lines that each leave a quote open and none closes: read in
+// time proportional to its lines (about as long as the file of whole rows), not their square.
 #include "core/PinTable.h"
 #include "formats/tlb/TableFile.h"
 #include "tables/ClipboardText.h"
@@ -44,9 +46,25 @@ void BM_LoadTableFile(benchmark::State& state)
     const QString path = dir.filePath(QStringLiteral("bench.tlb"));
     pinsync::SaveTableFile(GenerateQsfTable(static_cast<int>(state.range(0))), 1, path);
     pinsync::PinTable table(pinsync::PinTable::kQsfColumns);
+    pinsync::CollectingSink log;
     for (auto _ : state)
-        benchmark::DoNotOptimize(pinsync::LoadTableFile(table, path));
+        benchmark::DoNotOptimize(pinsync::LoadTableFile(table, path, log));
     state.counters["rows"] = table.RowCount();
+}
+
+void BM_ReadTableFileOfOpenQuotes(benchmark::State& state)
+{
+    // Each line, read alone or as the rest of an open item, leaves an item open.
+    QStringList lines = {QStringLiteral("1"), QStringLiteral("h,h,h,h,h")};
+    for (int i = 0; i < state.range(0); ++i)
+        lines.append(QStringLiteral("a\",\"%1").arg(i));
+    pinsync::PinTable table(pinsync::PinTable::kQsfColumns);
+    pinsync::CollectingSink log;
+    for (auto _ : state) {
+        log.logLines.clear();
+        benchmark::DoNotOptimize(pinsync::ReadTableFileLines(lines, table, log));
+    }
+    state.counters["warnings"] = static_cast<double>(log.logLines.size());
 }
 
 void BM_FindNextNoMatch(benchmark::State& state)
@@ -122,6 +140,7 @@ void BM_UndoAndRedoOfAReload(benchmark::State& state)
 
 BENCHMARK(BM_SaveTableFile)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadTableFile)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTableFileOfOpenQuotes)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindNextNoMatch)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindPreviousNoMatch)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyAndPaste)->Arg(100'000)->Unit(benchmark::kMillisecond);

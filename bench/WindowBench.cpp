@@ -1,6 +1,8 @@
 // Loading a 100,000-row netlist through the main window against the reader alone. The
 // window's command (clear, read, load, model refresh, column fit, one repaint) should
 // cost at most half again as much as reading the file and LoadNetList.
+// Closing the window with 1,000 items in each path box writes options.ini once, 20 items
+// of each box, whatever the file held before: well under 50 ms.
 // Run with QT_QPA_PLATFORM=offscreen (set here when missing).
 #include "UF_Main.h"
 
@@ -9,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -68,8 +71,48 @@ void BM_WindowLoadNetList(benchmark::State& state)
     destroyForms();
 }
 
+// options.ini of an earlier version that kept every path: 1,000 entries in each history.
+QByteArray LongHistoryOptions(int items)
+{
+    QByteArray bytes;
+    for (const char* section : {"CB_PathQSF", "CB_PathNetList", "CB_PathPinReport"}) {
+        bytes += QByteArray("[") + section + "]\r\nCountItems=" + QByteArray::number(items)
+                 + "\r\nItemIndex=0\r\n";
+        for (int i = 0; i < items; ++i)
+            bytes += QByteArray::number(i) + "=/home/user/projects/board_" + QByteArray::number(i)
+                     + "/fpga/top.qsf\r\n";
+    }
+    return bytes;
+}
+
+void BM_CloseWindowWithLongHistories(benchmark::State& state)
+{
+    const int items = static_cast<int>(state.range(0));
+    const QString options = TF_Main::OptionsPath();
+    pinsync::SaveBytes(options, LongHistoryOptions(items));
+    createForms();
+    QStringList paths;
+    for (int i = 0; i < items; ++i)
+        paths.append(QStringLiteral("/home/user/projects/board_%1/fpga/top.qsf").arg(i));
+    for (auto _ : state) {
+        state.PauseTiming();
+        pinsync::SaveBytes(options, LongHistoryOptions(items));
+        for (QComboBox* box :
+             {F_Main->CB_PathQSF, F_Main->CB_PathNetList, F_Main->CB_PathPinReport}) {
+            box->clear();
+            box->addItems(paths);
+        }
+        state.ResumeTiming();
+        F_Main->FormClose();
+    }
+    state.counters["file_bytes"] = static_cast<double>(QFile(options).size());
+    destroyForms();
+    QFile::remove(options);
+}
+
 } // namespace
 
+BENCHMARK(BM_CloseWindowWithLongHistories)->Arg(1'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndLoadNetList)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowLoadNetList)->Arg(100'000)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // Any bytes as a TLB table file, then the loaded table through what users do next: saved
 // again and turned into block diagrams in both modes. Errors are the listed ones; no
 // crash, hang or undefined behaviour.
+#include "core/Sinks.h"
 #include "core/TextFile.h"
 #include "core/UserError.h"
 #include "formats/blockfile/BdfDocument.h"
@@ -15,15 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringList lines = pinsync::DecodeLines(bytes).lines;
     for (int columns : {pinsync::PinTable::kNetColumns, pinsync::PinTable::kQsfColumns}) {
         pinsync::PinTable table(columns);
+        pinsync::CollectingSink log;
         int currentRow = 0;
         try {
-            currentRow = pinsync::ReadTableFileLines(lines, table);
+            currentRow = pinsync::ReadTableFileLines(lines, table, log);
         } catch (const pinsync::UserError&) {
         }
         // What is saved reads back as the same cells (every line break as CR LF).
         pinsync::PinTable again(columns);
-        pinsync::ReadTableFileLines(pinsync::TableFileLines(table, 0), again);
-        if (again.RowCount() != table.RowCount() + 2)
+        log.logLines.clear();
+        pinsync::ReadTableFileLines(pinsync::TableFileLines(table, 0), again, log);
+        if (again.RowCount() != table.RowCount() + 2 || !log.logLines.isEmpty())
             __builtin_trap();
 
         pinsync::BdfOptions options;

@@ -4,7 +4,6 @@
 #include "core/U_parsstrings.h"
 #include "core/UserError.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
@@ -135,43 +134,112 @@ QStringList DecodeIniBytes(const QByteArray& bytes)
     return DecodeLines(bytes).lines;
 }
 
-QStringList WriteIniEntry(QStringList lines, const QString& section, const QString& key,
-                          const QString& value)
+QStringList WriteIniEntries(const QStringList& lines, const std::vector<IniBatch::Entry>& entries)
 {
-    const QString sectionKey = NameKey(section);
-    const QString entryKey = NameKey(key);
-    const QString entryLine = OneLine(key) + u'=' + OneLine(value);
-
-    qsizetype header = -1;
-    for (qsizetype i = 0; i < lines.size() && header < 0; ++i) {
-        QStringView name;
-        if (SectionName(lines.at(i), name) && NameKey(name) == sectionKey)
-            header = i;
-    }
-    if (header < 0) {
-        lines.append(u'[' + OneLine(section) + u']');
-        lines.append(entryLine);
-        return lines;
-    }
-    // A new entry goes after the section's last non-blank line, before any blank lines
-    // that separate it from the next section.
-    qsizetype insertAt = header + 1;
-    for (qsizetype i = header + 1; i < lines.size(); ++i) {
+    // The first block of each section: its entries' lines, and where a new entry goes (after
+    // the block's last non-blank line, before blank lines that part it from the next).
+    struct Block {
+        qsizetype insertAt = -1; // -1: a section the file lacks, added at the end
+        QHash<QString, qsizetype> entryLines;
+        QStringList added;
+        QHash<QString, qsizetype> addedIndex;
+        QString header;
+    };
+    std::vector<Block> blocks;
+    QHash<QString, size_t> blockOfSection;
+    QStringList result = lines;
+    qsizetype current = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
         QStringView name;
-        if (SectionName(line, name))
-            break;
-        QStringView lineKey;
-        QStringView lineValue;
-        if (Entry(line, lineKey, lineValue) && NameKey(lineKey) == entryKey) {
-            lines[i] = entryLine;
-            return lines;
+        if (SectionName(line, name)) {
+            const QString sectionKey = NameKey(name);
+            current = -1;
+            if (!blockOfSection.contains(sectionKey)) {
+                current = static_cast<qsizetype>(blocks.size());
+                blockOfSection.insert(sectionKey, blocks.size());
+                blocks.push_back({});
+                blocks.back().insertAt = i + 1;
+            }
+            continue;
+        }
+        if (current < 0)
+            continue;
+        Block& block = blocks[static_cast<size_t>(current)];
+        QStringView key;
+        QStringView value;
+        if (Entry(line, key, value)) {
+            const QString entryKey = NameKey(key);
+            if (!block.entryLines.contains(entryKey))
+                block.entryLines.insert(entryKey, i);
         }
         if (!line.trimmed().isEmpty())
-            insertAt = i + 1;
+            block.insertAt = i + 1;
     }
-    lines.insert(insertAt, entryLine);
-    return lines;
+
+    for (const IniBatch::Entry& entry : entries) {
+        const QString sectionKey = NameKey(entry.section);
+        auto found = blockOfSection.constFind(sectionKey);
+        if (found == blockOfSection.constEnd()) {
+            found = blockOfSection.insert(sectionKey, blocks.size());
+            blocks.push_back({});
+            blocks.back().header = u'[' + OneLine(entry.section) + u']';
+        }
+        Block& block = blocks[*found];
+        const QString entryKey = NameKey(entry.key);
+        const QString entryLine = OneLine(entry.key) + u'=' + OneLine(entry.value);
+        if (const auto at = block.entryLines.constFind(entryKey); at != block.entryLines.constEnd())
+            result[*at] = entryLine;
+        else if (const auto added = block.addedIndex.constFind(entryKey);
+                 added != block.addedIndex.constEnd())
+            block.added[*added] = entryLine;
+        else {
+            block.addedIndex.insert(entryKey, block.added.size());
+            block.added.append(entryLine);
+        }
+    }
+
+    QHash<qsizetype, size_t> blockInsertingAt;
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        if (blocks[b].insertAt >= 0 && !blocks[b].added.isEmpty())
+            blockInsertingAt.insert(blocks[b].insertAt, b);
+    }
+    QStringList written;
+    written.reserve(result.size() + static_cast<qsizetype>(entries.size()) * 2);
+    for (qsizetype i = 0; i <= result.size(); ++i) {
+        if (const auto at = blockInsertingAt.constFind(i); at != blockInsertingAt.constEnd())
+            written += blocks[*at].added;
+        if (i < result.size())
+            written.append(result.at(i));
+    }
+    for (const Block& block : blocks) {
+        if (block.insertAt >= 0)
+            continue;
+        written.append(block.header);
+        written += block.added;
+    }
+    return written;
+}
+
+QStringList WriteIniEntry(const QStringList& lines, const QString& section, const QString& key,
+                          const QString& value)
+{
+    return WriteIniEntries(lines, {{section, key, value}});
+}
+
+void IniBatch::WriteString(const QString& section, const QString& key, const QString& value)
+{
+    m_entries.push_back({section, key, value});
+}
+
+void IniBatch::WriteInteger(const QString& section, const QString& key, int value)
+{
+    WriteString(section, key, NumberToText(value));
+}
+
+void IniBatch::WriteBool(const QString& section, const QString& key, bool value)
+{
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
@@ -179,20 +247,14 @@ IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 QStringList IniFile::ReadLines(bool& readable) const
 {
     readable = true;
-    const QFileInfo info(m_path);
-    if (!info.exists())
+    if (!QFileInfo::exists(m_path))
         return {};
-    readable = false;
-    if (!info.isFile())
+    try {
+        return DecodeIniBytes(LoadBytes(m_path));
+    } catch (const UserError&) {
+        readable = false;
         return {};
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {};
-    readable = true;
-    return DecodeIniBytes(bytes);
+    }
 }
 
 IniSnapshot IniFile::Read() const
@@ -219,15 +281,35 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool fallback
 
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
+    IniBatch batch;
+    batch.WriteString(section, key, value);
+    Write(batch);
+}
+
+void IniFile::WriteInteger(const QString& section, const QString& key, int value)
+{
+    IniBatch batch;
+    batch.WriteInteger(section, key, value);
+    Write(batch);
+}
+
+void IniFile::WriteBool(const QString& section, const QString& key, bool value)
+{
+    IniBatch batch;
+    batch.WriteBool(section, key, value);
+    Write(batch);
+}
+
+void IniFile::Write(const IniBatch& batch)
+{
     bool readable = false;
-    QStringList lines = ReadLines(readable);
-    // A file that is there but cannot be read is not replaced by one holding only this
-    // entry: its other lines would be lost.
+    const QStringList lines = ReadLines(readable);
+    // A file that is there but cannot be read is not replaced by one holding only these
+    // entries: its other lines would be lost.
     if (!readable)
         throw UserError::UnableToWrite(m_path);
-    lines = WriteIniEntry(std::move(lines), section, key, value);
     QByteArray bytes;
-    for (const QString& line : lines) {
+    for (const QString& line : WriteIniEntries(lines, batch.Entries())) {
         bytes.append(line.toUtf8());
         bytes.append("\r\n", 2);
     }
@@ -236,16 +318,6 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     } catch (const UserError&) {
         throw UserError::UnableToWrite(m_path);
     }
-}
-
-void IniFile::WriteInteger(const QString& section, const QString& key, int value)
-{
-    WriteString(section, key, NumberToText(value));
-}
-
-void IniFile::WriteBool(const QString& section, const QString& key, bool value)
-{
-    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 } // namespace pinsync

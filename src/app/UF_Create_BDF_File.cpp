@@ -72,5 +72,5 @@ void TF_BDF_File::N1Click()
     const QStringList lines = pinsync::MemoLines(*ME_BDF_text);
     if (const auto error = pinsync::CatchError(
             [&] { pinsync::SaveLines(choice->path, lines, pinsync::TextEncoding::CodePage); }))
-        pinsync::ShowErrorBox(this, *error);
+        pinsync::ShowErrorBox(this, *error, F_Main != nullptr ? &F_Main->Log() : nullptr);
 }

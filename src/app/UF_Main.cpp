@@ -25,6 +25,9 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
+#include <new>
+#include <stdexcept>
 #include <utility>
 
 TF_Main* F_Main = nullptr;
@@ -60,7 +63,7 @@ public:
         }
         // The box runs an event loop: the views must not paint a table half-announced.
         m_window.RefreshTables();
-        pinsync::ShowMessageBox(&m_window, text);
+        pinsync::ShowMessageBox(&m_window, text, &m_window.Log());
     }
 
 private:
@@ -128,7 +131,24 @@ void TF_Main::RunCommand(const std::function<void()>& command, ErrorReport repor
     // What the command changes in the tables becomes one undo step.
     pinsync::TableHistory::Before before = m_history->Take();
     QString placedText;
-    const std::optional<QString> error = pinsync::CatchError(command, &placedText);
+    const std::optional<QString> error = pinsync::CatchError(
+        [&] {
+            // A command that runs out of memory leaves the tables as they were before it.
+            const auto restore = [&] {
+                m_netTable = before.net;
+                m_qsfTable = before.qsf;
+            };
+            try {
+                command();
+            } catch (const std::bad_alloc&) {
+                restore();
+                throw;
+            } catch (const std::length_error&) {
+                restore();
+                throw;
+            }
+        },
+        &placedText);
     m_history->Record(std::move(before));
     --m_commandDepth;
     m_report = ErrorReport::MessageBox;
@@ -140,14 +160,10 @@ void TF_Main::RunCommand(const std::function<void()>& command, ErrorReport repor
         AppendLog(placedText.isEmpty() ? *error : placedText);
         return;
     }
+    // A text too long for the box goes to the log whole, unless it is there already.
     if (!placedText.isEmpty())
         AppendLog(placedText);
-    ShowError(*error);
-}
-
-void TF_Main::ShowError(const QString& text)
-{
-    pinsync::ShowErrorBox(this, text);
+    pinsync::ShowErrorBox(this, *error, placedText.isEmpty() ? &Log() : nullptr);
 }
 
 void TF_Main::RefreshTables()
@@ -178,7 +194,25 @@ pinsync::MessageSink& TF_Main::Messages() noexcept
 
 void TF_Main::AppendLog(const QString& line)
 {
-    Memo1->appendPlainText(line);
+    // A line of a damaged file can be a million characters long; unbroken, the text layout
+    // takes many seconds over it. It is shown whole, in pieces of kLogPiece characters.
+    constexpr qsizetype kLogPiece = 1000;
+    if (line.size() <= kLogPiece) {
+        Memo1->appendPlainText(line);
+        return;
+    }
+    QString pieces;
+    pieces.reserve(line.size() + line.size() / kLogPiece);
+    for (qsizetype at = 0; at < line.size();) {
+        qsizetype length = std::min(kLogPiece, line.size() - at);
+        if (at + length < line.size() && line.at(at + length - 1).isHighSurrogate())
+            --length; // a character outside the basic plane stays in one piece
+        if (at > 0)
+            pieces += u'\n';
+        pieces += QStringView(line).mid(at, length);
+        at += length;
+    }
+    Memo1->appendPlainText(pieces);
 }
 
 QStringList TF_Main::DeletionList() const

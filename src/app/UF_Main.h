@@ -259,14 +259,12 @@ private:
     QWidget* BuildFindBar();
     void BuildPopupMenu();
     void ConnectCommands();
-    void ShowError(const QString& text);
     void PlaceNameLabel(QGroupBox* box, QLabel* label, int designX);
     void SetNameLabel(QLabel* label, const QString& text);
     void ApplyWindowPlacement(int left, int top, int width, int height);
     void SetPanel4Height(int height);
     int Panel4Height() const;
     void AddPathToHistory(QComboBox* box, const QString& path);
-    void SelectLastItem(QComboBox* box);
 
     pinsync::PinTable m_netTable{pinsync::PinTable::kNetColumns};
     pinsync::PinTable m_qsfTable{pinsync::PinTable::kQsfColumns};

@@ -56,25 +56,28 @@ void RunQsfPathReader(TF_Main& window, pinsync::QsfPathReader reader)
 
 void TF_Main::AddPathToHistory(QComboBox* box, const QString& path)
 {
-    QStringList history;
-    history.reserve(box->count());
+    QStringList items;
+    items.reserve(box->count());
     for (int i = 0; i < box->count(); ++i)
-        history.append(box->itemText(i));
+        items.append(box->itemText(i));
+    QStringList history = items;
     pinsync::AddPathToHistory(history, path);
-    if (history.size() == box->count())
+    if (history == items)
         return;
-    // The first item of an empty box becomes its selection; the text is the same, and the
-    // cursor stays where the user is typing.
+    // The box keeps its text and, while the user types, the cursor; the path moved to the
+    // top stays selected when it is the text.
+    const QString text = box->currentText();
     const int cursor = box->lineEdit()->cursorPosition();
     const QSignalBlocker blocker(box);
-    box->addItem(history.constLast());
+    box->clear();
+    box->addItems(history);
+    if (text == path) {
+        box->setCurrentIndex(0);
+    } else {
+        box->setCurrentIndex(-1);
+        box->setEditText(text);
+    }
     box->lineEdit()->setCursorPosition(cursor);
-}
-
-void TF_Main::SelectLastItem(QComboBox* box)
-{
-    const QSignalBlocker blocker(box);
-    box->setCurrentIndex(box->count() - 1);
 }
 
 void TF_Main::ReadNetListFromPathBox()
@@ -140,9 +143,9 @@ void TF_Main::ChooseNetListPath(const QString& path)
 {
     RunCommand([this, &path] {
         m_netTable.ClearGrid();
-        // A path chosen again is listed again: the dialog does not look at the history.
-        CB_PathNetList->addItem(path);
-        SelectLastItem(CB_PathNetList);
+        // A path chosen again moves to the top of the history.
+        CB_PathNetList->setEditText(path);
+        AddPathToHistory(CB_PathNetList, path);
         ReadNetListFromPathBox();
     });
 }
@@ -184,8 +187,8 @@ void TF_Main::ChooseQsfPath(const QString& path, pinsync::QsfPathReader reader)
 {
     RunCommand([this, &path, reader] {
         m_qsfTable.ClearGrid();
-        CB_PathQSF->addItem(path);
-        SelectLastItem(CB_PathQSF);
+        CB_PathQSF->setEditText(path);
+        AddPathToHistory(CB_PathQSF, path);
         RunQsfPathReader(*this, reader);
     });
 }

@@ -1,5 +1,5 @@
 // options.ini beside the executable: the window's place, the QSF panel's height, the path
-// histories, two edits and the thirteen check boxes, one section per control; then the pin
+// histories, two edits and the check boxes, one section per control; then the pin
 // report's path box.
 #include "UF_Main.h"
 
@@ -14,6 +14,7 @@
 #include <QSplitter>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -57,8 +58,10 @@ void RestorePathBox(QComboBox& box, const pinsync::IniSnapshot& ini, const QStri
 {
     const QSignalBlocker blocker(&box);
     // A damaged count cannot make the box read more items than the section holds.
+    // A history of an earlier version may be longer than the limit.
     const int count =
-        std::clamp(ini.ReadInteger(section, kCountItems, 0), 0, ini.EntryCount(section));
+        std::clamp(ini.ReadInteger(section, kCountItems, 0), 0,
+                   std::min(ini.EntryCount(section), static_cast<int>(pinsync::kHistoryLimit)));
     const QString text = keepsText ? ini.ReadString(section, kBoxText, QString()) : QString();
     QStringList items;
     items.reserve(count);
@@ -75,15 +78,30 @@ void RestorePathBox(QComboBox& box, const pinsync::IniSnapshot& ini, const QStri
     box.setEditText(index == -1 ? text : QString());
 }
 
-void SavePathBox(pinsync::IniFile& ini, const QComboBox& box, const QString& section, int count,
+// At most the history's limit of items is kept; a selection past them keeps its text only.
+void SavePathBox(pinsync::IniBatch& ini, const QComboBox& box, const QString& section,
                  bool keepsText)
 {
+    const int count = std::min(box.count(), static_cast<int>(pinsync::kHistoryLimit));
+    const int shown = ShownItemIndex(box);
     ini.WriteInteger(section, kCountItems, count);
-    ini.WriteInteger(section, kItemIndex, ShownItemIndex(box));
+    ini.WriteInteger(section, kItemIndex, shown < count ? shown : -1);
     if (keepsText)
         ini.WriteString(section, kBoxText, box.currentText());
     for (int i = 0; i < count; ++i)
         ini.WriteString(section, pinsync::NumberToText(i), box.itemText(i));
+}
+
+// The check boxes kept in the file, in the file's order.
+std::array<QCheckBox*, 14> SavedCheckBoxes(const TF_Main& window)
+{
+    return {window.CH_BezPovtoreniy,     window.CH_Bus,
+            window.CH_DeletesSubStrings, window.CH_Equal_DesName,
+            window.CH_DelDiffinBDF,      window.CH_WithConnects,
+            window.CH_AnyTypePin,        window.CH_DeleteSubStringWhenLoad,
+            window.CH_NetFind,           window.CH_QSF_Find,
+            window.CH_AddPinName,        window.CH_Delete_Skobki,
+            window.CH_RenameEverywhere,  window.CH_StripSheetPath};
 }
 
 } // namespace
@@ -100,10 +118,7 @@ void TF_Main::LoadOptions()
     SetPanel4Height(ini.ReadInteger(kMainSection, kPanel4Height, kDefaultPanel4Height));
     for (QLineEdit* edit : {LE_DesNameFpga, LE_AddPinName})
         edit->setText(ini.ReadString(edit->objectName(), kText, QString()));
-    for (QCheckBox* check :
-         {CH_BezPovtoreniy, CH_Bus, CH_DeletesSubStrings, CH_Equal_DesName, CH_DelDiffinBDF,
-          CH_WithConnects, CH_AnyTypePin, CH_DeleteSubStringWhenLoad, CH_NetFind, CH_QSF_Find,
-          CH_AddPinName, CH_Delete_Skobki, CH_RenameEverywhere, CH_StripSheetPath})
+    for (QCheckBox* check : SavedCheckBoxes(*this))
         check->setChecked(ini.ReadBool(check->objectName(), kText, check == CH_BezPovtoreniy));
     // Entries added since the described file keep to its end.
     RestorePathBox(*CB_PathPinReport, ini, kPinReportSection, true);
@@ -111,27 +126,25 @@ void TF_Main::LoadOptions()
 
 void TF_Main::SaveOptions()
 {
-    const int netListCount = CB_PathNetList->count();
-    const int qsfCount = CB_PathQSF->count();
+    // Every entry in one write of the file.
+    pinsync::IniBatch ini;
     // A maximised or minimised window keeps the place it returns to.
     const bool normal =
         (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) == 0;
     const QRect placement = normal ? QRect(pos(), size()) : normalGeometry();
-    m_options.WriteInteger(kMainSection, kTop, placement.top());
-    m_options.WriteInteger(kMainSection, kLeft, placement.left());
-    m_options.WriteInteger(kMainSection, kWidth, placement.width());
-    m_options.WriteInteger(kMainSection, kHeight, placement.height());
-    SavePathBox(m_options, *CB_PathQSF, kQsfSection, qsfCount, false);
-    SavePathBox(m_options, *CB_PathNetList, kNetListSection, netListCount, true);
-    m_options.WriteInteger(kMainSection, kPanel4Height, Panel4Height());
+    ini.WriteInteger(kMainSection, kTop, placement.top());
+    ini.WriteInteger(kMainSection, kLeft, placement.left());
+    ini.WriteInteger(kMainSection, kWidth, placement.width());
+    ini.WriteInteger(kMainSection, kHeight, placement.height());
+    SavePathBox(ini, *CB_PathQSF, kQsfSection, false);
+    SavePathBox(ini, *CB_PathNetList, kNetListSection, true);
+    ini.WriteInteger(kMainSection, kPanel4Height, Panel4Height());
     for (const QLineEdit* edit : {LE_DesNameFpga, LE_AddPinName})
-        m_options.WriteString(edit->objectName(), kText, edit->text());
-    for (const QCheckBox* check :
-         {CH_BezPovtoreniy, CH_Bus, CH_DeletesSubStrings, CH_Equal_DesName, CH_DelDiffinBDF,
-          CH_WithConnects, CH_AnyTypePin, CH_DeleteSubStringWhenLoad, CH_NetFind, CH_QSF_Find,
-          CH_AddPinName, CH_Delete_Skobki, CH_RenameEverywhere, CH_StripSheetPath})
-        m_options.WriteBool(check->objectName(), kText, check->isChecked());
-    SavePathBox(m_options, *CB_PathPinReport, kPinReportSection, CB_PathPinReport->count(), true);
+        ini.WriteString(edit->objectName(), kText, edit->text());
+    for (const QCheckBox* check : SavedCheckBoxes(*this))
+        ini.WriteBool(check->objectName(), kText, check->isChecked());
+    SavePathBox(ini, *CB_PathPinReport, kPinReportSection, true);
+    m_options.Write(ini);
 }
 
 void TF_Main::ApplyWindowPlacement(int left, int top, int width, int height)

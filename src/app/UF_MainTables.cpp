@@ -217,7 +217,7 @@ void TF_Main::LoadTableFileInto(bool qsf, const QString& path)
         const int column = current.isValid() ? current.column() : 1;
         // A failing load ends here: the rows read so far stay, the widths and the name
         // label do not change.
-        const int row = pinsync::LoadTableFile(qsf ? m_qsfTable : m_netTable, path);
+        const int row = pinsync::LoadTableFile(qsf ? m_qsfTable : m_netTable, path, Log());
         if (qsf) {
             RefreshQsfTable();
             AutoSizeQsfColumns();

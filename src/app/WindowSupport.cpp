@@ -1,5 +1,6 @@
 #include "WindowSupport.h"
 
+#include "core/Sinks.h"
 #include "core/TextFile.h"
 #include "core/UserError.h"
 
@@ -9,6 +10,8 @@
 #include <QTextDocument>
 
 #include <exception>
+#include <new>
+#include <stdexcept>
 
 namespace pinsync {
 
@@ -33,6 +36,12 @@ std::optional<QString> CatchError(const std::function<void()>& command, QString*
         if (placedText != nullptr && error.line() > 0)
             *placedText = error.PlacedText();
         return error.text();
+    } catch (const std::bad_alloc&) {
+        // Never the library's "std::bad_alloc": a sentence the user understands.
+        return kOutOfMemoryText;
+    } catch (const std::length_error&) {
+        // A container asked to grow past what it can hold: memory, too, to the user.
+        return kOutOfMemoryText;
     } catch (const std::exception& error) {
         return QString::fromLocal8Bit(error.what());
     } catch (...) {
@@ -42,9 +51,12 @@ std::optional<QString> CatchError(const std::function<void()>& command, QString*
 
 namespace {
 
-void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text)
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, LogSink* log)
 {
-    QMessageBox box(icon, ProgramTitle(), text, QMessageBox::Ok, parent);
+    const QString shown = MessageBoxText(text);
+    if (log != nullptr && shown.size() != text.size())
+        log->AppendLog(text);
+    QMessageBox box(icon, ProgramTitle(), shown, QMessageBox::Ok, parent);
     // The texts name files and quote their lines: shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -52,14 +64,25 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text)
 
 } // namespace
 
-void ShowErrorBox(QWidget* parent, const QString& text)
+QString MessageBoxText(const QString& text)
 {
-    ShowBox(parent, QMessageBox::Critical, text);
+    if (text.size() <= kMessageBoxTextLimit)
+        return text;
+    qsizetype cut = kMessageBoxTextLimit - 1;
+    // A character outside the basic plane is not split in half.
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut) + u'…';
 }
 
-void ShowMessageBox(QWidget* parent, const QString& text)
+void ShowErrorBox(QWidget* parent, const QString& text, LogSink* log)
 {
-    ShowBox(parent, QMessageBox::Information, text);
+    ShowBox(parent, QMessageBox::Critical, text, log);
+}
+
+void ShowMessageBox(QWidget* parent, const QString& text, LogSink* log)
+{
+    ShowBox(parent, QMessageBox::Information, text, log);
 }
 
 QStringList MemoLines(const QPlainTextEdit& memo)

@@ -12,23 +12,35 @@ class QWidget;
 
 namespace pinsync {
 
+class LogSink;
+
 // The title of the program's message boxes: the application's name.
 QString ProgramTitle();
 // The windows' font: Tahoma 8 points, or the nearest the system has.
 QFont ProgramFont();
 
+// What the user reads when a command runs out of memory.
+inline const QString kOutOfMemoryText =
+    QStringLiteral("There was not enough memory to finish the command. The tables are as they "
+                   "were before it.");
+
 // Runs a command and returns the text of the error that ended it, or nothing when it ran
-// to its end. A UserError gives its text, another exception its what(), anything else
-// the empty text; nothing escapes.
+// to its end. A UserError gives its text, running out of memory kOutOfMemoryText, another
+// exception its what(), anything else the empty text; nothing escapes.
 // placedText, when given, receives the error's file and line with its text
 // ("board.net:57: ..."), for an error that knows its line.
 std::optional<QString> CatchError(const std::function<void()>& command,
                                   QString* placedText = nullptr);
 
+// The most characters a message box shows: a longer text (a whole line of a file, say) is
+// cut there, ending in "…", and the whole text goes to the log when one is given.
+constexpr qsizetype kMessageBoxTextLimit = 500;
+QString MessageBoxText(const QString& text);
+
 // A modal error box with the program's title.
-void ShowErrorBox(QWidget* parent, const QString& text);
+void ShowErrorBox(QWidget* parent, const QString& text, LogSink* log = nullptr);
 // A modal message box with the program's title.
-void ShowMessageBox(QWidget* parent, const QString& text);
+void ShowMessageBox(QWidget* parent, const QString& text, LogSink* log = nullptr);
 
 // The lines of a memo, exactly as typed: no final empty line for a final line break.
 QStringList MemoLines(const QPlainTextEdit& memo);

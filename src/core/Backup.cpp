@@ -2,9 +2,6 @@
 
 #include "core/TextFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 namespace pinsync {
 
 QString BackupPath(const QString& path)
@@ -14,19 +11,13 @@ QString BackupPath(const QString& path)
 
 bool BackupFile(const QString& path, MessageSink& messages)
 {
-    // Only a regular file is copied: a folder or an empty path is reported like a missing file.
-    QFile source(path);
+    // Read as every reader reads: a folder, a pipe, a device or an empty path is reported
+    // like a missing file, at once.
     bool copied = false;
-    if (!path.isEmpty() && QFileInfo(path).isFile() && source.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = source.readAll();
-        if (source.error() == QFileDevice::NoError) {
-            source.close();
-            try {
-                SaveBytes(BackupPath(path), bytes);
-                copied = true;
-            } catch (const UserError&) {
-            }
-        }
+    try {
+        SaveBytes(BackupPath(path), LoadBytes(path));
+        copied = true;
+    } catch (const UserError&) {
     }
     if (!copied)
         messages.ShowMessage(kBackupFailed);

@@ -4,9 +4,15 @@
 #include "core/UserError.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
+#include <optional>
 #include <utility>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace pinsync {
 
@@ -218,8 +224,47 @@ QByteArray EncodeLines(const QStringList& lines, TextEncoding encoding)
     return out;
 }
 
+namespace {
+
+// Why the thing at path is no file the program can read, or nothing. Asked before the file
+// is opened: opening a named pipe waits for a writer, and a device such as /dev/zero never
+// ends. A missing file is left to the opening, which says so.
+std::optional<QString> UnreadableKindReason(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt;
+    if (info.isDir())
+        return QStringLiteral("It is a folder, not a file.");
+    if (!info.isFile()) {
+#ifdef Q_OS_UNIX
+        struct stat status {};
+        if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
+            if (S_ISFIFO(status.st_mode))
+                return QStringLiteral("It is a named pipe (FIFO), not a regular file.");
+            if (S_ISCHR(status.st_mode))
+                return QStringLiteral("It is a character device, not a regular file.");
+            if (S_ISBLK(status.st_mode))
+                return QStringLiteral("It is a block device, not a regular file.");
+            if (S_ISSOCK(status.st_mode))
+                return QStringLiteral("It is a socket, not a regular file.");
+        }
+#endif
+        return QStringLiteral("It is not a regular file.");
+    }
+    if (info.size() > kLargestFileBytes)
+        return QStringLiteral("The file holds %1 MiB; PinSync reads files of at most 1 GiB.")
+            .arg(info.size() / (1024 * 1024));
+    return std::nullopt;
+}
+
+} // namespace
+
 QByteArray LoadBytes(const QString& path)
 {
+    if (const std::optional<QString> reason =
+            path.isEmpty() ? std::nullopt : UnreadableKindReason(path))
+        throw UserError::CannotOpenFile(path, *reason);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         throw UserError::CannotOpenFile(

@@ -56,7 +56,12 @@ QByteArray EncodeLines(const QStringList& lines, TextEncoding encoding);
 // the index of the line holding it is returned and out holds the lines before it.
 qsizetype AppendCodePageLines(const QStringList& lines, QByteArray& out, bool exact);
 
-// Reads the whole file. Throws "Cannot open file ..." when it cannot be opened or read.
+// The largest file the readers take: more would not fit in memory with its text and rows.
+constexpr qint64 kLargestFileBytes = qint64(1) << 30;
+
+// Reads the whole file. Throws "Cannot open file ..." when it cannot be opened or read,
+// and at once, with the reason, when the path names a folder, a named pipe, a device or a
+// socket, or a file larger than kLargestFileBytes.
 QByteArray LoadBytes(const QString& path);
 TextLines LoadLines(const QString& path);
 

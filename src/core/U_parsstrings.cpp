@@ -42,14 +42,15 @@ qsizetype LastSeparator(const QString& path)
 
 } // namespace
 
-void SplitDelimitedInto(QStringView text, QChar delimiter, QChar quote, bool strict,
-                        QStringList& items, int readAsBlank)
+DelimitedScan SplitDelimitedInto(QStringView text, QChar delimiter, QChar quote, bool strict,
+                                 QStringList& items, int readAsBlank, bool continuesQuotedItem)
 {
     const qsizetype size = text.size();
     const QChar* data = text.data();
     const auto at = [&](qsizetype i) {
         return data[i].unicode() == readAsBlank ? QChar(u' ') : data[i];
     };
+    DelimitedScan scan;
     qsizetype pos = 0;
     auto skipLoose = [&] {
         if (!strict) {
@@ -57,24 +58,47 @@ void SplitDelimitedInto(QStringView text, QChar delimiter, QChar quote, bool str
                 ++pos;
         }
     };
+    // Reads a quoted item from after its opening quote into item; tells whether it closed.
+    auto readQuoted = [&](QString& item) {
+        while (pos < size) {
+            if (at(pos) == quote) {
+                if (pos + 1 < size && at(pos + 1) == quote) {
+                    item.append(quote);
+                    pos += 2;
+                    continue;
+                }
+                ++pos; // the closing quote
+                if (pos < size && at(pos) != delimiter && (strict || !IsLooseSeparator(at(pos))))
+                    scan.closedBeforeText = true;
+                return;
+            }
+            item.append(at(pos++));
+        }
+        scan.endsInsideQuotes = true;
+    };
+    auto afterItem = [&] {
+        skipLoose();
+        if (pos < size && at(pos) == delimiter) {
+            if (pos == size - 1)
+                items.append(QString());
+            ++pos;
+            skipLoose();
+        }
+    };
 
-    skipLoose();
+    if (continuesQuotedItem) {
+        if (items.isEmpty())
+            items.append(QString());
+        readQuoted(items.last());
+        afterItem();
+    } else {
+        skipLoose();
+    }
     while (pos < size) {
         if (at(pos) == quote) {
             QString item;
             ++pos;
-            while (pos < size) {
-                if (at(pos) == quote) {
-                    if (pos + 1 < size && at(pos + 1) == quote) {
-                        item.append(quote);
-                        pos += 2;
-                        continue;
-                    }
-                    ++pos; // the closing quote
-                    break;
-                }
-                item.append(at(pos++));
-            }
+            readQuoted(item);
             items.append(item);
         } else {
             const qsizetype start = pos;
@@ -88,14 +112,9 @@ void SplitDelimitedInto(QStringView text, QChar delimiter, QChar quote, bool str
                 item.replace(QChar(static_cast<char16_t>(readAsBlank)), QChar(u' '));
             items.append(item);
         }
-        skipLoose();
-        if (pos < size && at(pos) == delimiter) {
-            if (pos == size - 1)
-                items.append(QString());
-            ++pos;
-            skipLoose();
-        }
+        afterItem();
     }
+    return scan;
 }
 
 QStringList SplitDelimited(const QString& text, QChar delimiter, QChar quote, bool strict)

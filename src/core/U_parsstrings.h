@@ -10,10 +10,21 @@ namespace pinsync {
 // character from code 0 to 32 also separates unquoted items and is skipped around items.
 // A delimiter at the very end gives one more, empty, item.
 QStringList SplitDelimited(const QString& text, QChar delimiter, QChar quote, bool strict);
+// What a split met on its way, for readers that let a quoted item run over lines.
+struct DelimitedScan {
+    // The last quoted item had no closing quote.
+    bool endsInsideQuotes = false;
+    // A closing quote was followed by something other than the delimiter (or, when not
+    // strict, a separating blank): no writer of quoted items puts text there.
+    bool closedBeforeText = false;
+};
 // The same split appended to items, reading the character readAsBlank (when not -1) as a
 // blank, as if it had been replaced before splitting; saves a copy in hot readers.
-void SplitDelimitedInto(QStringView text, QChar delimiter, QChar quote, bool strict,
-                        QStringList& items, int readAsBlank = -1);
+// continuesQuotedItem reads text as the rest of a quoted item opened earlier: its first
+// part, up to the closing quote, is appended to the last of items.
+DelimitedScan SplitDelimitedInto(QStringView text, QChar delimiter, QChar quote, bool strict,
+                                 QStringList& items, int readAsBlank = -1,
+                                 bool continuesQuotedItem = false);
 
 // Writes the items separated by the delimiter. An item is quoted (its quotes doubled)
 // when it holds the quote, the delimiter or, when strict is false, a character from code

@@ -19,10 +19,15 @@ UserError& UserError::InFile(const QString& source)
 
 QString UserError::PlacedText() const
 {
-    if (m_line <= 0)
-        return m_text;
-    const QString line = QString::number(m_line);
-    return (m_source.isEmpty() ? line : m_source + u':' + line) + QStringLiteral(": ") + m_text;
+    return pinsync::PlacedText(m_source, m_line, m_text);
+}
+
+QString PlacedText(const QString& source, qsizetype line, const QString& text)
+{
+    if (line <= 0)
+        return text;
+    const QString number = QString::number(line);
+    return (source.isEmpty() ? number : source + u':' + number) + QStringLiteral(": ") + text;
 }
 
 UserError UserError::CannotOpenFile(const QString& path, const QString& reason)

@@ -42,6 +42,10 @@ private:
     qsizetype m_line = 0;
 };
 
+// "board.net:57: text" for a line of a file, "57: text" without a source, the text alone
+// without a line; the form of every located message in the log.
+QString PlacedText(const QString& source, qsizetype line, const QString& text);
+
 // Runs read, naming source on every UserError it throws (see InFile).
 template <typename Read> decltype(auto) ReadingFile(const QString& source, Read&& read)
 {

@@ -67,6 +67,35 @@ TEST(WriteIniEntry, ReplacesOrAddsTheOneLineAndKeepsEveryOther)
     }
 }
 
+// A batch gives the lines that writing its entries one by one gives, whatever the file.
+TEST(WriteIniEntries, GivesTheLinesOfWritingEachEntryInTurn)
+{
+    const std::vector<QStringList> files = {
+        {},
+        Lines({"; kept", "[F_Main]", "F_Main->Top=50", "Extra=1", "", "[Other]", "key=value"}),
+        Lines({"[A]", "k=1", "", "", "[a]", "k=2", "[B]"}),
+        Lines({"junk", "[A]", "no equals sign", "=empty key", "[B]", "", "x=1", ""}),
+    };
+    const std::vector<IniBatch::Entry> entries = {
+        {"F_Main", "F_Main->Top", "200"},
+        {"A", "new", "1"},         // a new key of a section the file may have
+        {"C", "first", "1"},       // a section the file lacks
+        {"a", "K", "3"},           // an existing key, other letter case
+        {"A", "new", "2"},         // the key added above, written again
+        {"B", "x", "9"},           // after blank lines, or in a section of its own
+        {"C", "second", "2"},      // the new section again, after others were written
+        {"D", "v", "a\r\n[A]\nb"}, // line breaks in a value
+        {"C", "first", "3"},
+    };
+    for (size_t f = 0; f < files.size(); ++f) {
+        SCOPED_TRACE(f);
+        QStringList oneByOne = files[f];
+        for (const IniBatch::Entry& entry : entries)
+            oneByOne = WriteIniEntry(oneByOne, entry.section, entry.key, entry.value);
+        EXPECT_EQ(WriteIniEntries(files[f], entries), oneByOne);
+    }
+}
+
 TEST(IniSnapshot, ReadsEntriesAsTheWindowsProfileFunctionsDo)
 {
     const IniSnapshot ini(Lines({

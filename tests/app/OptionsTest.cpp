@@ -119,7 +119,7 @@ TEST_F(Options, ARestartRestoresWhatTheUserLeft)
     Choose(F_Main->B_PathQSF, qsfFirst, 4);
     Choose(F_Main->B_PathQSF, qsfSecond, 4);
     F_Main->CB_PathQSF->setFocus();
-    QTest::keyClick(F_Main->CB_PathQSF, Qt::Key_Up); // the first one, chosen from the list
+    QTest::keyClick(F_Main->CB_PathQSF, Qt::Key_Down); // the first one, chosen from the list
     ASSERT_EQ(F_Main->CB_PathQSF->currentText(), qsfFirst);
     F_Main->LE_DesNameFpga->setText(QStringLiteral("DD1"));
     F_Main->LE_AddPinName->setText(QStringLiteral(" pre=fix "));
@@ -146,8 +146,8 @@ TEST_F(Options, ARestartRestoresWhatTheUserLeft)
     EXPECT_EQ(Items(F_Main->CB_PathNetList), QStringList{netChosen});
     EXPECT_EQ(F_Main->CB_PathNetList->currentText(), typed)
         << "the typed path comes back when no item was selected";
-    EXPECT_EQ(Items(F_Main->CB_PathQSF), QStringList({qsfFirst, qsfSecond}));
-    EXPECT_EQ(F_Main->CB_PathQSF->currentIndex(), 0);
+    EXPECT_EQ(Items(F_Main->CB_PathQSF), QStringList({qsfSecond, qsfFirst}));
+    EXPECT_EQ(F_Main->CB_PathQSF->currentIndex(), 1);
     EXPECT_EQ(F_Main->CB_PathQSF->currentText(), qsfFirst);
     EXPECT_EQ(F_Main->LE_DesNameFpga->text(), QStringLiteral("DD1"));
     EXPECT_EQ(F_Main->LE_AddPinName->text(), QStringLiteral(" pre=fix "));

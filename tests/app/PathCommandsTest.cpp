@@ -280,9 +280,9 @@ TEST_F(PathCommands, TheNetlistDialogStartsBesideTheCurrentPathAndListsEveryChoi
     EXPECT_EQ(m_requests[0].startFolder, TF_Main::ExecutableFolder()) << "empty box";
     EXPECT_EQ(m_requests[2].startFolder, folder) << "the folder of the path in the box";
 
-    EXPECT_EQ(Items(F_Main->CB_PathNetList), QStringList({path, path}))
-        << "the dialog adds its choice even when it is listed already";
-    EXPECT_EQ(F_Main->CB_PathNetList->currentIndex(), 1);
+    EXPECT_EQ(Items(F_Main->CB_PathNetList), QStringList{path})
+        << "a path chosen again is listed once";
+    EXPECT_EQ(F_Main->CB_PathNetList->currentIndex(), 0);
     EXPECT_EQ(ModelRow(NetModel(), 2), kLedRow);
     EXPECT_EQ(NetModel().rowCount(), 4) << "the table was cleared before the second read";
     EXPECT_EQ(QDir::currentPath(), QDir(m_scratch.path()).absolutePath());
@@ -302,10 +302,13 @@ TEST_F(PathCommands, ChoosingAPathFromTheListReadsItAndShowsItsErrors)
     QTest::mouseClick(F_Main->B_ClearNetTable, Qt::LeftButton);
     ASSERT_EQ(NetModel().rowCount(), 2);
 
-    QTest::keyClick(F_Main->CB_PathNetList, Qt::Key_Up);
+    // The most recent first: the first path is below the second.
+    QTest::keyClick(F_Main->CB_PathNetList, Qt::Key_Down);
     EXPECT_EQ(F_Main->CB_PathNetList->currentText(), first);
     EXPECT_EQ(NetModel().rowCount(), 4);
     EXPECT_EQ(F_Main->L_NameNetTableFile->text(), QStringLiteral("first.net"));
+    EXPECT_EQ(Items(F_Main->CB_PathNetList), QStringList({first, second}))
+        << "the path read moves to the top";
 
     ASSERT_TRUE(QFile::remove(second));
     const auto boxes =
@@ -410,28 +413,30 @@ TEST_F(PathCommands, TheQsfDialogsFilterEntryChoosesTheReader)
     F_Main->CB_PathQSF->setEditText(
         Scratch(QStringLiteral("qsf/two_locations_crlf.qsf"), "first.qsf"));
     QTest::mouseClick(F_Main->L_Load_QSFFille, Qt::LeftButton);
-    int chosen = 0;
-    for (const Case& c : cases) {
+    QStringList history;
+    for (size_t chosen = 0; chosen < cases.size(); ++chosen) {
+        const Case& c = cases[chosen];
         SCOPED_TRACE(c.what);
         const QString path = Scratch(c.fixture);
         AnswerDialogs(path, c.filterEntry);
         const qsizetype logLines = Log().size();
         const auto boxes =
             CloseMessageBoxes([] { QTest::mouseClick(F_Main->B_PathQSF, Qt::LeftButton); });
-        ++chosen;
+        history.removeAll(path);
+        history.prepend(path);
         EXPECT_TRUE(boxes.empty());
         ASSERT_EQ(QsfModel().rowCount(), static_cast<int>(c.rows.size()) + 2);
         for (size_t i = 0; i < c.rows.size(); ++i)
             EXPECT_EQ(ModelRow(QsfModel(), static_cast<int>(i) + 1), c.rows[i]);
         EXPECT_EQ(Log().mid(logLines), c.log);
-        ASSERT_EQ(F_Main->CB_PathQSF->count(), chosen);
-        EXPECT_EQ(F_Main->CB_PathQSF->currentIndex(), chosen - 1);
+        EXPECT_EQ(Items(F_Main->CB_PathQSF), history) << "most recent first, each once";
+        EXPECT_EQ(F_Main->CB_PathQSF->currentIndex(), 0);
         EXPECT_EQ(F_Main->CB_PathQSF->currentText(), path);
         const FileDialogRequest& request = m_requests.back();
         EXPECT_EQ(request.objectName, QStringLiteral("OD_PathQSF"));
         EXPECT_EQ(request.filterText, kQsfDialogFilter);
         EXPECT_EQ(request.startFolder, QDir::toNativeSeparators(m_scratch.path()));
-        EXPECT_EQ(request.filterIndex, m_requests.size() == 1 ? 1 : cases[chosen - 2].filterEntry)
+        EXPECT_EQ(request.filterIndex, chosen == 0 ? 1 : cases[chosen - 1].filterEntry)
             << "the dialog opens with the entry chosen last time";
     }
 }
@@ -492,9 +497,9 @@ TEST_F(PathCommands, ChoosingAQsfPathFromTheListReadsIt)
     ASSERT_EQ(QsfModel().rowCount(), 2);
 
     F_Main->CB_PathQSF->setFocus();
-    QTest::keyClick(F_Main->CB_PathQSF, Qt::Key_Up);
+    QTest::keyClick(F_Main->CB_PathQSF, Qt::Key_Down); // the most recent is at the top
     EXPECT_EQ(QsfModel().rowCount(), 4);
-    const auto boxes = CloseMessageBoxes([] { QTest::keyClick(F_Main->CB_PathQSF, Qt::Key_Down); });
+    const auto boxes = CloseMessageBoxes([] { QTest::keyClick(F_Main->CB_PathQSF, Qt::Key_Up); });
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Ошибка копирования файла!"));
     EXPECT_TRUE(boxes[1].text.startsWith(QStringLiteral("Cannot open file \"") + second));

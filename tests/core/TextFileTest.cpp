@@ -1,7 +1,21 @@
 #include "core/TextFile.h"
+#include "core/Backup.h"
+#include "core/Sinks.h"
 #include "core/UserError.h"
 
 #include "TestSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 namespace pinsync {
 namespace {
@@ -117,6 +131,88 @@ TEST(TextFile, Failures)
             << error.what();
     }
 }
+
+#ifdef Q_OS_UNIX
+// A bound local socket at path, closed when it goes.
+class LocalSocket {
+public:
+    explicit LocalSocket(const QString& path) : m_fd(::socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::strncpy(address.sun_path, name.constData(), sizeof(address.sun_path) - 1);
+        m_bound =
+            m_fd >= 0
+            && ::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~LocalSocket()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    LocalSocket(const LocalSocket&) = delete;
+    LocalSocket& operator=(const LocalSocket&) = delete;
+    bool Bound() const { return m_bound; }
+
+private:
+    int m_fd;
+    bool m_bound = false;
+};
+
+// What is no regular file is refused before it is opened, with the reason: a named pipe
+// would wait for a writer and a device never ends. The backup refuses it the same way.
+TEST(TextFile, PathsThatAreNoRegularFilesAreRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("pipe.net"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString socket = dir.filePath(QStringLiteral("socket.qsf"));
+    const LocalSocket bound(socket);
+    ASSERT_TRUE(bound.Bound());
+    // Sparse: one byte more than the readers take costs no disk.
+    const QString huge = dir.filePath(QStringLiteral("huge.qsf"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(kLargestFileBytes + 1));
+    }
+    struct Case {
+        QString path;
+        QString reason;
+    };
+    std::vector<Case> cases = {
+        {fifo, "It is a named pipe (FIFO), not a regular file."},
+        {dir.path(), "It is a folder, not a file."},
+        {socket, "It is a socket, not a regular file."},
+        {huge, "The file holds 1024 MiB; PinSync reads files of at most 1 GiB."},
+    };
+    if (QFileInfo::exists(QStringLiteral("/dev/zero")))
+        cases.push_back({"/dev/zero", "It is a character device, not a regular file."});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        try {
+            LoadLines(c.path);
+            ADD_FAILURE() << "no error";
+        } catch (const UserError& error) {
+            EXPECT_EQ(error.text(),
+                      QStringLiteral("Cannot open file \"%1\". %2").arg(c.path, c.reason));
+        }
+        CollectingSink messages;
+        EXPECT_FALSE(BackupFile(c.path, messages));
+        EXPECT_EQ(messages.messages, QStringList{kBackupFailed});
+        EXPECT_FALSE(QFileInfo::exists(BackupPath(c.path)));
+    }
+    // At the limit a file is still read.
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(16));
+    }
+    EXPECT_EQ(LoadBytes(huge), QByteArray(16, '\0'));
+}
+#endif
 
 } // namespace
 } // namespace pinsync

@@ -61,6 +61,77 @@ TEST(SplitDelimited, CarriageReturnAsDelimiterAndQuote)
     EXPECT_EQ(SplitDelimited(QStringLiteral("abc"), cr, cr, true), (QStringList{"abc"}));
 }
 
+// What a split tells a reader that lets quoted items run over lines.
+TEST(SplitDelimitedInto, TellsOpenQuotesAndTextAfterAClosingQuote)
+{
+    struct Case {
+        const char* what;
+        QStringList before; // items so far; the last one continues when continues is set
+        const char* text;
+        bool continues;
+        QStringList items;
+        bool endsInsideQuotes;
+        bool closedBeforeText;
+    };
+    const std::vector<Case> cases = {
+        {"closed items", {}, "a,\"b\",\"c\"", false, {"a", "b", "c"}, false, false},
+        {"an item left open", {}, "a,\"b,c", false, {"a", "b,c"}, true, false},
+        {"a doubled quote at the end keeps it open", {}, "\"b\"\"", false, {"b\""}, true, false},
+        {"a quote inside an unquoted item opens nothing",
+         {},
+         "a\"b",
+         false,
+         {"a\"b"},
+         false,
+         false},
+        {"text right after a closing quote", {}, "\"b\"c,d", false, {"b", "c", "d"}, false, true},
+        {"a blank after a closing quote is a separator",
+         {},
+         "\"b\" ,d",
+         false,
+         {"b", "d"},
+         false,
+         false},
+        {"continued: the first part joins the last item",
+         {"1", "A\r\n"},
+         "B\",C",
+         true,
+         {"1", "A\r\nB", "C"},
+         false,
+         false},
+        {"continued and still open",
+         {"1", "A\r\n"},
+         "B,\"\"C",
+         true,
+         {"1", "A\r\nB,\"C"},
+         true,
+         false},
+        {"continued, closed before text",
+         {"1", "A\r\n"},
+         "B\"C",
+         true,
+         {"1", "A\r\nB", "C"},
+         false,
+         true},
+        {"continued, then another item opens",
+         {"A\r\n"},
+         "B\",\"C",
+         true,
+         {"A\r\nB", "C"},
+         true,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList items = c.before;
+        const DelimitedScan scan = SplitDelimitedInto(QString::fromUtf8(c.text), u',', u'"', false,
+                                                      items, -1, c.continues);
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(scan.endsInsideQuotes, c.endsInsideQuotes);
+        EXPECT_EQ(scan.closedBeforeText, c.closedBeforeText);
+    }
+}
+
 TEST(JoinDelimited, QuotingRules)
 {
     EXPECT_EQ(JoinCommaText({"A5", "x y", ""}), QStringLiteral("A5,\"x y\","));

@@ -72,7 +72,8 @@ TEST(ErrorPlace, ReadersNameTheLineTheyFailedOn)
         {"TLB: the current row is not a number",
          [] {
              PinTable table = test::EmptyQsfTable();
-             ReadTableFileLines({"one", "a,b"}, table);
+             CollectingSink log;
+             ReadTableFileLines({"one", "a,b"}, table, log);
          },
          "'one' is not a valid integer value", 1},
     };

@@ -15,6 +15,8 @@
 #include "core/UserError.h"
 #include "formats/netlist/NetTableWriter.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <climits>
 
@@ -90,8 +92,17 @@ QString LoadNetList(const QStringList& lines, const NetListOptions& options, Pin
 
 void AddPathToHistory(QStringList& history, const QString& path)
 {
-    if (!history.contains(path))
-        history.append(path);
+    QStringList result{path};
+    QSet<QString> seen{path};
+    for (const QString& item : std::as_const(history)) {
+        if (result.size() >= kHistoryLimit)
+            break;
+        if (!seen.contains(item)) {
+            seen.insert(item);
+            result.append(item);
+        }
+    }
+    history = std::move(result);
 }
 
 QString LoadNetListFile(const QString& path, const NetListOptions& options, PinTable& netTable)

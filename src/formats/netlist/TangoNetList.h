@@ -18,7 +18,11 @@ QString LoadNetList(const QStringList& lines, const NetListOptions& options, Pin
 // and the line.
 QString LoadNetListFile(const QString& path, const NetListOptions& options, PinTable& netTable);
 
-// Adds path to the history unless an equal item is already there (exact comparison).
+// The most paths a path box remembers.
+constexpr qsizetype kHistoryLimit = 20;
+// Puts path at the top of the history, most recent first: an equal item (exact
+// comparison) moves up instead of being listed twice, and the oldest beyond
+// kHistoryLimit fall off.
 void AddPathToHistory(QStringList& history, const QString& path);
 
 } // namespace pinsync

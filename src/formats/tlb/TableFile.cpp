@@ -5,6 +5,9 @@
 #include "core/U_parsstrings.h"
 #include "core/UserError.h"
 
+#include <utility>
+#include <vector>
+
 namespace pinsync {
 
 namespace {
@@ -12,65 +15,101 @@ namespace {
 constexpr QChar kComma = u',';
 constexpr QChar kQuote = u'"';
 
-// Characters that separate and surround unquoted items of comma text.
-inline bool IsLooseSeparator(QChar c) noexcept
+const QString kLineBreak = QStringLiteral("\r\n");
+
+DelimitedScan SplitTableLine(QStringView line, QStringList& items, bool continuesQuotedItem)
 {
-    return c.unicode() <= 32;
+    return SplitDelimitedInto(line, kComma, kQuote, false, items, -1, continuesQuotedItem);
 }
 
-// Follows comma text the way SplitCommaText reads it and tells whether the text ends
-// inside a quoted item. startsInQuotes continues an item opened on an earlier line. A
-// quote opens an item only where an item starts; inside one, two quotes stand for one.
-bool EndsInsideQuotes(QStringView text, bool startsInQuotes)
-{
-    const qsizetype size = text.size();
-    qsizetype pos = 0;
-    auto skipLoose = [&] {
-        while (pos < size && IsLooseSeparator(text[pos]))
-            ++pos;
+// Where a quoted item that is open when line k begins leads, the same from whichever line
+// it was opened: it closes on line closeLine, lines k to closeLine adding addedItems
+// items, or it never closes the writer's way (the end of the file, or text right after its
+// closing quote). Kept per line, so that no line is followed twice: a file of many stray
+// quotes is read in time proportional to its size.
+struct OpenQuoteOutcome {
+    enum class Kind { Unknown, Fails, Closes };
+    Kind kind = Kind::Unknown;
+    qsizetype closeLine = 0;
+    qsizetype addedItems = 0;
+};
+
+class TableRecordReader {
+public:
+    explicit TableRecordReader(const QStringList& lines)
+        : m_lines(lines), m_outcomes(static_cast<size_t>(lines.size()))
+    {
+    }
+
+    // The items of the record that starts at line first, and the index of its last line.
+    // A record runs over further lines only the way the writer puts a cell's line break:
+    // the open quoted item closes on a later line right before a comma or the line's end,
+    // every quote on the way is doubled, and the record then has as many items as the
+    // header (itemCount, when known). Otherwise the line is read alone (its open item
+    // running to the end of the line), so one stray quote cannot swallow the lines after it.
+    struct Record {
+        QStringList items;
+        qsizetype lastLine = 0;
+        bool quoteCut = false;
     };
-    // Moves past the closing quote; false when the text ends first.
-    auto closeQuotes = [&] {
-        while (pos < size) {
-            if (text[pos] != kQuote) {
-                ++pos;
-            } else if (pos + 1 < size && text[pos + 1] == kQuote) {
-                pos += 2;
-            } else {
-                ++pos;
-                return true;
+    Record Read(qsizetype first, qsizetype itemCount)
+    {
+        Record record;
+        record.lastLine = first;
+        if (!SplitTableLine(m_lines.at(first), record.items, false).endsInsideQuotes)
+            return record;
+        const OpenQuoteOutcome outcome = Follow(first + 1);
+        if (outcome.kind != OpenQuoteOutcome::Kind::Closes
+            || (itemCount >= 0 && record.items.size() + outcome.addedItems != itemCount)) {
+            record.quoteCut = true;
+            return record;
+        }
+        for (qsizetype i = first + 1; i <= outcome.closeLine; ++i) {
+            record.items.last() += kLineBreak;
+            SplitTableLine(m_lines.at(i), record.items, true);
+        }
+        record.lastLine = outcome.closeLine;
+        return record;
+    }
+
+private:
+    // The outcome of an item open when line k begins; learns it for every line on the way.
+    OpenQuoteOutcome Follow(qsizetype k)
+    {
+        std::vector<std::pair<qsizetype, qsizetype>> entered; // line, items added before it
+        qsizetype added = 0;
+        OpenQuoteOutcome outcome;
+        outcome.kind = OpenQuoteOutcome::Kind::Fails;
+        QStringList scratch;
+        for (; k < m_lines.size(); ++k) {
+            const OpenQuoteOutcome& known = m_outcomes[static_cast<size_t>(k)];
+            if (known.kind != OpenQuoteOutcome::Kind::Unknown) {
+                outcome = known;
+                outcome.addedItems += added;
+                break;
+            }
+            entered.emplace_back(k, added);
+            scratch = {QString()};
+            const DelimitedScan scan = SplitTableLine(m_lines.at(k), scratch, true);
+            if (scan.closedBeforeText)
+                break;
+            added += scratch.size() - 1;
+            if (!scan.endsInsideQuotes) {
+                outcome = {OpenQuoteOutcome::Kind::Closes, k, added};
+                break;
             }
         }
-        return false;
-    };
-    auto afterItem = [&] {
-        skipLoose();
-        if (pos < size && text[pos] == kComma) {
-            ++pos;
-            skipLoose();
+        for (const auto& [line, addedBefore] : entered) {
+            OpenQuoteOutcome& learnt = m_outcomes[static_cast<size_t>(line)];
+            learnt = outcome;
+            learnt.addedItems = outcome.addedItems - addedBefore;
         }
-    };
+        return outcome;
+    }
 
-    if (startsInQuotes) {
-        if (!closeQuotes())
-            return true;
-        afterItem();
-    } else {
-        skipLoose();
-    }
-    while (pos < size) {
-        if (text[pos] == kQuote) {
-            ++pos;
-            if (!closeQuotes())
-                return true;
-        } else {
-            while (pos < size && text[pos] != kComma && !IsLooseSeparator(text[pos]))
-                ++pos;
-        }
-        afterItem();
-    }
-    return false;
-}
+    const QStringList& m_lines;
+    std::vector<OpenQuoteOutcome> m_outcomes;
+};
 
 // The 8-bit code page as long as every character fits it; UTF-8 with its mark otherwise.
 QByteArray EncodeTableFile(const QStringList& lines)
@@ -115,7 +154,8 @@ void SaveTableFile(const PinTable& table, int currentRow, const QString& path)
     SaveBytes(path, EncodeTableFile(TableFileLines(table, currentRow)));
 }
 
-int ReadTableFileLines(const QStringList& lines, PinTable& table)
+int ReadTableFileLines(const QStringList& lines, PinTable& table, LogSink& log,
+                       const QString& source)
 {
     table.ClearGrid();
     if (lines.isEmpty())
@@ -128,18 +168,17 @@ int ReadTableFileLines(const QStringList& lines, PinTable& table)
         }
     }();
 
-    static const QString kLineBreak = QStringLiteral("\r\n");
     int row = 0;
+    qsizetype itemCount = -1;
+    TableRecordReader reader(lines);
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        QString record = lines.at(i);
-        bool open = EndsInsideQuotes(record, false);
-        while (open && i + 1 < lines.size()) {
-            ++i;
-            record += kLineBreak;
-            record += lines.at(i);
-            open = EndsInsideQuotes(lines.at(i), true);
-        }
-        table.FillRow(row++, SplitCommaText(record));
+        TableRecordReader::Record record = reader.Read(i, itemCount);
+        if (record.quoteCut)
+            log.AppendLog(PlacedText(source, i + 1, kQuoteCutWarning));
+        if (itemCount < 0 && !record.quoteCut)
+            itemCount = record.items.size();
+        i = record.lastLine;
+        table.FillRow(row++, record.items);
         table.SetRowCount(table.RowCount() + 1);
     }
 
@@ -148,11 +187,12 @@ int ReadTableFileLines(const QStringList& lines, PinTable& table)
     return currentRow;
 }
 
-int LoadTableFile(PinTable& table, const QString& path)
+int LoadTableFile(PinTable& table, const QString& path, LogSink& log)
 {
     table.ClearGrid();
-    return ReadingFile(FileNameOfPath(path),
-                       [&] { return ReadTableFileLines(LoadLines(path).lines, table); });
+    const QString source = FileNameOfPath(path);
+    return ReadingFile(
+        source, [&] { return ReadTableFileLines(LoadLines(path).lines, table, log, source); });
 }
 
 } // namespace pinsync

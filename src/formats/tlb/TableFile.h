@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PinTable.h"
+#include "core/Sinks.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,8 +15,13 @@ namespace pinsync {
 // missing ones leave columns empty).
 //
 // A cell holding a line break is written inside quotes, the break included. When read, a
-// line that ends inside an open quoted item continues on the next line, joined with CR LF:
-// every break inside a cell comes back as CR LF, whatever form it had before.
+// line that ends inside an open quoted item continues on the next lines, joined with CR LF
+// (every break inside a cell comes back as CR LF, whatever form it had before), but only
+// the way the writer continues one: the item closes on a later line right before a comma
+// or the line's end, with every quote on the way doubled, and the record then has as many
+// items as the header record. Otherwise the quote is taken as a stray one (a hand-edited
+// line such as `1,A1,"CLK,,Input`): the line is read alone, its open item running to its
+// end, the next line starts the next row, and the log gets kQuoteCutWarning at that line.
 
 // The file name a table is saved under: the text of the table's name label, with ".tlb"
 // appended unless its extension already is ".tlb" in any letter case.
@@ -36,10 +42,15 @@ void SaveTableFile(const PinTable& table, int currentRow, const QString& path);
 // "List index out of bounds (0)" when there is no line and "'x' is not a valid integer
 // value" when line 1 is no integer (no row filled then), and "Grid index out of range"
 // when that row is negative or not below the new row count (all rows filled by then).
-int ReadTableFileLines(const QStringList& lines, PinTable& table);
+// A cut quote is logged as "source:line: " and kQuoteCutWarning.
+int ReadTableFileLines(const QStringList& lines, PinTable& table, LogSink& log,
+                       const QString& source = QString());
 
 // ReadTableFileLines on the lines of the file at path. Throws "Cannot open file ..." with
 // the table already emptied.
-int LoadTableFile(PinTable& table, const QString& path);
+int LoadTableFile(PinTable& table, const QString& path, LogSink& log);
+
+inline const QString kQuoteCutWarning =
+    QStringLiteral("the quote opened on this line is not closed; the line is read as one row");
 
 } // namespace pinsync

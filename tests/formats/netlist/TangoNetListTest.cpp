@@ -5,6 +5,8 @@
 
 #include "TestSupport.h"
 
+#include <QSet>
+
 namespace pinsync {
 namespace {
 
@@ -215,13 +217,24 @@ TEST(LoadNetList, RealBoardNetlists)
     EXPECT_FALSE(d2cad.Cell(3, 1).trimmed().isEmpty());
 }
 
-TEST(AddPathToHistory, AddsOnlyNewPathsAtTheEnd)
+TEST(AddPathToHistory, MostRecentFirstWithoutRepeatsAndAtMostTheLimit)
 {
     QStringList history{"/a.net"};
     AddPathToHistory(history, QStringLiteral("/b.net"));
-    AddPathToHistory(history, QStringLiteral("/a.net"));
-    AddPathToHistory(history, QStringLiteral("/A.net"));
-    EXPECT_EQ(history, (QStringList{"/a.net", "/b.net", "/A.net"}));
+    AddPathToHistory(history, QStringLiteral("/a.net")); // again: moves to the top
+    AddPathToHistory(history, QStringLiteral("/A.net")); // case counts
+    EXPECT_EQ(history, (QStringList{"/A.net", "/a.net", "/b.net"}));
+
+    // A history written by an older version, duplicates and all, comes down to the limit.
+    QStringList old;
+    for (int i = 0; i < 50; ++i)
+        old.append(QStringLiteral("/p%1.net").arg(i % 30));
+    AddPathToHistory(old, QStringLiteral("/p7.net"));
+    ASSERT_EQ(old.size(), kHistoryLimit);
+    EXPECT_EQ(old.front(), QStringLiteral("/p7.net"));
+    EXPECT_EQ(QSet<QString>(old.begin(), old.end()).size(), kHistoryLimit) << "no repeats";
+    EXPECT_EQ(old.at(1), QStringLiteral("/p0.net"));
+    EXPECT_EQ(old.at(8), QStringLiteral("/p8.net")) << "p7 moved up";
 }
 
 } // namespace

@@ -13,6 +13,13 @@
 namespace pinsync {
 namespace {
 
+// Files the program writes load without a warning: any log line fails the test.
+class NoWarnings : public LogSink {
+public:
+    void AppendLog(const QString& line) override { ADD_FAILURE() << line.toStdString(); }
+};
+NoWarnings noWarnings;
+
 QStringList Row(const PinTable& table, int row)
 {
     QStringList cells;
@@ -79,7 +86,7 @@ TEST(TableFile, TwoRowTableSavedLoadedAndSavedAgain)
     // Loaded: five rows, the empty cell now a single blank, rows 3 and 4 empty.
     PinTable table(PinTable::kQsfColumns);
     table.SetHeaders(QsfTableHeaders());
-    EXPECT_EQ(LoadTableFile(table, first), 2);
+    EXPECT_EQ(LoadTableFile(table, first, noWarnings), 2);
     ASSERT_EQ(table.RowCount(), 5);
     EXPECT_EQ(Row(table, 0), QsfTableHeaders());
     EXPECT_EQ(Row(table, 1), QStringList({"1", "A5", "CLK_IN", " ", "Input"}));
@@ -94,7 +101,7 @@ TEST(TableFile, TwoRowTableSavedLoadedAndSavedAgain)
                                            QStringLiteral("tlb/qsf_table_two_rows_resaved.tlb"))));
 
     // Loaded again: seven rows, rows 3 and 4 now a single blank in every cell.
-    EXPECT_EQ(LoadTableFile(table, second), 2);
+    EXPECT_EQ(LoadTableFile(table, second, noWarnings), 2);
     ASSERT_EQ(table.RowCount(), 7);
     EXPECT_EQ(Row(table, 1), QStringList({"1", "A5", "CLK_IN", " ", "Input"}));
     for (int row : {3, 4})
@@ -119,7 +126,7 @@ TEST(TableFile, HeaderBlanksAndQuotesAreQuotedAndComeBack)
               QStringLiteral("1,\"say \"\"hi\"\"\",U1,\"A\"\"5\",\"x,y\",\"tab\there\",Input"));
 
     PinTable loaded(PinTable::kNetColumns);
-    EXPECT_EQ(ReadTableFileLines(lines, loaded), 1);
+    EXPECT_EQ(ReadTableFileLines(lines, loaded, noWarnings), 1);
     EXPECT_EQ(Row(loaded, 0), NetTableHeaders());
     EXPECT_EQ(Row(loaded, 1), Row(net, 1));
 }
@@ -133,7 +140,7 @@ TEST(TableFile, FileOfOneTableLoadsIntoTheOther)
 
     // Net table into the QSF table: the first five items of every line, header included.
     PinTable intoQsf(PinTable::kQsfColumns);
-    ReadTableFileLines(TableFileLines(net, 1), intoQsf);
+    ReadTableFileLines(TableFileLines(net, 1), intoQsf, noWarnings);
     ASSERT_EQ(intoQsf.RowCount(), 5);
     EXPECT_EQ(Row(intoQsf, 0), QStringList({"№", "Signal ", "Designator", "Pin ", "Part Name"}));
     EXPECT_EQ(Row(intoQsf, 1), QStringList({"1", "CLK", "U1", "A5", "FPGA"}));
@@ -141,7 +148,7 @@ TEST(TableFile, FileOfOneTableLoadsIntoTheOther)
     // QSF table into the net table: columns 5 and 6 stay empty, header included.
     PinTable intoNet(PinTable::kNetColumns);
     intoNet.SetHeaders(NetTableHeaders());
-    ReadTableFileLines(TableFileLines(qsf, 1), intoNet);
+    ReadTableFileLines(TableFileLines(qsf, 1), intoNet, noWarnings);
     ASSERT_EQ(intoNet.RowCount(), 5);
     EXPECT_EQ(Row(intoNet, 0), QStringList({"№", "Pin", "Signal", "New Pin", "Type Pin", "", ""}));
     EXPECT_EQ(Row(intoNet, 2), QStringList({"2", "B7", "LED1", "C3", "Output", "", ""}));
@@ -180,7 +187,7 @@ TEST(TableFile, LoadOutcomesAndTheStateTheyLeave)
         PinTable table = TableWithOldContents();
         QString error;
         try {
-            ReadTableFileLines(c.lines, table);
+            ReadTableFileLines(c.lines, table, noWarnings);
         } catch (const UserError& e) {
             error = e.text();
         }
@@ -205,7 +212,7 @@ TEST(TableFile, FileThatCannotBeOpenedOrHasNoLinesLeavesTheTableEmptied)
         SCOPED_TRACE(path.toStdString());
         PinTable table = TableWithOldContents();
         try {
-            LoadTableFile(table, path);
+            LoadTableFile(table, path, noWarnings);
             ADD_FAILURE() << "no error";
         } catch (const UserError& e) {
             EXPECT_TRUE(e.text().startsWith(errorStart)) << e.text().toStdString();
@@ -219,7 +226,8 @@ TEST(TableFile, FileThatCannotBeOpenedOrHasNoLinesLeavesTheTableEmptied)
 TEST(TableFile, ReadsFileWithUtf8ByteOrderMark)
 {
     PinTable table(PinTable::kQsfColumns);
-    EXPECT_EQ(LoadTableFile(table, test::DataPath(QStringLiteral("tlb/bom_utf8.tlb"))), 1);
+    EXPECT_EQ(LoadTableFile(table, test::DataPath(QStringLiteral("tlb/bom_utf8.tlb")), noWarnings),
+              1);
     ASSERT_EQ(table.RowCount(), 4);
     EXPECT_EQ(table.Cell(0, 0), QStringLiteral("№")) << "the mark is not part of line 1";
     EXPECT_EQ(Row(table, 1), QStringList({"1", "A5", "Такт_中", " ", "Input"}));
@@ -246,7 +254,7 @@ TEST(TableFile, CharactersOutsideTheCodePageAreSavedAsUtf8)
     EXPECT_TRUE(utf8.startsWith("\xEF\xBB\xBF"
                                 "1\r\n\xE2\x84\x96,Pin"));
     PinTable loaded(PinTable::kQsfColumns);
-    LoadTableFile(loaded, path);
+    LoadTableFile(loaded, path, noWarnings);
     EXPECT_EQ(loaded.Cell(2, 1), QStringLiteral("Такт"));
     EXPECT_EQ(loaded.Cell(2, 2), QStringLiteral("LED_中_😀"));
 }
@@ -270,7 +278,7 @@ TEST(TableFile, CellsWithLineBreaksSurviveSaveAndLoad)
         table.SetCell(2, 1, cell);
         SaveTableFile(table, 2, path);
         PinTable loaded(PinTable::kQsfColumns);
-        EXPECT_EQ(LoadTableFile(loaded, path), 2);
+        EXPECT_EQ(LoadTableFile(loaded, path, noWarnings), 2);
         EXPECT_EQ(loaded.RowCount(), 5);
         EXPECT_EQ(Row(loaded, 1), QStringList({"1", "A5", expected, " ", "Input"}));
         EXPECT_EQ(Row(loaded, 2), QStringList({"2", "B7", "LED1", "C3", "Output"}));
@@ -298,7 +306,7 @@ TEST(TableFile, EveryShortCellOfSpecialCharactersComesBack)
 
     const QStringList physicalLines = SplitLines(TableFileLines(table, 1).join(u"\r\n"));
     PinTable loaded(PinTable::kQsfColumns);
-    ReadTableFileLines(physicalLines, loaded);
+    ReadTableFileLines(physicalLines, loaded, noWarnings);
     ASSERT_EQ(loaded.RowCount(), table.RowCount() + 2);
     for (int i = 0; i < cells.size(); ++i) {
         QString expected = cells.at(i);
@@ -317,38 +325,86 @@ TEST(TableFile, HandMadeLines)
         const char* what;
         QStringList lines;
         std::vector<QStringList> rows; // rows 1.. afterwards
+        QStringList log;               // warnings, "line: text"
     };
+    const QString cut = QStringLiteral(": ") + kQuoteCutWarning;
     const std::vector<Case> cases = {
         {"unquoted blank splits the item, the rest moves right",
          {"1", "h", "1,A5,CLK IN,C3"},
-         {{"1", "A5", "CLK", "IN", "C3"}}},
+         {{"1", "A5", "CLK", "IN", "C3"}},
+         {}},
         {"quote inside an unquoted item is ordinary and joins nothing",
          {"1", "h", "1,A\"5,CLK", "2,B7,LED"},
-         {{"1", "A\"5", "CLK", "", ""}, {"2", "B7", "LED", "", ""}}},
+         {{"1", "A\"5", "CLK", "", ""}, {"2", "B7", "LED", "", ""}},
+         {}},
         {"quote opened after blanks continues on the next line",
-         {"1", "h", "1,  \"A", "B\",C", "2"},
-         {{"1", "A\r\nB", "C", "", ""}, {"2", "", "", "", ""}}},
+         {"1", "h,h,h", "1,  \"A", "B\",C", "2"},
+         {{"1", "A\r\nB", "C", "", ""}, {"2", "", "", "", ""}},
+         {}},
         {"doubled quote at the line end keeps the item open",
-         {"1", "h", "1,\"A\"\"", "B\"", "2"},
-         {{"1", "A\"\r\nB", "", "", ""}, {"2", "", "", "", ""}}},
-        {"quote never closed: the item runs to the end of the file",
-         {"1", "h", "1,\"A", "2,B"},
-         {{"1", "A\r\n2,B", "", "", ""}}},
+         {"1", "h,h", "1,\"A\"\"", "B\"", "2"},
+         {{"1", "A\"\r\nB", "", "", ""}, {"2", "", "", "", ""}},
+         {}},
+        {"an item spanning three lines, then one more spanning two",
+         {"1", "h,h,h", "1,\"A", "", "B\",\"C", "D\""},
+         {{"1", "A\r\n\r\nB", "C\r\nD", "", ""}},
+         {}},
+        {"quote never closed: the line is read alone",
+         {"1", "h,h", "1,\"A", "2,B"},
+         {{"1", "A", "", "", ""}, {"2", "B", "", "", ""}},
+         {"3" + cut}},
+        {"the closing quote has text after it: no writer puts it there",
+         {"1", "h,h,h", "1,\"A", "2,\"B\",C"},
+         {{"1", "A", "", "", ""}, {"2", "B", "C", "", ""}},
+         {"3" + cut}},
+        {"the joined record has other items than the header",
+         {"1", "h,h,h,h,h", "1,\"A,,x", "2,B\",C"},
+         {{"1", "A,,x", "", "", ""}, {"2", "B\"", "C", "", ""}},
+         {"3" + cut}},
+        {"two open quotes leading to one close: the first would give other items than the "
+         "header, the second fits",
+         {"1", "h,h", "p,\"a", "q\",\"r", "s\""},
+         {{"p", "a", "", "", ""}, {"q\"", "r\r\ns", "", "", ""}},
+         {"3" + cut}},
+        {"a stray quote in the header: no count to hold records to",
+         {"1", "h,\"h", "1,\"A", "B\""},
+         {{"1", "A\r\nB", "", "", ""}},
+         {"2" + cut}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PinTable table(PinTable::kQsfColumns);
-        ReadTableFileLines(c.lines, table);
+        CollectingSink log;
+        ReadTableFileLines(c.lines, table, log);
         ASSERT_EQ(table.RowCount(), static_cast<int>(c.rows.size()) + 3);
         for (size_t i = 0; i < c.rows.size(); ++i)
             EXPECT_EQ(Row(table, static_cast<int>(i) + 1), c.rows[i]) << i;
+        EXPECT_EQ(log.logLines, c.log);
     }
+}
+
+TEST(TableFile, StrayQuoteCannotSwallowTheLinesAfterIt)
+{
+    // 200 rows, one of them hand-edited with a quote that never closes.
+    PinTable table(PinTable::kQsfColumns);
+    CollectingSink log;
+    EXPECT_EQ(LoadTableFile(table, test::DataPath(QStringLiteral("tlb/stray_quote.tlb")), log), 1);
+    ASSERT_EQ(table.RowCount(), 200 + 3);
+    EXPECT_EQ(Row(table, 1), QStringList({"1", "A1", "CLK,,Input", "", ""}));
+    for (int row = 2; row <= 200; ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_EQ(table.Cell(0, row), QString::number(row));
+        ASSERT_EQ(table.Cell(4, row), QStringLiteral("Output"));
+    }
+    EXPECT_EQ(log.logLines, QStringList{QStringLiteral("stray_quote.tlb:3: ") + kQuoteCutWarning});
 }
 
 TEST(TableFile, JoinsLinesOfAFileWithLineFeedInsideACell)
 {
     PinTable table(PinTable::kQsfColumns);
-    EXPECT_EQ(LoadTableFile(table, test::DataPath(QStringLiteral("tlb/multiline_cell_lf.tlb"))), 1);
+    EXPECT_EQ(LoadTableFile(table, test::DataPath(QStringLiteral("tlb/multiline_cell_lf.tlb")),
+                            noWarnings),
+              1);
     ASSERT_EQ(table.RowCount(), 5);
     EXPECT_EQ(Row(table, 1), QStringList({"1", "A5", "two\r\nlines", " ", "Input"}));
     EXPECT_EQ(Row(table, 2), QStringList({"2", "B7", "LED1", "C3", "Output"}));
