@@ -145,7 +145,7 @@ TEST_F(BadInput, PathsThatAreNoRegularFilesAreRefusedAtOnce)
 // Out of memory, a command reports it in words and leaves both tables as they were.
 TEST_F(BadInput, ACommandOutOfMemoryLeavesTheTablesAsTheyWere)
 {
-    AnswerDialogs(Scratch(QStringLiteral("tlb/worked_example.tlb")));
+    AnswerDialogs(Scratch(QStringLiteral("tlb/qsf_table_two_rows.tlb")));
     F_Main->PopupTable = 1;
     F_Main->IM_LoadTablesClick();
     const std::vector<QStringList> netBefore = Rows(F_Main->NetTable());
@@ -254,7 +254,7 @@ TEST_F(BadInput, PathHistoriesKeepTwentyDistinctPathsMostRecentFirst)
 {
     QStringList paths;
     for (int i = 0; i < 25; ++i)
-        paths.append(Scratch(QStringLiteral("netlist/worked_example.net"),
+        paths.append(Scratch(QStringLiteral("netlist/tango_clk_led_prefix.net"),
                              QStringLiteral("board%1.net").arg(i)));
     for (const QString& path : paths) {
         AnswerDialogs(path);

@@ -17,7 +17,7 @@ QStringList Lines(const QString& block)
     return block.split(QStringLiteral("\r\n"));
 }
 
-TEST(BuildPinBlock, SwappedAndRenamedByteForByte)
+TEST(BuildPinBlock, EachKindByteForByte)
 {
     struct Case {
         const char* golden;

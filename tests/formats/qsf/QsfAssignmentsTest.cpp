@@ -86,11 +86,9 @@ TEST_F(QsfAssignmentsFile, TwoRowsByteForByteAndReplacedOnTheNextRun)
         "an older file, longer than the new one ........................................\r\n");
     const PinTable table = MakeQsfTable({{"R8", "CLK"}, {"A15", "LED[0]"}, {" ", "X"}});
     WriteQsfAssignments(table, 1, 2, Output());
-    EXPECT_EQ(ReadBytes(Output()),
-              ReadBytes(DataPath("qsfwriters/qsffile_two_rows.qsf")));
+    EXPECT_EQ(ReadBytes(Output()), ReadBytes(DataPath("qsfwriters/qsffile_two_rows.qsf")));
     WriteQsfAssignments(table, 1, 2, Output());
-    EXPECT_EQ(ReadBytes(Output()),
-              ReadBytes(DataPath("qsfwriters/qsffile_two_rows.qsf")));
+    EXPECT_EQ(ReadBytes(Output()), ReadBytes(DataPath("qsfwriters/qsffile_two_rows.qsf")));
 }
 
 TEST_F(QsfAssignmentsFile, NoPinGivesAnEmptyFile)
