@@ -81,7 +81,7 @@ TF_Main::TF_Main(QWidget* parent)
     LoadOptions();
     m_netTable.SetHeaders(pinsync::NetTableHeaders());
     m_qsfTable.SetHeaders(pinsync::QsfTableHeaders());
-    PopupTable = 0;
+    PopupTable = PopupTarget::NetTable;
     RefreshTables();
     AutoSizeNetColumns();
     AutoSizeQsfColumns();
@@ -278,12 +278,12 @@ void TF_Main::B_OpenCurDirectoryClick()
 
 void TF_Main::SG_PinsContextPopup()
 {
-    PopupTable = 0;
+    PopupTable = PopupTarget::NetTable;
 }
 
 void TF_Main::SG_QSF_PinsContextPopup()
 {
-    PopupTable = 1;
+    PopupTable = PopupTarget::QsfTable;
 }
 
 void TF_Main::PM_QSF_FilePopup() {}

@@ -58,8 +58,9 @@ public:
     // The workspace the commands work on.
     pinsync::PinTable& NetTable() noexcept { return m_netTable; }
     pinsync::PinTable& QsfTable() noexcept { return m_qsfTable; }
-    // Which table the shared popup menu acts on: 0 = net table, 1 = QSF table.
-    int PopupTable = 0;
+    // Which table the shared popup menu acts on.
+    enum class PopupTarget { NetTable = 0, QsfTable = 1 };
+    PopupTarget PopupTable = PopupTarget::NetTable;
 
     // How a failing command reports: a message box, or (while the user types a path) a
     // line in the message log.
@@ -261,6 +262,10 @@ private:
     void ConnectCommands();
     void PlaceNameLabel(QGroupBox* box, QLabel* label, int designX);
     void SetNameLabel(QLabel* label, const QString& text);
+    // The table the popup menu acts on and its view (the net table unless it names the QSF
+    // table).
+    bool PopupOnQsf() const noexcept { return PopupTable == PopupTarget::QsfTable; }
+    pinsync::PinTable& PopupPinTable() noexcept { return PopupOnQsf() ? m_qsfTable : m_netTable; }
     void ApplyWindowPlacement(int left, int top, int width, int height);
     void SetPanel4Height(int height);
     int Panel4Height() const;

@@ -77,10 +77,10 @@ void TF_Main::ConnectBdfCommands()
 void TF_Main::BDFFile1Click()
 {
     // The pin names of the QSF table, or the board's nets of the net table.
-    if (PopupTable == 1)
+    if (PopupTable == PopupTarget::QsfTable)
         GenerateBdf(*this, m_qsfTable, pinsync::kQsfTypeColumn, pinsync::kQsfPinColumn,
                     kQsfFileName, pinsync::BdfMode::QsfTable);
-    else if (PopupTable == 0)
+    else if (PopupTable == PopupTarget::NetTable)
         GenerateBdf(*this, m_netTable, pinsync::kNetTypeColumn, pinsync::kNetSignalColumn,
                     kNetFileName, pinsync::BdfMode::NetTable);
 }

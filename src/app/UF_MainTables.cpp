@@ -190,17 +190,17 @@ void TF_Main::ConnectTablesCommands()
 void TF_Main::IM_SaveTablesClick()
 {
     RunCommand([this] {
-        const bool qsf = PopupTable == 1;
+        const bool qsf = PopupOnQsf();
         const QLabel* nameLabel = qsf ? L_NameQSFTabelFile : L_NameNetTableFile;
         const QModelIndex current = (qsf ? SG_QSF_Pins : SG_Pins)->currentIndex();
-        pinsync::SaveTableFile(qsf ? m_qsfTable : m_netTable, current.isValid() ? current.row() : 0,
+        pinsync::SaveTableFile(PopupPinTable(), current.isValid() ? current.row() : 0,
                                pinsync::TlbSaveName(nameLabel->text()));
     });
 }
 
 void TF_Main::IM_LoadTablesClick()
 {
-    const bool qsf = PopupTable == 1;
+    const bool qsf = PopupOnQsf();
     const pinsync::FileDialogRequest request{QStringLiteral("OD_Tables"), kTablesFilter,
                                              OutputFolder(), 1};
     const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
@@ -247,8 +247,8 @@ void TF_Main::MI_SaveInClibrdClick()
 void TF_Main::MI_LoadFormClibrdClick()
 {
     RunCommand([this] {
-        const bool qsf = PopupTable == 1;
-        pinsync::PinTable& table = qsf ? m_qsfTable : m_netTable;
+        const bool qsf = PopupOnQsf();
+        pinsync::PinTable& table = PopupPinTable();
         table.ClearGrid();
         QClipboard* clipboard = SystemClipboard ? SystemClipboard() : nullptr;
         if (clipboard == nullptr)
@@ -271,7 +271,7 @@ void TF_Main::MI_LoadFormClibrdClick()
 
 void TF_Main::IM_DeleteRowClick()
 {
-    if (PopupTable != 1)
+    if (!PopupOnQsf())
         return;
     RunCommand([this] {
         for (const auto& [top, bottom] : SelectedRowRuns(*SG_QSF_Pins))
@@ -285,8 +285,8 @@ void TF_Main::MI_Type_InputClick(int tag)
     if (!word)
         return;
     RunCommand([this, &word] {
-        const bool qsf = PopupTable == 1;
-        pinsync::PinTable& table = qsf ? m_qsfTable : m_netTable;
+        const bool qsf = PopupOnQsf();
+        pinsync::PinTable& table = PopupPinTable();
         for (const auto& [top, bottom] : SelectedRowRuns(*(qsf ? SG_QSF_Pins : SG_Pins)))
             pinsync::SetPinType(table, top, bottom, *word);
     });
@@ -299,7 +299,7 @@ void TF_Main::SG_PinsKeyPress(QChar key)
     const std::optional<QString> word = pinsync::PinTypeWordForKey(key);
     if (!word)
         return;
-    PopupTable = 0;
+    PopupTable = PopupTarget::NetTable;
     RunCommand([this, &word] {
         for (const auto& [top, bottom] : SelectedRowRuns(*SG_Pins))
             pinsync::SetPinType(m_netTable, top, bottom, *word);

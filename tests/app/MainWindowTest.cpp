@@ -75,7 +75,7 @@ TEST_F(MainWindow, FirstStartWithoutOptions)
         }
         EXPECT_TRUE(view->isRowHidden(0));
     }
-    EXPECT_EQ(F_Main->PopupTable, 0);
+    EXPECT_EQ(F_Main->PopupTable, TF_Main::PopupTarget::NetTable);
 
     ASSERT_NE(F_DeltesSubStrings, nullptr);
     EXPECT_EQ(F_DeltesSubStrings->Memo1->toPlainText(), QStringLiteral("FPGA_"));
@@ -272,13 +272,17 @@ TEST_F(MainWindow, ContextPopupOfEachTableSetsPopupTable)
         const char* what;
         QTableView* table;
         QContextMenuEvent::Reason reason;
-        int popupTable;
+        TF_Main::PopupTarget popupTable;
     };
     const std::vector<Case> cases = {
-        {"right button on the QSF table", F_Main->SG_QSF_Pins, QContextMenuEvent::Mouse, 1},
-        {"right button on the net table", F_Main->SG_Pins, QContextMenuEvent::Mouse, 0},
-        {"menu key on the QSF table", F_Main->SG_QSF_Pins, QContextMenuEvent::Keyboard, 1},
-        {"menu key on the net table", F_Main->SG_Pins, QContextMenuEvent::Keyboard, 0},
+        {"right button on the QSF table", F_Main->SG_QSF_Pins, QContextMenuEvent::Mouse,
+         TF_Main::PopupTarget::QsfTable},
+        {"right button on the net table", F_Main->SG_Pins, QContextMenuEvent::Mouse,
+         TF_Main::PopupTarget::NetTable},
+        {"menu key on the QSF table", F_Main->SG_QSF_Pins, QContextMenuEvent::Keyboard,
+         TF_Main::PopupTarget::QsfTable},
+        {"menu key on the net table", F_Main->SG_Pins, QContextMenuEvent::Keyboard,
+         TF_Main::PopupTarget::NetTable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -127,13 +127,17 @@ TEST_F(TableCommands, EachTablesPopupRequestNamesItAsTheMenusTarget)
         const char* what;
         PinTableView* view;
         QContextMenuEvent::Reason reason;
-        int popupTable;
+        TF_Main::PopupTarget popupTable;
     };
     const std::vector<Case> cases = {
-        {"right click on the QSF table", QsfView(), QContextMenuEvent::Mouse, 1},
-        {"right click on the net table", NetView(), QContextMenuEvent::Mouse, 0},
-        {"menu key in the QSF table", QsfView(), QContextMenuEvent::Keyboard, 1},
-        {"menu key in the net table", NetView(), QContextMenuEvent::Keyboard, 0},
+        {"right click on the QSF table", QsfView(), QContextMenuEvent::Mouse,
+         TF_Main::PopupTarget::QsfTable},
+        {"right click on the net table", NetView(), QContextMenuEvent::Mouse,
+         TF_Main::PopupTarget::NetTable},
+        {"menu key in the QSF table", QsfView(), QContextMenuEvent::Keyboard,
+         TF_Main::PopupTarget::QsfTable},
+        {"menu key in the net table", NetView(), QContextMenuEvent::Keyboard,
+         TF_Main::PopupTarget::NetTable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -377,7 +381,7 @@ TEST_F(TableCommands, PinTypeKeysInTheNetTable)
         Fill(F_Main->NetTable(), netRows);
         Fill(F_Main->QsfTable(), kQsfRows);
         OpenPopupMenu(QsfView());
-        ASSERT_EQ(F_Main->PopupTable, 1);
+        ASSERT_EQ(F_Main->PopupTable, TF_Main::PopupTarget::QsfTable);
         SelectCells(NetView(), 2, 2, 3, 3);
         SelectCells(QsfView(), 1, 1, 4, 4);
         c.view->setFocus();
@@ -391,10 +395,10 @@ TEST_F(TableCommands, PinTypeKeysInTheNetTable)
         if (!c.type.isEmpty()) {
             net[2][6] = c.type;
             net[3][6] = c.type;
-            EXPECT_EQ(F_Main->PopupTable, 0);
+            EXPECT_EQ(F_Main->PopupTable, TF_Main::PopupTarget::NetTable);
             EXPECT_EQ(Current(NetView()), std::make_pair(2, 2)) << "the key moves nothing";
         } else {
-            EXPECT_EQ(F_Main->PopupTable, 1);
+            EXPECT_EQ(F_Main->PopupTable, TF_Main::PopupTarget::QsfTable);
         }
         EXPECT_EQ(ModelRows(NetView()), net);
         Rows qsf = {kQsfHeader};
