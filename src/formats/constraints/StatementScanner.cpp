@@ -98,6 +98,11 @@ std::optional<QString> EncodeStatementWord(const Token& token, const QString& va
     // A lone "=" is a word of its own even with no blank beside it (le=x): what replaces it
     // is quoted, or it would join the words around it.
     needsQuotes = needsQuotes || token.value == QLatin1String("=");
+    // A bare word may stand right before a "//" comment (11// note): a "/" at its end would
+    // make the comment start one character early, and one at its start could join a "/"
+    // before it.
+    needsQuotes =
+        needsQuotes || (rules.slashComments && (value.startsWith(u'/') || value.endsWith(u'/')));
     if (token.quoting == TokenQuoting::Bare && needsQuotes)
         return QLatin1Char('"') + value + QLatin1Char('"');
     return value;

@@ -59,6 +59,12 @@ TEST(CstWriter, AssignmentLine)
     EXPECT_EQ(CstAssignmentLine("led[0]", "10"), QString("IO_LOC \"led[0]\" 10;"));
     EXPECT_EQ(CstAssignmentLine("a", "1 2"), QString("IO_LOC \"a\" \"1 2\";"));
     EXPECT_EQ(CstAssignmentLine("a//b", "10"), std::nullopt);
+    // A bare pin may stand right before a comment (11// note): a "/" at either end of what
+    // replaces it is quoted, so the comment starts where it did.
+    const Token bare;
+    EXPECT_EQ(CstGrammar().encode(bare, "11/"), QString("\"11/\""));
+    EXPECT_EQ(CstGrammar().encode(bare, "/11"), QString("\"/11\""));
+    EXPECT_EQ(CstGrammar().encode(bare, "1/1"), QString("1/1"));
 }
 
 } // namespace
