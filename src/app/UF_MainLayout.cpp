@@ -206,6 +206,10 @@ QWidget* TF_Main::BuildTopPanel()
         flow->AddLayout(row);
     };
 
+    // Beside the swap review's row: the review drawn on the package.
+    B_PackageView = MakeButton(panel, QStringLiteral("B_PackageView"), tr("Корпус"), 60);
+    cluster({B_PackageView});
+
     LL_DesNameFpga =
         MakeLabel(panel, QStringLiteral("LL_DesNameFpga"), QStringLiteral("DesNameFpga:"));
     LE_DesNameFpga = MakeEdit(panel, QStringLiteral("LE_DesNameFpga"), 89);

@@ -44,6 +44,7 @@ void TF_Main::ConnectSwapCommands()
 {
     connect(B_PathPinReport, &QPushButton::clicked, this, &TF_Main::B_PathPinReportClick);
     connect(B_CheckSwaps, &QPushButton::clicked, this, &TF_Main::B_CheckSwapsClick);
+    connect(B_PackageView, &QPushButton::clicked, this, &TF_Main::B_PackageViewClick);
 }
 
 void TF_Main::B_PathPinReportClick()

@@ -1,0 +1,158 @@
+#include "UF_Package.h"
+
+#include "FileDialogs.h"
+#include "PictureViews.h"
+#include "UF_Main.h"
+#include "WindowSupport.h"
+
+#include "pictures/PictureFile.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TF_Package* F_Package = nullptr;
+
+const char* const kPictureFilter = "PNG (*.png)|*.png|SVG (*.svg)|*.svg";
+
+QString PictureFileName(const QString& chosen, int filterIndex)
+{
+    if (!QFileInfo(chosen).suffix().isEmpty())
+        return chosen;
+    return chosen + (filterIndex == 2 ? QStringLiteral(".svg") : QStringLiteral(".png"));
+}
+
+TF_Package::TF_Package(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("F_Package"));
+    setWindowTitle(tr("Корпус"));
+    setFont(pinsync::ProgramFont());
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    L_PackageSummary = new QLabel(this);
+    L_PackageSummary->setObjectName(QStringLiteral("L_PackageSummary"));
+    L_PackageSummary->setTextFormat(Qt::PlainText);
+    const auto button = [this](const char* name, const QString& caption, const QString& tip) {
+        auto* made = new QPushButton(caption, this);
+        made->setObjectName(QLatin1String(name));
+        made->setToolTip(tip);
+        return made;
+    };
+    B_PackageZoomIn =
+        button("B_PackageZoomIn", QStringLiteral("+"), tr("Крупнее (+, колесо мыши)"));
+    B_PackageZoomOut =
+        button("B_PackageZoomOut", QStringLiteral("−"), tr("Мельче (−, колесо мыши)"));
+    B_PackageFit = button("B_PackageFit", tr("Вписать в окно"), tr("Весь корпус в окне (0)"));
+    B_PackageSavePicture =
+        button("B_PackageSavePicture", tr("Сохранить картинку..."), tr("PNG или SVG"));
+    GV_Package = new pinsync::PackageView(this);
+    GV_Package->setToolTip(QString());
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(L_PackageSummary, 1);
+    buttons->addWidget(B_PackageZoomIn);
+    buttons->addWidget(B_PackageZoomOut);
+    buttons->addWidget(B_PackageFit);
+    buttons->addWidget(B_PackageSavePicture);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(GV_Package, 1);
+    resize(900, 700);
+
+    connect(B_PackageZoomIn, &QPushButton::clicked, GV_Package, &pinsync::PackageView::ZoomIn);
+    connect(B_PackageZoomOut, &QPushButton::clicked, GV_Package, &pinsync::PackageView::ZoomOut);
+    connect(B_PackageFit, &QPushButton::clicked, this, &TF_Package::B_PackageFitClick);
+    connect(B_PackageSavePicture, &QPushButton::clicked, this,
+            &TF_Package::B_PackageSavePictureClick);
+    connect(GV_Package, &pinsync::PackageView::BallClicked, this,
+            &TF_Package::GV_PackageBallClicked);
+}
+
+void TF_Package::ShowLayout(pinsync::PackageLayout layout)
+{
+    const auto count = [&layout](pinsync::Severity severity) {
+        return std::count_if(
+            layout.arrows.begin(), layout.arrows.end(),
+            [severity](const pinsync::SwapArrow& arrow) { return arrow.verdict == severity; });
+    };
+    L_PackageSummary->setText(tr("%1: пинов %2, банков %3, свопов %4 (ошибок %5, "
+                                 "предупреждений %6)")
+                                  .arg(layout.title)
+                                  .arg(layout.balls.size())
+                                  .arg(layout.banks.size())
+                                  .arg(layout.arrows.size())
+                                  .arg(count(pinsync::Severity::Error))
+                                  .arg(count(pinsync::Severity::Warning)));
+    GV_Package->Item()->SetLayout(std::move(layout));
+    GV_Package->scene()->setSceneRect(GV_Package->Item()->boundingRect());
+    GV_Package->FitToWindow();
+}
+
+const pinsync::PackageLayout& TF_Package::Layout() const
+{
+    return GV_Package->Item()->Layout();
+}
+
+int TF_Package::HighlightedSwapRow() const
+{
+    const int arrow = GV_Package->Item()->HighlightedArrow();
+    const auto& arrows = Layout().arrows;
+    return arrow >= 0 && arrow < static_cast<int>(arrows.size())
+               ? arrows[static_cast<size_t>(arrow)].qsfRow
+               : -1;
+}
+
+void TF_Package::HighlightSwap(int qsfRow)
+{
+    const int arrow = Layout().ArrowOfRow(qsfRow);
+    GV_Package->Item()->SetHighlightedArrow(arrow);
+    if (arrow < 0)
+        return;
+    const pinsync::SwapArrow& swap = Layout().arrows[static_cast<size_t>(arrow)];
+    if (swap.to >= 0)
+        GV_Package->ensureVisible(
+            QRectF(Layout().balls[static_cast<size_t>(swap.to)].center, QSizeF(1, 1)), 80, 80);
+}
+
+void TF_Package::B_PackageFitClick()
+{
+    GV_Package->FitToWindow();
+}
+
+void TF_Package::B_PackageSavePictureClick()
+{
+    const std::optional<pinsync::FileChoice> choice = pinsync::AskSaveFileName(
+        this, {QStringLiteral("SD_PackagePicture"), QString::fromLatin1(kPictureFilter),
+               TF_Main::OutputFolder(), 1});
+    if (!choice)
+        return;
+    const QString path = PictureFileName(choice->path, choice->filterIndex);
+    if (const auto error = pinsync::CatchError([&] {
+            pinsync::SavePackagePicture(path, Layout(), GV_Package->Item()->HighlightedArrow());
+        }))
+        pinsync::ShowErrorBox(this, *error, F_Main != nullptr ? &F_Main->Log() : nullptr);
+    else if (F_Main != nullptr)
+        F_Main->AppendLog(tr("Картинка корпуса записана: %1").arg(path));
+}
+
+void TF_Package::GV_PackageBallClicked(int ball)
+{
+    const std::vector<int> arrows = Layout().ArrowsOfBall(ball);
+    if (arrows.empty())
+        return;
+    // A ball at both ends of swaps: the swap that leaves it first.
+    int chosen = arrows.front();
+    for (int arrow : arrows) {
+        if (Layout().arrows[static_cast<size_t>(arrow)].from == ball) {
+            chosen = arrow;
+            break;
+        }
+    }
+    const int row = Layout().arrows[static_cast<size_t>(chosen)].qsfRow;
+    HighlightSwap(row);
+    emit SwapClicked(row);
+}

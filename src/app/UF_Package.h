@@ -1,0 +1,57 @@
+#pragma once
+
+#include "pictures/PackageLayout.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace pinsync {
+class PackageView;
+}
+
+// "Корпус": the FPGA package with every ball coloured by its role and bank, and the swaps
+// as arrows from the old ball to the new one in their verdict's colour. A swap selected in
+// F_Swaps is highlighted; a click on a ball selects its swap there. Created hidden at
+// start-up; the main window and F_Swaps fill and show it; closing only hides it.
+class TF_Package : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TF_Package(QWidget* parent = nullptr);
+
+    // Shows a new package and fits it to the window.
+    void ShowLayout(pinsync::PackageLayout layout);
+    const pinsync::PackageLayout& Layout() const;
+    // The QSF-table row of the highlighted swap, or -1.
+    int HighlightedSwapRow() const;
+
+    QLabel* L_PackageSummary = nullptr;
+    QPushButton* B_PackageFit = nullptr;
+    QPushButton* B_PackageZoomIn = nullptr;
+    QPushButton* B_PackageZoomOut = nullptr;
+    QPushButton* B_PackageSavePicture = nullptr;
+    pinsync::PackageView* GV_Package = nullptr;
+
+public slots:
+    // Highlights the swap of a QSF-table row; a row without a swap clears the highlight.
+    void HighlightSwap(int qsfRow);
+    void B_PackageFitClick();
+    // Saves the picture as PNG or SVG, by the chosen name's extension or filter.
+    void B_PackageSavePictureClick();
+
+signals:
+    // The user clicked a ball that a swap starts or ends at: that swap's QSF-table row.
+    void SwapClicked(int qsfRow);
+
+private:
+    void GV_PackageBallClicked(int ball);
+};
+
+extern TF_Package* F_Package;
+
+// The filter of the picture save dialogs: PNG first, then SVG.
+extern const char* const kPictureFilter;
+// The chosen name, with the extension of the chosen filter entry added when it has none.
+QString PictureFileName(const QString& chosen, int filterIndex);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "pictures/PackageLayout.h"
+
+#include <QColor>
+#include <QRectF>
+
+class QPainter;
+
+namespace pinsync {
+
+// The colours of the package view, the same on the screen and in every picture file.
+QColor BankColor(int bank);
+QColor RoleColor(BallRole role);
+QColor VerdictColor(Severity verdict);
+// The fill of a ball: its bank's colour for a user I/O ball with a bank, else its role's.
+QColor BallColor(const PackageBall& ball);
+
+struct PackagePaintOptions {
+    QRectF exposed;            // what needs painting, in scene units; empty: everything
+    int highlightedArrow = -1; // the selected swap, drawn over the others
+};
+
+// Paints the package in scene units through the painter's transform. Ball names appear
+// once a pitch is wide enough on the device to hold them (level of detail).
+void PaintPackage(QPainter& painter, const PackageLayout& layout,
+                  const PackagePaintOptions& options = {});
+
+} // namespace pinsync
