@@ -128,6 +128,14 @@ void ZoomView::FitToWindow()
         return;
     scene()->setSceneRect(bounds);
     fitInView(bounds, Qt::KeepAspectRatio);
+    m_fitted = true;
+}
+
+void ZoomView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (m_fitted)
+        FitToWindow();
 }
 
 void ZoomView::ZoomIn()
@@ -146,6 +154,7 @@ void ZoomView::ZoomBy(double factor)
     if (current <= 0)
         return;
     const double wanted = std::clamp(current * factor, kLeastScale, kLargestScale);
+    m_fitted = false;
     scale(wanted / current, wanted / current);
 }
 

@@ -43,9 +43,13 @@ public slots:
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A fitted picture stays fitted as the window changes size, until the user zooms.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ZoomBy(double factor);
+
+    bool m_fitted = false;
 };
 
 // GV_Package: the ball's name, net and signal as its tool tip, and a click on a ball

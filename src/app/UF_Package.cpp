@@ -36,6 +36,8 @@ TF_Package::TF_Package(QWidget* parent) : QWidget(parent, Qt::Window)
     L_PackageSummary = new QLabel(this);
     L_PackageSummary->setObjectName(QStringLiteral("L_PackageSummary"));
     L_PackageSummary->setTextFormat(Qt::PlainText);
+    // A long title never widens the window; the label shows what fits.
+    L_PackageSummary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     const auto button = [this](const char* name, const QString& caption, const QString& tip) {
         auto* made = new QPushButton(caption, this);
         made->setObjectName(QLatin1String(name));
@@ -87,6 +89,7 @@ void TF_Package::ShowLayout(pinsync::PackageLayout layout)
                                   .arg(layout.arrows.size())
                                   .arg(count(pinsync::Severity::Error))
                                   .arg(count(pinsync::Severity::Warning)));
+    L_PackageSummary->setToolTip(L_PackageSummary->text());
     GV_Package->Item()->SetLayout(std::move(layout));
     GV_Package->scene()->setSceneRect(GV_Package->Item()->boundingRect());
     GV_Package->FitToWindow();

@@ -307,7 +307,10 @@ private:
                 center = QPointF(body.right() - along, body.top() - out);
                 break;
             }
-            layout.balls[static_cast<size_t>(ball)].center = center;
+            PackageBall& placed = layout.balls[static_cast<size_t>(ball)];
+            placed.center = center;
+            placed.side = side;
+            placed.number = k + 1;
         }
         PlaceOthers(true);
     }
@@ -408,7 +411,7 @@ private:
                     {LegendEntry::Kind::Verdict, static_cast<int>(severity), Tr(text)});
         }
 
-        QRectF drawn = layout.body.adjusted(-2 * kPitch, -2 * kPitch, 2 * kPitch, 2 * kPitch);
+        QRectF drawn = layout.body.adjusted(-2.5 * kPitch, -2.5 * kPitch, 2.5 * kPitch, 2.5 * kPitch);
         for (int index : layout.others) {
             const QPointF center = layout.balls[static_cast<size_t>(index)].center;
             drawn |= QRectF(center - QPointF(kPitch, kPitch), QSizeF(2 * kPitch, 2 * kPitch));

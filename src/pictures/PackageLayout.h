@@ -27,6 +27,8 @@ struct PackageBall {
     QString net;    // the board's net on the ball
     QString signal; // the FPGA project's signal on the ball
     QPointF center;
+    int side = -1;  // perimeter: 0 left, 1 bottom, 2 right, 3 top; -1 on a grid
+    int number = 0; // perimeter: the pin's place counted from pin 1
 };
 
 struct PackageBank {
@@ -73,6 +75,7 @@ struct PackageLayout {
     std::vector<LegendEntry> legendEntries;
     QRectF body;   // the package outline
     QRectF legend; // where the legend goes
+    double textScale = 1; // the legend and the title grow with a large package
     QRectF bounds; // everything drawn
 
     // The ball whose disc holds the point, or -1.

@@ -78,6 +78,34 @@ void PaintLabels(QPainter& painter, const PackageLayout& layout)
             painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, layout.rows.at(i));
         }
     } else {
+        // Pin 1 and every tenth pin numbered outside its pad.
+        const double p = kPitch;
+        for (const PackageBall& ball : layout.balls) {
+            if (ball.side < 0 || (ball.number != 1 && ball.number % 10 != 0))
+                continue;
+            const QPointF c = ball.center;
+            QRectF box;
+            Qt::Alignment align;
+            switch (ball.side) {
+            case 0:
+                box = QRectF(c.x() - 2.3 * p, c.y() - p / 2, 1.8 * p, p);
+                align = Qt::AlignRight | Qt::AlignVCenter;
+                break;
+            case 1:
+                box = QRectF(c.x() - p, c.y() + p / 2, 2 * p, p);
+                align = Qt::AlignHCenter | Qt::AlignTop;
+                break;
+            case 2:
+                box = QRectF(c.x() + p / 2, c.y() - p / 2, 1.8 * p, p);
+                align = Qt::AlignLeft | Qt::AlignVCenter;
+                break;
+            default:
+                box = QRectF(c.x() - p, c.y() - 1.5 * p, 2 * p, p);
+                align = Qt::AlignHCenter | Qt::AlignBottom;
+                break;
+            }
+            painter.drawText(box, align, QString::number(ball.number));
+        }
         // Pin 1's corner.
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(90, 90, 90));
@@ -113,6 +141,11 @@ void PaintBalls(QPainter& painter, const PackageLayout& layout, const QRectF& ex
 void PaintLegend(QPainter& painter, const PackageLayout& layout)
 {
     const QRectF& area = layout.legend;
+    painter.save();
+    // Drawn at the size of a small package, scaled up for a large one.
+    painter.translate(area.topLeft());
+    painter.scale(layout.textScale, layout.textScale);
+    painter.translate(-area.topLeft());
     const double line = 0.9 * kPitch;
     painter.setPen(QColor(20, 20, 20));
     painter.setFont(SceneFont(kPitch * 0.45, true));
@@ -141,6 +174,7 @@ void PaintLegend(QPainter& painter, const PackageLayout& layout)
                          Qt::AlignVCenter, entry.text);
         y += line;
     }
+    painter.restore();
 }
 
 } // namespace
@@ -208,9 +242,9 @@ void PaintPackage(QPainter& painter, const PackageLayout& layout,
     const bool names = DeviceScale(painter) * kPitch >= kNamesFromPixels;
 
     painter.setPen(QColor(20, 20, 20));
-    painter.setFont(SceneFont(kPitch * 0.6, true));
+    painter.setFont(SceneFont(kPitch * 0.6 * layout.textScale, true));
     painter.drawText(QRectF(layout.bounds.left() + kPitch / 2, layout.bounds.top(),
-                            layout.bounds.width(), kPitch * 1.3),
+                            layout.bounds.width(), kPitch * 1.3 * layout.textScale),
                      Qt::AlignVCenter, layout.title);
 
     painter.setPen(QPen(QColor(90, 90, 90), 1.2));
