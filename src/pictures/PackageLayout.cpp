@@ -411,7 +411,8 @@ private:
                     {LegendEntry::Kind::Verdict, static_cast<int>(severity), Tr(text)});
         }
 
-        QRectF drawn = layout.body.adjusted(-2.5 * kPitch, -2.5 * kPitch, 2.5 * kPitch, 2.5 * kPitch);
+        QRectF drawn =
+            layout.body.adjusted(-2.5 * kPitch, -2.5 * kPitch, 2.5 * kPitch, 2.5 * kPitch);
         for (int index : layout.others) {
             const QPointF center = layout.balls[static_cast<size_t>(index)].center;
             drawn |= QRectF(center - QPointF(kPitch, kPitch), QSizeF(2 * kPitch, 2 * kPitch));

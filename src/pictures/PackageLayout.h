@@ -73,10 +73,10 @@ struct PackageLayout {
     std::vector<int> others;        // balls that fit neither: below the body, or EPAD
     std::vector<SwapArrow> arrows;
     std::vector<LegendEntry> legendEntries;
-    QRectF body;   // the package outline
-    QRectF legend; // where the legend goes
+    QRectF body;          // the package outline
+    QRectF legend;        // where the legend goes
     double textScale = 1; // the legend and the title grow with a large package
-    QRectF bounds; // everything drawn
+    QRectF bounds;        // everything drawn
 
     // The ball whose disc holds the point, or -1.
     int BallAt(QPointF point) const;

@@ -66,10 +66,11 @@ int main(int argc, char* argv[])
         pinsync::PinTable& table = F_Main->QsfTable();
         for (int row = 1; row < table.RowCount(); ++row) {
             const QString& signal = table.Cell(pinsync::kQsfSignalColumn, row);
-            const char* type = signal.startsWith(QLatin1String("LED")) || signal == QLatin1String("UART_TX")
-                                   ? "Output"
-                               : signal.startsWith(QLatin1String("FLASH")) ? "Bidir"
-                                                                           : "Input";
+            const char* type =
+                signal.startsWith(QLatin1String("LED")) || signal == QLatin1String("UART_TX")
+                    ? "Output"
+                : signal.startsWith(QLatin1String("FLASH")) ? "Bidir"
+                                                            : "Input";
             if (!signal.isEmpty())
                 table.SetCell(pinsync::kQsfTypeColumn, row, QLatin1String(type));
         }

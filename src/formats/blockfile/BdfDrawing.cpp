@@ -226,25 +226,36 @@ BdfConnector ConnectorOf(const Node& node)
 
 QRectF BdfDrawing::Bounds() const
 {
-    QRectF bounds;
-    const auto add = [&bounds](const QRectF& rect) {
-        const QRectF normal = rect.normalized();
-        bounds = bounds.isNull() ? normal : bounds.united(normal);
+    // Kept as extremes: a point or a line has no area, and QRectF's union skips those.
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    const auto add = [&](QPointF point) {
+        left = any ? std::min(left, point.x()) : point.x();
+        right = any ? std::max(right, point.x()) : point.x();
+        top = any ? std::min(top, point.y()) : point.y();
+        bottom = any ? std::max(bottom, point.y()) : point.y();
+        any = true;
+    };
+    const auto addRect = [&](const QRectF& rect) {
+        add(rect.topLeft());
+        add(rect.bottomRight());
     };
     for (const BdfPin& pin : pins) {
-        add(pin.rect);
+        addRect(pin.rect);
         for (const BdfText& text : pin.texts)
-            add(text.rect);
-        for (const BdfLine& line : pin.lines)
-            add(QRectF(line.from, line.to));
+            addRect(text.rect);
+        for (const BdfLine& line : pin.lines) {
+            add(line.from);
+            add(line.to);
+        }
     }
     for (const BdfConnector& connector : connectors) {
         for (const QPointF& point : connector.points)
-            add(QRectF(point, point));
+            add(point);
         if (!connector.label.text.isEmpty())
-            add(connector.label.rect);
+            addRect(connector.label.rect);
     }
-    return bounds;
+    return any ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
 }
 
 BdfDrawing ReadBdfDrawing(const QString& text)
