@@ -206,10 +206,6 @@ QWidget* TF_Main::BuildTopPanel()
         flow->AddLayout(row);
     };
 
-    // Beside the swap review's row: the review drawn on the package.
-    B_PackageView = MakeButton(panel, QStringLiteral("B_PackageView"), tr("Корпус"), 60);
-    cluster({B_PackageView});
-
     LL_DesNameFpga =
         MakeLabel(panel, QStringLiteral("LL_DesNameFpga"), QStringLiteral("DesNameFpga:"));
     LE_DesNameFpga = MakeEdit(panel, QStringLiteral("LE_DesNameFpga"), 89);
@@ -278,6 +274,10 @@ QWidget* TF_Main::BuildTopPanel()
         MakeCheck(panel, QStringLiteral("CH_DelDiffinBDF"), QStringLiteral("Deletes Diff in BDF"));
     cluster({CH_Bus, CH_DeletesSubStrings, CH_DelDiffinBDF});
 
+    // With the checks: the swap review drawn on the package. Placed where the lines have
+    // room at every width, so that the panel takes no extra line.
+    B_PackageView = MakeButton(panel, QStringLiteral("B_PackageView"), tr("Корпус"), 60);
+    cluster({B_PackageView});
     B_ChechDuplicateSignalToOneDevice =
         MakeButton(panel, QStringLiteral("B_ChechDuplicateSignalToOneDevice"),
                    QStringLiteral("Проверить на повторения"), 139);

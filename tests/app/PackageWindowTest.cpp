@@ -29,7 +29,15 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
+        m_startFolder = QDir::currentPath();
         Start();
+    }
+
+    // A file dialog moves the current directory to the chosen file's scratch folder.
+    void TearDown() override
+    {
+        QDir::setCurrent(m_startFolder);
+        WindowTest::TearDown();
     }
 
     // The 484-ball board read into both tables and its report named.
@@ -62,6 +70,8 @@ protected:
         View()->centerOn(center);
         return View()->mapFromScene(center);
     }
+
+    QString m_startFolder;
 };
 
 TEST_F(PackageWindow, MainWindowButtonOpensThePackageWithItsSwaps)
