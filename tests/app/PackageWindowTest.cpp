@@ -251,6 +251,16 @@ TEST_F(PackageWindow, BlockDiagramTabDrawsTheGeneratedDocument)
     EXPECT_EQ(drawing.pins[2].kind, BdfPinKind::Bidir);
     EXPECT_EQ(drawing.pins[2].rect.topLeft(), QPointF(0, 96));
     EXPECT_EQ(drawing.connectors.size(), 3u);
+    // The whole drawing in sight, also after the window changed its size.
+    auto* view = F_BDF_File->GV_BDF_Drawing;
+    for (const QSize size : {QSize(635, 337), QSize(900, 700)}) {
+        F_BDF_File->resize(size);
+        QApplication::processEvents();
+        const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+        EXPECT_TRUE(shown.adjusted(-1, -1, 1, 1).contains(drawing.Bounds()))
+            << size.width() << " shows " << shown.left() << "," << shown.top() << " "
+            << shown.width() << "x" << shown.height();
+    }
 
     // An edit of the text shows in the drawing: what the memo holds is what is drawn.
     F_BDF_File->ME_BDF_text->setPlainText(QStringLiteral("(pin (output) (rect 5 6 7 8))"));
