@@ -5,11 +5,14 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QStaticText>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pinsync {
@@ -41,8 +44,36 @@ QColor TextOn(const QColor& fill)
     return fill.lightnessF() > 0.55 ? QColor(20, 20, 20) : QColor(250, 250, 250);
 }
 
+// The part of a line inside a rectangle (Liang-Barsky); false when none is.
+bool ClipLine(QLineF& line, const QRectF& area)
+{
+    const double dx = line.dx();
+    const double dy = line.dy();
+    double enter = 0;
+    double leave = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {line.x1() - area.left(), area.right() - line.x1(), line.y1() - area.top(),
+                         area.bottom() - line.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    if (enter > leave)
+        return false;
+    line = QLineF(line.pointAt(enter), line.pointAt(leave));
+    return true;
+}
+
 void PaintArrow(QPainter& painter, QPointF from, QPointF to, const QColor& color, double width,
-                double radius)
+                double radius, const QRectF& exposed = QRectF())
 {
     const QLineF line(from, to);
     if (line.length() <= 2 * radius)
@@ -54,8 +85,14 @@ void PaintArrow(QPainter& painter, QPointF from, QPointF to, const QColor& color
     const double head = std::max(kPitch * 0.45, width * 3);
     const QPointF normal(-step.y(), step.x());
     const QPointF base = tip - step * head;
-    painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(start, base);
+    // A flat cap keeps the raster engine on its fast path for wide antialiased lines; the
+    // round cap made 500 swaps cost most of a frame.
+    painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
+    // Only the part in sight: a swap across the package is thousands of pixels long when
+    // zoomed in.
+    QLineF shaft(start, base);
+    if (exposed.isEmpty() || ClipLine(shaft, exposed.adjusted(-width, -width, width, width)))
+        painter.drawLine(shaft);
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
     painter.drawPolygon(QPolygonF{tip, base + normal * head * 0.45, base - normal * head * 0.45});
@@ -114,12 +151,35 @@ void PaintLabels(QPainter& painter, const PackageLayout& layout)
     }
 }
 
+// Ball names laid out once: a frame zoomed in far enough for names shows a thousand of
+// them, and laying each out again made most of the frame's time.
+const QStaticText& StaticName(const QString& name, const QFont& font)
+{
+    static QHash<QString, QStaticText> cache;
+    static QFont cachedFont;
+    if (cachedFont != font || cache.size() > 50000) {
+        cache.clear();
+        cachedFont = font;
+    }
+    auto found = cache.find(name);
+    if (found == cache.end()) {
+        QStaticText text(name);
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), font);
+        found = cache.insert(name, text);
+    }
+    return *found;
+}
+
 void PaintBalls(QPainter& painter, const PackageLayout& layout, const QRectF& exposed, bool names)
 {
     const double radius = layout.BallRadius();
     const QFont nameFont = SceneFont(kPitch * 0.3);
     painter.setFont(nameFont);
-    const QPen outline(QColor(70, 70, 70), 0.8);
+    // One device pixel whatever the zoom: the cosmetic stroke is the raster engine's fast
+    // one, where a scaled pen would stroke every disc's outline as a path.
+    QPen outline(QColor(70, 70, 70), 1);
+    outline.setCosmetic(true);
     for (const PackageBall& ball : layout.balls) {
         const QRectF box(ball.center - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
         if (!exposed.isEmpty() && !exposed.intersects(box))
@@ -133,7 +193,10 @@ void PaintBalls(QPainter& painter, const PackageLayout& layout, const QRectF& ex
             painter.drawRoundedRect(box, radius * 0.3, radius * 0.3);
         if (names) {
             painter.setPen(TextOn(fill));
-            painter.drawText(box.adjusted(-radius, 0, radius, 0), Qt::AlignCenter, ball.name);
+            const QStaticText& text = StaticName(ball.name, nameFont);
+            const QSizeF size = text.size();
+            painter.drawStaticText(ball.center - QPointF(size.width() / 2, size.height() / 2),
+                                   text);
         }
     }
 }
@@ -247,13 +310,19 @@ void PaintPackage(QPainter& painter, const PackageLayout& layout,
                             layout.bounds.width(), kPitch * 1.3 * layout.textScale),
                      Qt::AlignVCenter, layout.title);
 
-    painter.setPen(QPen(QColor(90, 90, 90), 1.2));
+    QPen bodyOutline(QColor(90, 90, 90), 1.5);
+    bodyOutline.setCosmetic(true);
+    painter.setPen(bodyOutline);
     painter.setBrush(QColor(236, 236, 232));
     painter.drawRoundedRect(layout.body, kPitch * 0.3, kPitch * 0.3);
     PaintLabels(painter, layout);
     PaintBalls(painter, layout, options.exposed, names);
 
     const double radius = layout.BallRadius();
+    // Shafts between 1.5 and 3.5 device pixels wide: thin enough that 500 swaps across a
+    // zoomed-in package leave the balls in sight and cost little to fill.
+    const double scale = std::max(DeviceScale(painter), 1e-6);
+    const double shaftWidth = std::clamp(2.2 * scale, 1.5, 3.5) / scale;
     const auto paintArrow = [&](const SwapArrow& arrow, double width) {
         if (arrow.from < 0 || arrow.to < 0 || arrow.from == arrow.to)
             return;
@@ -263,11 +332,11 @@ void PaintPackage(QPainter& painter, const PackageLayout& layout,
             && !options.exposed.intersects(
                 QRectF(from, to).normalized().adjusted(-kPitch, -kPitch, kPitch, kPitch)))
             return;
-        PaintArrow(painter, from, to, VerdictColor(arrow.verdict), width, radius);
+        PaintArrow(painter, from, to, VerdictColor(arrow.verdict), width, radius, options.exposed);
     };
     for (int i = 0; i < static_cast<int>(layout.arrows.size()); ++i) {
         if (i != options.highlightedArrow)
-            paintArrow(layout.arrows[static_cast<size_t>(i)], 2.2);
+            paintArrow(layout.arrows[static_cast<size_t>(i)], shaftWidth);
     }
     if (options.highlightedArrow >= 0
         && options.highlightedArrow < static_cast<int>(layout.arrows.size())) {
@@ -280,7 +349,7 @@ void PaintPackage(QPainter& painter, const PackageLayout& layout,
                 painter.drawEllipse(layout.balls[static_cast<size_t>(ball)].center, radius * 1.45,
                                     radius * 1.45);
         }
-        paintArrow(arrow, 4.5);
+        paintArrow(arrow, 2 * shaftWidth);
     }
     PaintLegend(painter, layout);
     painter.restore();
