@@ -242,6 +242,22 @@ void PaintLegend(QPainter& painter, const PackageLayout& layout)
 
 } // namespace
 
+QLineF SwapArrowLine(const PackageLayout& layout, const SwapArrow& arrow)
+{
+    const auto count = static_cast<int>(layout.balls.size());
+    if (arrow.from < 0 || arrow.to < 0 || arrow.from >= count || arrow.to >= count)
+        return {};
+    const QLineF centers(layout.balls[static_cast<size_t>(arrow.from)].center,
+                         layout.balls[static_cast<size_t>(arrow.to)].center);
+    if (centers.length() == 0)
+        return centers;
+    // Shifted to the left of its way, so that the two halves of an exchange lie side by
+    // side instead of over each other.
+    const QLineF normal = centers.normalVector().unitVector();
+    const QPointF shift = QPointF(normal.dx(), normal.dy()) * (kPitch * 0.15);
+    return centers.translated(-shift);
+}
+
 QColor BankColor(int bank)
 {
     // Twelve light, well apart hues; further banks take them again, a little darker.
@@ -326,8 +342,9 @@ void PaintPackage(QPainter& painter, const PackageLayout& layout,
     const auto paintArrow = [&](const SwapArrow& arrow, double width) {
         if (arrow.from < 0 || arrow.to < 0 || arrow.from == arrow.to)
             return;
-        const QPointF from = layout.balls[static_cast<size_t>(arrow.from)].center;
-        const QPointF to = layout.balls[static_cast<size_t>(arrow.to)].center;
+        const QLineF line = SwapArrowLine(layout, arrow);
+        const QPointF from = line.p1();
+        const QPointF to = line.p2();
         if (!options.exposed.isEmpty()
             && !options.exposed.intersects(
                 QRectF(from, to).normalized().adjusted(-kPitch, -kPitch, kPitch, kPitch)))

@@ -3,6 +3,7 @@
 #include "pictures/PackageLayout.h"
 
 #include <QColor>
+#include <QLineF>
 #include <QRectF>
 
 class QPainter;
@@ -15,6 +16,11 @@ QColor RoleColor(BallRole role);
 QColor VerdictColor(Severity verdict);
 // The fill of a ball: its bank's colour for a user I/O ball with a bank, else its role's.
 QColor BallColor(const PackageBall& ball);
+
+// Where a swap's arrow runs: between its balls, shifted a little to the left of its way so
+// that the two swaps of an exchange show side by side. A null line for a swap whose ball
+// the package lacks.
+QLineF SwapArrowLine(const PackageLayout& layout, const SwapArrow& arrow);
 
 struct PackagePaintOptions {
     QRectF exposed;            // what needs painting, in scene units; empty: everything

@@ -62,25 +62,24 @@ TEST(PackagePaint, ArrowJoinsTheSwapsBallsInItsVerdictsColour)
     const PackageLayout layout = test::JudgeBga484().Layout();
     const double scale = 3;
     const QImage image = RenderPackage(layout, scale);
-    int checked = 0;
     for (const SwapArrow& arrow : layout.arrows) {
         SCOPED_TRACE(arrow.signal.toStdString());
-        const QPointF from = layout.balls.at(static_cast<size_t>(arrow.from)).center;
-        const QPointF to = layout.balls.at(static_cast<size_t>(arrow.to)).center;
+        const QPointF fromBall = layout.balls.at(static_cast<size_t>(arrow.from)).center;
+        const QPointF toBall = layout.balls.at(static_cast<size_t>(arrow.to)).center;
+        // The arrow runs beside the line between the balls' centres, within their discs.
+        const QLineF line = SwapArrowLine(layout, arrow);
+        EXPECT_LT(QLineF(line.p1(), fromBall).length(), layout.BallRadius() / 2);
+        EXPECT_LT(QLineF(line.p2(), toBall).length(), layout.BallRadius() / 2);
         const QColor colour = VerdictColor(arrow.verdict);
-        // Two swaps that exchange balls draw over each other; the long ones are checked
-        // along their whole way.
-        if (QLineF(from, to).length() < 3 * PackageLayout::kPitch)
-            continue;
-        for (double at : {0.2, 0.5, 0.8})
-            EXPECT_EQ(PixelAt(image, layout.bounds, scale, from + (to - from) * at), colour) << at;
-        // Beyond the new ball the line stops.
-        const QPointF beyond =
-            to + (to - from) / QLineF(from, to).length() * PackageLayout::kPitch * 0.45;
+        // Between neighbouring balls the head alone shows; the long ones are checked along
+        // their whole way, and the exchange of neighbours at its middle.
+        const bool far = line.length() > 3 * PackageLayout::kPitch;
+        for (double at : far ? std::vector<double>{0.2, 0.5, 0.8} : std::vector<double>{0.5})
+            EXPECT_EQ(PixelAt(image, layout.bounds, scale, line.pointAt(at)), colour) << at;
+        // Beyond the new ball the arrow stops.
+        const QPointF beyond = line.pointAt(1 + PackageLayout::kPitch * 0.45 / line.length());
         EXPECT_NE(PixelAt(image, layout.bounds, scale, beyond), colour);
-        ++checked;
     }
-    EXPECT_EQ(checked, 3) << "DATA5, ADDR3 and KEY1 move far";
     EXPECT_NE(VerdictColor(Severity::Ok), VerdictColor(Severity::Warning));
     EXPECT_NE(VerdictColor(Severity::Warning), VerdictColor(Severity::Error));
 }
