@@ -97,15 +97,9 @@ void TF_BDF_File::B_BDFSavePictureClick()
 {
     if (m_drawingStale)
         RefreshDrawing();
-    const std::optional<pinsync::FileChoice> choice = pinsync::AskSaveFileName(
-        this, {QStringLiteral("SD_BDFPicture"), QString::fromLatin1(kPictureFilter),
-               TF_Main::OutputFolder(), 1});
-    if (!choice)
-        return;
-    const QString path = PictureFileName(choice->path, choice->filterIndex);
-    if (const auto error = pinsync::CatchError(
-            [&] { pinsync::SaveBlockDiagramPicture(path, m_drawing->Drawing()); }))
-        pinsync::ShowErrorBox(this, *error, F_Main != nullptr ? &F_Main->Log() : nullptr);
+    AskAndSavePicture(this, QStringLiteral("SD_BDFPicture"), [this](const QString& path) {
+        pinsync::SaveBlockDiagramPicture(path, m_drawing->Drawing());
+    });
 }
 
 QFont TF_BDF_File::PreviewFont()

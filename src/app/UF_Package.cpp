@@ -17,13 +17,22 @@
 
 TF_Package* F_Package = nullptr;
 
-const char* const kPictureFilter = "PNG (*.png)|*.png|SVG (*.svg)|*.svg";
-
-QString PictureFileName(const QString& chosen, int filterIndex)
+std::optional<QString> AskAndSavePicture(QWidget* parent, const QString& dialogName,
+                                         const std::function<void(const QString& path)>& save)
 {
-    if (!QFileInfo(chosen).suffix().isEmpty())
-        return chosen;
-    return chosen + (filterIndex == 2 ? QStringLiteral(".svg") : QStringLiteral(".png"));
+    const std::optional<pinsync::FileChoice> choice = pinsync::AskSaveFileName(
+        parent, {dialogName, QStringLiteral("PNG (*.png)|*.png|SVG (*.svg)|*.svg"),
+                 TF_Main::OutputFolder(), 1});
+    if (!choice)
+        return std::nullopt;
+    QString path = choice->path;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += choice->filterIndex == 2 ? QStringLiteral(".svg") : QStringLiteral(".png");
+    if (const auto error = pinsync::CatchError([&] { save(path); })) {
+        pinsync::ShowErrorBox(parent, *error, F_Main != nullptr ? &F_Main->Log() : nullptr);
+        return std::nullopt;
+    }
+    return path;
 }
 
 TF_Package::TF_Package(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -128,18 +137,12 @@ void TF_Package::B_PackageFitClick()
 
 void TF_Package::B_PackageSavePictureClick()
 {
-    const std::optional<pinsync::FileChoice> choice = pinsync::AskSaveFileName(
-        this, {QStringLiteral("SD_PackagePicture"), QString::fromLatin1(kPictureFilter),
-               TF_Main::OutputFolder(), 1});
-    if (!choice)
-        return;
-    const QString path = PictureFileName(choice->path, choice->filterIndex);
-    if (const auto error = pinsync::CatchError([&] {
+    const std::optional<QString> written =
+        AskAndSavePicture(this, QStringLiteral("SD_PackagePicture"), [this](const QString& path) {
             pinsync::SavePackagePicture(path, Layout(), GV_Package->Item()->HighlightedArrow());
-        }))
-        pinsync::ShowErrorBox(this, *error, F_Main != nullptr ? &F_Main->Log() : nullptr);
-    else if (F_Main != nullptr)
-        F_Main->AppendLog(tr("Картинка корпуса записана: %1").arg(path));
+        });
+    if (written && F_Main != nullptr)
+        F_Main->AppendLog(tr("Картинка корпуса записана: %1").arg(*written));
 }
 
 void TF_Package::GV_PackageBallClicked(int ball)

@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 class QLabel;
 class QPushButton;
 
@@ -51,7 +54,8 @@ private:
 
 extern TF_Package* F_Package;
 
-// The filter of the picture save dialogs: PNG first, then SVG.
-extern const char* const kPictureFilter;
-// The chosen name, with the extension of the chosen filter entry added when it has none.
-QString PictureFileName(const QString& chosen, int filterIndex);
+// Asks for a picture file (PNG first, then SVG; a name without an extension takes the
+// chosen entry's) and saves it with save; a failure is shown in a message box. Returns the
+// path written, or nothing when the user cancelled or the save failed.
+std::optional<QString> AskAndSavePicture(QWidget* parent, const QString& dialogName,
+                                         const std::function<void(const QString& path)>& save);
