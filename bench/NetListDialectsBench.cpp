@@ -148,10 +148,14 @@ void BM_ReadNetListFpgaOnly(benchmark::State& state, NetListDialect dialect)
     }
 }
 
+// A warm-up run comes before the timed ones at both sizes: otherwise the single timed run of
+// the large input would pay the page faults of its first use of memory and the several runs
+// of the small one would share them out.
 #define PINSYNC_DIALECT_BENCHMARKS(name, dialect)                                                  \
     BENCHMARK_CAPTURE(BM_ReadNetList, name, dialect)                                               \
         ->Arg(100'000)                                                                             \
         ->Arg(1'000'000)                                                                           \
+        ->MinWarmUpTime(0.5)                                                                       \
         ->Unit(benchmark::kMillisecond);                                                           \
     BENCHMARK_CAPTURE(BM_ReadNetListFpgaOnly, name, dialect)                                       \
         ->Arg(1'000'000)                                                                           \

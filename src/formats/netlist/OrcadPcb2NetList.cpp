@@ -6,9 +6,8 @@
 // Each of these stands on its own line; the value is the rest of the header line.
 #include "formats/netlist/OrcadPcb2NetList.h"
 
+#include "core/KeyIndex.h"
 #include "formats/netlist/NetListGrammar.h"
-
-#include <QHash>
 
 #include <vector>
 
@@ -105,21 +104,22 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
             fail(row + 1, QStringLiteral("текст после закрывающей \")\" файла"));
     }
 
-    // Net by net, in the order the nets first appear: a stable counting sort.
-    QHash<QStringView, qsizetype> netIndex;
+    // Net by net, in the order the nets first appear: a stable counting sort. The nets are
+    // numbered by the index the matching commands use, whose lookups overlap their waits on
+    // memory: on large boards the net names no longer fit in the cache.
+    std::vector<QStringView> netOfNodeName;
+    netOfNodeName.reserve(nodes.size());
+    for (const PinNode& node : nodes)
+        netOfNodeName.push_back(node.net);
+    TextIndex netIndex(qsizetype(nodes.size() / 4));
+    const std::vector<int> netOfNode = netIndex.AddAll(netOfNodeName);
     std::vector<QStringView> netNames;
-    std::vector<qsizetype> netOfNode;
-    netOfNode.reserve(nodes.size());
-    for (const PinNode& node : nodes) {
-        auto found = netIndex.constFind(node.net);
-        if (found == netIndex.constEnd()) {
-            found = netIndex.insert(node.net, qsizetype(netNames.size()));
-            netNames.push_back(node.net);
-        }
-        netOfNode.push_back(found.value());
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (static_cast<size_t>(netOfNode[i]) == netNames.size())
+            netNames.push_back(nodes[i].net);
     }
     std::vector<qsizetype> start(netNames.size() + 1, 0);
-    for (const qsizetype net : netOfNode)
+    for (const int net : netOfNode)
         ++start[static_cast<size_t>(net) + 1];
     for (size_t net = 1; net < start.size(); ++net)
         start[net] += start[net - 1];
