@@ -19,6 +19,7 @@ struct PinNode {
     QStringView net;
     QStringView designator;
     QStringView pin;
+    QStringView part; // the value of the node's component
 };
 
 // The words between the "(" a line starts with and the ")" it may end with.
@@ -57,6 +58,7 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
 
     qsizetype componentLine = 0; // the header line of the open component, 0 outside one
     QStringView designator;
+    QStringView part;
     bool closed = false;
     for (; row < count && !closed; ++row) {
         const QStringView line = QStringView(lines.at(row)).trimmed();
@@ -81,7 +83,7 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
                 fail(lineNumber,
                      QStringLiteral("строка вывода должна иметь вид \"( ВЫВОД ЦЕПЬ )\""));
             if (net != u"?")
-                nodes.push_back({net, designator, pin});
+                nodes.push_back({net, designator, pin, part});
             continue;
         }
         const QStringView header = Inside(line, false);
@@ -91,7 +93,9 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
         designator = NextWord(header, pos);
         if (designator.isEmpty())
             fail(lineNumber, QStringLiteral("в заголовке компонента нет позиционного обозначения"));
-        writer.AddPart(designator, header.mid(pos).trimmed());
+        // Each node carries its component's value: looking it up by designator would wait on
+        // memory at every node once a large board's parts no longer fit in the cache.
+        part = header.mid(pos).trimmed();
         componentLine = lineNumber;
     }
     if (componentLine != 0)
@@ -132,7 +136,7 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
         writer.BeginNet(netNames[net]);
         for (qsizetype k = start[net]; k < start[net + 1]; ++k) {
             const PinNode& node = nodes[order[static_cast<size_t>(k)]];
-            writer.AddNode(node.designator, node.pin);
+            writer.AddNodeOfPart(node.designator, node.pin, node.part);
         }
     }
 }
