@@ -90,9 +90,9 @@ void TF_Package::ShowLayout(pinsync::PackageLayout layout)
             layout.arrows.begin(), layout.arrows.end(),
             [severity](const pinsync::SwapArrow& arrow) { return arrow.verdict == severity; });
     };
-    L_PackageSummary->setText(tr("%1: пинов %2, банков %3, свопов %4 (ошибок %5, "
-                                 "предупреждений %6)")
-                                  .arg(layout.title)
+    // The package's name is the picture's title; the line above it counts.
+    L_PackageSummary->setText(tr("Пинов %1, банков %2, свопов %3 (ошибок %4, "
+                                 "предупреждений %5)")
                                   .arg(layout.balls.size())
                                   .arg(layout.banks.size())
                                   .arg(layout.arrows.size())

@@ -411,18 +411,22 @@ private:
                     {LegendEntry::Kind::Verdict, static_cast<int>(severity), Tr(text)});
         }
 
-        QRectF drawn =
-            layout.body.adjusted(-2.5 * kPitch, -2.5 * kPitch, 2.5 * kPitch, 2.5 * kPitch);
+        QRectF drawn = layout.body.adjusted(-3 * kPitch, -3 * kPitch, 3 * kPitch, 3 * kPitch);
         for (int index : layout.others) {
             const QPointF center = layout.balls[static_cast<size_t>(index)].center;
             drawn |= QRectF(center - QPointF(kPitch, kPitch), QSizeF(2 * kPitch, 2 * kPitch));
         }
-        const double lineHeight = 0.9 * kPitch;
-        layout.legend = QRectF(drawn.right() + kPitch, layout.body.top(), 10 * kPitch,
-                               (static_cast<double>(entries.size()) + 1.5) * lineHeight);
+        // The legend and the title keep their size against a package more than 18
+        // pitches wide.
+        layout.textScale = std::max(1.0, layout.body.width() / (18 * kPitch));
+        const double lineHeight = 0.9 * kPitch * layout.textScale;
+        layout.legend =
+            QRectF(drawn.right() + kPitch, layout.body.top(), 10 * kPitch * layout.textScale,
+                   (static_cast<double>(entries.size()) + 1.5) * lineHeight);
         // Room above the body for the title.
         layout.bounds =
-            (drawn | layout.legend).adjusted(-kPitch / 2, -1.5 * kPitch, kPitch / 2, kPitch / 2);
+            (drawn | layout.legend)
+                .adjusted(-kPitch / 2, -1.5 * kPitch * layout.textScale, kPitch / 2, kPitch / 2);
     }
 
     const PackageSources& m_sources;

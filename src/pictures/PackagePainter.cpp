@@ -115,7 +115,9 @@ void PaintLabels(QPainter& painter, const PackageLayout& layout)
             painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, layout.rows.at(i));
         }
     } else {
-        // Pin 1 and every tenth pin numbered outside its pad.
+        // Pin 1 and every tenth pin numbered outside its pad, as large as the legend's
+        // text allows between two numbers.
+        painter.setFont(SceneFont(kPitch * 0.42 * std::min(layout.textScale, 2.0), true));
         const double p = kPitch;
         for (const PackageBall& ball : layout.balls) {
             if (ball.side < 0 || (ball.number != 1 && ball.number % 10 != 0))

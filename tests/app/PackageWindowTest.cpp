@@ -96,10 +96,9 @@ TEST_F(PackageWindow, MainWindowButtonOpensThePackageWithItsSwaps)
     EXPECT_EQ(std::count_if(layout.arrows.begin(), layout.arrows.end(),
                             [](const SwapArrow& a) { return a.verdict == Severity::Error; }),
               2);
-    EXPECT_TRUE(F_Package->L_PackageSummary->text().startsWith(
-        QStringLiteral("bga_board 5CEFA2F23C8: пинов 484, банков 8, свопов 7 (ошибок 2, "
-                       "предупреждений 1)")))
-        << F_Package->L_PackageSummary->text().toStdString();
+    EXPECT_EQ(F_Package->L_PackageSummary->text(),
+              QStringLiteral("Пинов 484, банков 8, свопов 7 (ошибок 2, предупреждений 1)"));
+    EXPECT_EQ(layout.title, QStringLiteral("bga_board 5CEFA2F23C8"));
     EXPECT_TRUE(
         F_Main->Memo1->toPlainText().contains(QStringLiteral("Корпус: пинов 484, свопов 7")));
     // The whole package in sight.

@@ -14,6 +14,8 @@
 #include <QLineF>
 #include <QPainter>
 
+#include <cmath>
+
 namespace pinsync {
 namespace {
 
@@ -158,7 +160,8 @@ TEST(PictureFile, PngAndSvgByTheExtension)
     SavePackagePicture(png, layout);
     const QImage image(png);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), (layout.bounds.size() * 2).toSize() + QSize(0, 0))
+    EXPECT_EQ(image.size(), QSize(static_cast<int>(std::ceil(layout.bounds.width() * 2)),
+                                  static_cast<int>(std::ceil(layout.bounds.height() * 2))))
         << "two pixels a scene unit";
     const QString svg = folder.filePath(QStringLiteral("bga.svg"));
     SavePackagePicture(svg, layout, 0);
