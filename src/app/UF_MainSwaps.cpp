@@ -3,6 +3,7 @@
 #include "UF_Main.h"
 
 #include "FileDialogs.h"
+#include "UF_Package.h"
 #include "UF_Swaps.h"
 
 #include "core/TableColumns.h"
@@ -89,6 +90,9 @@ void TF_Main::B_CheckSwapsClick()
         AppendLog(QStringLiteral("Проверка свопов: ") + SwapsSummary(verdicts));
         F_Swaps->ShowVerdicts(std::move(verdicts));
         ShowWindow(F_Swaps);
+        // An open package view shows the swaps as judged now.
+        if (F_Package->isVisible())
+            B_PackageViewClick();
     });
 }
 

@@ -162,6 +162,23 @@ TEST_F(PackageWindow, SwapSelectionIsSharedWithTheSwapReview)
     EXPECT_EQ(F_Package->HighlightedSwapRow(), keyRow);
 }
 
+// The review judged again (after the table changed) redraws an open package view.
+TEST_F(PackageWindow, ANewReviewRedrawsTheOpenPackage)
+{
+    LoadBga();
+    F_Main->B_PackageView->click();
+    ASSERT_EQ(F_Package->Layout().arrows.size(), 7u);
+    PinTable& qsf = F_Main->QsfTable();
+    for (int row = 1; row < qsf.RowCount(); ++row) {
+        if (qsf.Cell(kQsfSignalColumn, row) == QLatin1String("DATA5"))
+            qsf.SetCell(kQsfNewPinColumn, row, QString());
+    }
+    F_Main->RefreshTables();
+    F_Main->B_CheckSwaps->click();
+    EXPECT_EQ(F_Package->Layout().arrows.size(), 6u);
+    EXPECT_EQ(F_Swaps->SwapsModel()->Verdicts().size(), 6u);
+}
+
 TEST_F(PackageWindow, ToolTipsZoomAndFit)
 {
     LoadBga();
