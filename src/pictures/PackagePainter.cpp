@@ -320,7 +320,7 @@ void PaintPackage(QPainter& painter, const PackageLayout& layout,
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    const bool names = DeviceScale(painter) * kPitch >= kNamesFromPixels;
+    const bool names = options.allNames || DeviceScale(painter) * kPitch >= kNamesFromPixels;
 
     painter.setPen(QColor(20, 20, 20));
     painter.setFont(SceneFont(kPitch * 0.6 * layout.textScale, true));

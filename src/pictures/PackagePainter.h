@@ -25,6 +25,7 @@ QLineF SwapArrowLine(const PackageLayout& layout, const SwapArrow& arrow);
 struct PackagePaintOptions {
     QRectF exposed;            // what needs painting, in scene units; empty: everything
     int highlightedArrow = -1; // the selected swap, drawn over the others
+    bool allNames = false;     // names on the balls at any scale (an SVG is zoomed later)
 };
 
 // Paints the package in scene units through the painter's transform. Ball names appear

@@ -87,6 +87,7 @@ void SavePackagePicture(const QString& path, const PackageLayout& layout, int hi
     const PictureFormat format = PictureFormatOfPath(path);
     PackagePaintOptions options;
     options.highlightedArrow = highlightedArrow;
+    options.allNames = format == PictureFormat::Svg;
     SaveBytes(path,
               RenderPicture(format, layout.bounds, kPackageScale, layout.title,
                             [&](QPainter& painter) { PaintPackage(painter, layout, options); }));

@@ -169,6 +169,7 @@ TEST(PictureFile, PngAndSvgByTheExtension)
     EXPECT_TRUE(text.startsWith("<?xml")) << text.left(40).toStdString();
     EXPECT_TRUE(text.contains("<svg"));
     EXPECT_TRUE(text.contains("bga_board 5CEFA2F23C8")) << "the title as text, not pixels";
+    EXPECT_TRUE(text.contains(">AB22<")) << "every ball's name, for a viewer's zoom";
 
     const BdfDrawing drawing =
         ReadBdfDrawing(BuildPinBlock(QStringLiteral("CLK"), kInputPin, 0, 32, true, nullptr));
