@@ -1,3 +1,4 @@
+#include "Language.h"
 #include "UF_Main.h"
 
 #include <QApplication>
@@ -16,7 +17,16 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(PINSYNC_VERSION));
+    // --lang ru|en: the language of this start, as if chosen in CB_Language.
+    const QString code = pinsync::LanguageArgument(QCoreApplication::arguments());
+    const std::optional<pinsync::Language> language = pinsync::LanguageOfCode(code);
+    if (!code.isEmpty() && !language) {
+        std::fprintf(stderr, "pinsync: --lang takes ru or en\n");
+        return 2;
+    }
     createForms();
+    if (language)
+        F_Main->SetLanguage(*language);
     F_Main->show();
     return application.exec();
 }

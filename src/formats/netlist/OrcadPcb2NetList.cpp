@@ -8,6 +8,7 @@
 
 #include "formats/netlist/NetListGrammar.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <vector>
@@ -43,7 +44,8 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
     while (row < count && QStringView(lines.at(row)).trimmed().isEmpty())
         ++row;
     if (row >= count || !QStringView(lines.at(row)).trimmed().startsWith(u'('))
-        fail(row < count ? row + 1 : count, QStringLiteral("ожидалась \"(\" в начале файла"));
+        fail(row < count ? row + 1 : count,
+             QCoreApplication::translate("pinsync::NetList", "ожидалась \"(\" в начале файла"));
     {
         const QStringView afterBracket = QStringView(lines.at(row)).trimmed().mid(1);
         const qsizetype commentLine = row + 1;
@@ -51,7 +53,8 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
             while (row < count && !lines.at(row).contains(u'}'))
                 ++row;
             if (row >= count)
-                fail(commentLine, QStringLiteral("комментарий \"{\" не закрыт \"}\""));
+                fail(commentLine, QCoreApplication::translate("pinsync::NetList",
+                                                              "комментарий \"{\" не закрыт \"}\""));
         }
         ++row;
     }
@@ -71,7 +74,9 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
             continue;
         }
         if (!line.startsWith(u'('))
-            fail(lineNumber, QStringLiteral("ожидалась строка, начинающаяся с \"(\" или \")\""));
+            fail(lineNumber,
+                 QCoreApplication::translate("pinsync::NetList",
+                                             "ожидалась строка, начинающаяся с \"(\" или \")\""));
         if (componentLine != 0) {
             const bool ends = line.endsWith(u')');
             const QStringView inside = Inside(line, ends);
@@ -80,7 +85,8 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
             const QStringView net = NextWord(inside, pos);
             if (!ends || net.isEmpty() || SkipBlanks(inside, pos))
                 fail(lineNumber,
-                     QStringLiteral("строка вывода должна иметь вид \"( ВЫВОД ЦЕПЬ )\""));
+                     QCoreApplication::translate(
+                         "pinsync::NetList", "строка вывода должна иметь вид \"( ВЫВОД ЦЕПЬ )\""));
             if (net != u"?")
                 nodes.push_back({net, designator, pin});
             continue;
@@ -91,18 +97,22 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
         NextWord(header, pos); // the footprint
         designator = NextWord(header, pos);
         if (designator.isEmpty())
-            fail(lineNumber, QStringLiteral("в заголовке компонента нет позиционного обозначения"));
+            fail(lineNumber,
+                 QCoreApplication::translate(
+                     "pinsync::NetList", "в заголовке компонента нет позиционного обозначения"));
         writer.AddPart(designator, header.mid(pos).trimmed());
         componentLine = lineNumber;
     }
     if (componentLine != 0)
-        fail(componentLine, QStringLiteral("блок компонента не закрыт \")\""));
+        fail(componentLine,
+             QCoreApplication::translate("pinsync::NetList", "блок компонента не закрыт \")\""));
     if (!closed)
-        fail(count, QStringLiteral("файл не закрыт \")\""));
+        fail(count, QCoreApplication::translate("pinsync::NetList", "файл не закрыт \")\""));
     for (; row < count; ++row) {
         const QStringView rest = QStringView(lines.at(row)).trimmed();
         if (!rest.isEmpty() && rest != u"*")
-            fail(row + 1, QStringLiteral("текст после закрывающей \")\" файла"));
+            fail(row + 1, QCoreApplication::translate("pinsync::NetList",
+                                                      "текст после закрывающей \")\" файла"));
     }
 
     // Net by net, in the order the nets first appear: a stable counting sort.
