@@ -2,6 +2,7 @@
 // switch and back in Russian after switching again, the choice kept in options.ini and
 // taken from --lang, and the files written the same byte for byte in both languages.
 #include "Language.h"
+#include "PinTableView.h"
 #include "SwapsModels.h"
 #include "UF_AddToPinName.h"
 #include "UF_Create_BDF_File.h"
@@ -135,6 +136,36 @@ TEST_F(Languages, EnglishLeavesNoRussianCaptionInAnyWindow)
     F_Main->PM_QSF_File->hide();
 }
 
+// The errors of the readers below the windows speak the window's language; the English
+// messages of old stay as they were.
+TEST_F(Languages, ReadersReportInTheChosenLanguage)
+{
+    Start();
+    const QString broken = ScratchPath(QStringLiteral("broken.net"));
+    WriteBytes(broken, "(export (version \"E\")\n  (components\n");
+    const QString missing = ScratchPath(QStringLiteral("missing.net"));
+    for (const Language language : {Language::Russian, Language::English}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        F_Main->SetLanguage(language);
+        F_Main->CB_PathNetList->setEditText(broken);
+        auto boxes = CloseMessageBoxes([] { F_Main->B_LoadNetList->click(); });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text,
+                  language == Language::English
+                      ? QStringLiteral("File \"broken.net\", line 2: list \"(components\" is not "
+                                       "closed before the end of the file")
+                      : QStringLiteral("Файл \"broken.net\", строка 2: список \"(components\" не "
+                                       "закрыт до конца файла"));
+
+        F_Main->CB_PathNetList->setEditText(missing);
+        boxes = CloseMessageBoxes([] { F_Main->B_LoadNetList->click(); });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(
+            boxes[0].text.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(missing)))
+            << boxes[0].text.toStdString();
+    }
+}
+
 TEST_F(Languages, SwitchingBackShowsEveryRussianCaptionAsBefore)
 {
     Start();
@@ -178,11 +209,12 @@ std::map<std::string, QByteArray> WriteEveryFile(const QString& tlbFolder)
     keep("Button5", output + QStringLiteral("myy_QSF.bdf"));
     EXPECT_TRUE(ChooseFromPopup(F_Main->SG_Pins, F_Main->BDFFile1).empty());
     keep("BDFFile1", output + QStringLiteral("myy_NET.bdf"));
-    // Both tables as TLB files, saved under their name labels in the current folder.
+    // Both tables as TLB files, saved under their name labels in the current folder (the
+    // QSF table's label names only a TLB file it was loaded from: none here).
     const QString startFolder = QDir::currentPath();
     QDir::setCurrent(tlbFolder);
     EXPECT_TRUE(ChooseFromPopup(F_Main->SG_QSF_Pins, F_Main->IM_SaveTables).empty());
-    keep("IM_SaveTables QSF", tlbFolder + QStringLiteral("/top.qsf.tlb"));
+    keep("IM_SaveTables QSF", tlbFolder + QStringLiteral("/.tlb"));
     EXPECT_TRUE(ChooseFromPopup(F_Main->SG_Pins, F_Main->IM_SaveTables).empty());
     keep("IM_SaveTables net", tlbFolder + QStringLiteral("/board.net.tlb"));
     QDir::setCurrent(startFolder);
@@ -217,7 +249,7 @@ TEST_F(Languages, FilesWrittenAreTheSameInBothLanguagesAndNamedWithFullPathsInTh
     for (const QString& path :
          {qsfFolder + QStringLiteral("/top.qsf.bak"), qsfFolder + QStringLiteral("/top_new.qsf"),
           output + QStringLiteral("qsffile.qsf"), output + QStringLiteral("myy_QSF.bdf"),
-          output + QStringLiteral("myy_NET.bdf"), qsfFolder + QStringLiteral("/top.qsf.tlb"),
+          output + QStringLiteral("myy_NET.bdf"), qsfFolder + QStringLiteral("/.tlb"),
           qsfFolder + QStringLiteral("/board.net.tlb")}) {
         EXPECT_TRUE(russianLog.contains(QStringLiteral("Записан файл: ") + path))
             << path.toStdString() << "\n"
@@ -226,8 +258,10 @@ TEST_F(Languages, FilesWrittenAreTheSameInBothLanguagesAndNamedWithFullPathsInTh
     EXPECT_TRUE(logs[Language::English].contains(
         QStringLiteral("File written: ")
         + QDir::toNativeSeparators(ScratchPath(QStringLiteral("en/top_new.qsf")))));
-    EXPECT_TRUE(logs[Language::English].filter(QStringLiteral("Accepted swaps written")).size()
-                == 1);
+    // The log lines of the libraries below the windows are English too.
+    for (const char* line : {"Swapped pins: 5", "Swap check: Swaps: 5, errors: 1, warnings: 1"})
+        EXPECT_TRUE(logs[Language::English].contains(QString::fromUtf8(line))) << line;
+    EXPECT_EQ(logs[Language::English].filter(QStringLiteral("Accepted swaps written")).size(), 1);
 }
 
 TEST_F(Languages, TheChoiceIsKeptInOptionsAndRussianIsTheDefault)
