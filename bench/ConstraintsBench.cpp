@@ -57,8 +57,10 @@ QByteArray Generate(const Dialect& dialect, int assignments)
 {
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(assignments) * 90);
+    // Numbers of one width at every size, so ten times the assignments are ten times the
+    // bytes.
     for (int i = 0; i < assignments; ++i)
-        bytes.append(dialect.statements(QByteArray::number(i)));
+        bytes.append(dialect.statements(QByteArray::number(i).rightJustified(7, '0')));
     return bytes;
 }
 
@@ -77,6 +79,7 @@ void BM_Read(benchmark::State& state)
             state.SkipWithError("wrong row count");
     }
     state.SetItemsProcessed(state.iterations() * assignments);
+    state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
 // After the correspondence and a renaming: every tenth assignment trades pins with the next
@@ -103,6 +106,7 @@ void BM_Replace(benchmark::State& state)
         benchmark::DoNotOptimize(pinsync::EncodeText(replaced, content.encoding));
     }
     state.SetItemsProcessed(state.iterations() * assignments);
+    state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
 } // namespace

@@ -15,6 +15,12 @@ using pinsync::NetListDialect;
 
 constexpr int kNodesPerNet = 5;
 
+// A net's number, of one width at every size: ten times the node lines are ten times the bytes.
+QByteArray Number(int net)
+{
+    return QByteArray::number(net).rightJustified(7, '0');
+}
+
 // The designator and pin of node k of net n.
 QByteArray Designator(int net, int node)
 {
@@ -46,7 +52,7 @@ QByteArray Generate(NetListDialect dialect, int nodeLines)
         eachNode([&](int net, int node) {
             if (node == 0)
                 text += "    (net (code \"" + QByteArray::number(net + 1) + "\") (name \"/FPGA/NET_"
-                        + QByteArray::number(net) + "\") (class \"Default\")\n";
+                        + Number(net) + "\") (class \"Default\")\n";
             text += "      (node (ref \"" + Designator(net, node) + "\") (pin \"" + Pin(net, node)
                     + "\") (pinfunction \"IO\") (pintype \"bidirectional\"))";
             text += node == kNodesPerNet - 1 ? ")\n" : "\n";
@@ -57,13 +63,12 @@ QByteArray Generate(NetListDialect dialect, int nodeLines)
         // Component by component: U1 with a pin per net, then the resistors.
         text += "( { OrCAD PCB II }\n ( /00000001 BGA780  U1 EP4CE22F17C8\n";
         for (int net = 0; net < nets; ++net)
-            text += "  ( " + Pin(net, 0) + " NET_" + QByteArray::number(net) + " )\n";
+            text += "  ( " + Pin(net, 0) + " NET_" + Number(net) + " )\n";
         text += " )\n";
         for (int net = 0; net < nets; ++net) {
-            text += " ( /00000002 R0603  R" + QByteArray::number(net) + " 10K\n";
+            text += " ( /00000002 R0603  R" + Number(net) + " 10K\n";
             for (int node = 1; node < kNodesPerNet; ++node)
-                text +=
-                    "  ( " + QByteArray::number(node) + " NET_" + QByteArray::number(net) + " )\n";
+                text += "  ( " + QByteArray::number(node) + " NET_" + Number(net) + " )\n";
             text += " )\n";
         }
         text += ")\n";
@@ -72,8 +77,8 @@ QByteArray Generate(NetListDialect dialect, int nodeLines)
         text += "FILE_TYPE = EXPANDEDNETLIST;\n";
         eachNode([&](int net, int node) {
             if (node == 0)
-                text += "NET_NAME\n'NET_" + QByteArray::number(net) + "'\n '@B.S(SCH_1):NET_"
-                        + QByteArray::number(net) + "':\n";
+                text += "NET_NAME\n'NET_" + Number(net) + "'\n '@B.S(SCH_1):NET_" + Number(net)
+                        + "':\n";
             text += "NODE_NAME\t" + Designator(net, node) + ' ' + Pin(net, node)
                     + "\n '@B.S(SCH_1):INS1@LIB.PART.NORMAL(CHIPS)':\n 'IO':;\n";
         });
@@ -83,7 +88,7 @@ QByteArray Generate(NetListDialect dialect, int nodeLines)
         text += "$PACKAGES\nBGA780 ! EP4CE22F17C8 ; U1\n$NETS\n";
         eachNode([&](int net, int node) {
             if (node == 0)
-                text += "NET_" + QByteArray::number(net) + " ;";
+                text += "NET_" + Number(net) + " ;";
             text += ' ' + Designator(net, node) + '.' + Pin(net, node);
             text += node == kNodesPerNet - 1 ? "\n" : " ,\n";
         });
@@ -93,7 +98,7 @@ QByteArray Generate(NetListDialect dialect, int nodeLines)
         text += "*PADS-PCB*\n*PART*\nU1 EP4CE22F17C8@BGA780\n*NET*\n";
         eachNode([&](int net, int node) {
             if (node == 0)
-                text += "*SIGNAL* NET_" + QByteArray::number(net) + '\n';
+                text += "*SIGNAL* NET_" + Number(net) + '\n';
             text += Designator(net, node) + '.' + Pin(net, node) + '\n';
         });
         text += "*END*\n";
@@ -102,7 +107,7 @@ QByteArray Generate(NetListDialect dialect, int nodeLines)
         text += "PARTS LIST\n\nEP4CE22F17C8      BGA780          U1\nEOS\nNET LIST\n\n";
         eachNode([&](int net, int node) {
             if (node == 0)
-                text += "NODENAME NET_" + QByteArray::number(net) + " $\n";
+                text += "NODENAME NET_" + Number(net) + " $\n";
             text += "    " + Designator(net, node) + "        " + Pin(net, node) + '\n';
         });
         text += "EOS\n";
@@ -129,6 +134,10 @@ void BM_ReadNetList(benchmark::State& state, NetListDialect dialect)
         state.counters["rows"] = table.RowCount() - 2;
     }
     state.counters["lines"] = static_cast<double>(lines.size());
+    qsizetype characters = 0;
+    for (const QString& line : lines)
+        characters += line.size() + 1;
+    state.SetBytesProcessed(state.iterations() * characters);
 }
 
 // The FPGA's rows only ("U1", "Eq"), as a user reads a board.
@@ -148,10 +157,14 @@ void BM_ReadNetListFpgaOnly(benchmark::State& state, NetListDialect dialect)
     }
 }
 
+// A warm-up run comes before the timed ones at both sizes: otherwise the single timed run of
+// the large input would pay the page faults of its first use of memory and the several runs
+// of the small one would share them out.
 #define PINSYNC_DIALECT_BENCHMARKS(name, dialect)                                                  \
     BENCHMARK_CAPTURE(BM_ReadNetList, name, dialect)                                               \
         ->Arg(100'000)                                                                             \
         ->Arg(1'000'000)                                                                           \
+        ->MinWarmUpTime(0.5)                                                                       \
         ->Unit(benchmark::kMillisecond);                                                           \
     BENCHMARK_CAPTURE(BM_ReadNetListFpgaOnly, name, dialect)                                       \
         ->Arg(1'000'000)                                                                           \

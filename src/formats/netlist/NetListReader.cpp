@@ -23,6 +23,19 @@ bool StartsWithWord(QStringView text, QStringView word)
            && (text.size() == word.size() || !text[word.size()].isLetterOrNumber());
 }
 
+// How many rows a file of the dialect gives at most: a row per line, but for Allegro, whose
+// nodes take a line each among several property lines, a row per node line. (Telesis and
+// PADS may list several nodes on a line; their tables grow past the room when they do.)
+qsizetype RowsAtMost(NetListDialect dialect, const QStringList& lines)
+{
+    if (dialect != NetListDialect::Allegro)
+        return lines.size();
+    qsizetype nodes = 0;
+    for (const QString& line : lines)
+        nodes += line.startsWith(u"NODE_NAME") ? 1 : 0;
+    return nodes;
+}
+
 } // namespace
 
 NetListDialect DetectNetListDialect(const QStringList& lines)
@@ -55,10 +68,10 @@ QString ReadNetList(NetListDialect dialect, const QStringList& lines, const QStr
         return LoadNetList(lines, options, netTable);
 
     PinTable read = netTable;
-    // Room for a row per line, a bound for every dialect but those that list several nodes
-    // on a line; memory a smaller table leaves untouched costs nothing.
-    read.Reserve(static_cast<int>(
-        std::min<qsizetype>(read.RowCount() + lines.size(), std::numeric_limits<int>::max() / 8)));
+    // Room for the rows the file can give, so that the table never grows by copies; memory
+    // a smaller table leaves untouched costs nothing.
+    read.Reserve(static_cast<int>(std::min<qsizetype>(read.RowCount() + RowsAtMost(dialect, lines),
+                                                      std::numeric_limits<int>::max() / 8)));
     NetTableWriter writer(options, read);
     switch (dialect) {
     case NetListDialect::KiCad:

@@ -6,10 +6,10 @@
 // Each of these stands on its own line; the value is the rest of the header line.
 #include "formats/netlist/OrcadPcb2NetList.h"
 
+#include "core/KeyIndex.h"
 #include "formats/netlist/NetListGrammar.h"
 
 #include <QCoreApplication>
-#include <QHash>
 
 #include <vector>
 
@@ -21,6 +21,7 @@ struct PinNode {
     QStringView net;
     QStringView designator;
     QStringView pin;
+    QStringView part; // the value of the node's component
 };
 
 // The words between the "(" a line starts with and the ")" it may end with.
@@ -61,6 +62,7 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
 
     qsizetype componentLine = 0; // the header line of the open component, 0 outside one
     QStringView designator;
+    QStringView part;
     bool closed = false;
     for (; row < count && !closed; ++row) {
         const QStringView line = QStringView(lines.at(row)).trimmed();
@@ -88,7 +90,7 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
                      QCoreApplication::translate(
                          "pinsync::NetList", "строка вывода должна иметь вид \"( ВЫВОД ЦЕПЬ )\""));
             if (net != u"?")
-                nodes.push_back({net, designator, pin});
+                nodes.push_back({net, designator, pin, part});
             continue;
         }
         const QStringView header = Inside(line, false);
@@ -100,7 +102,9 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
             fail(lineNumber,
                  QCoreApplication::translate(
                      "pinsync::NetList", "в заголовке компонента нет позиционного обозначения"));
-        writer.AddPart(designator, header.mid(pos).trimmed());
+        // Each node carries its component's value: looking it up by designator would wait on
+        // memory at every node once a large board's parts no longer fit in the cache.
+        part = header.mid(pos).trimmed();
         componentLine = lineNumber;
     }
     if (componentLine != 0)
@@ -115,21 +119,22 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
                                                       "текст после закрывающей \")\" файла"));
     }
 
-    // Net by net, in the order the nets first appear: a stable counting sort.
-    QHash<QStringView, qsizetype> netIndex;
+    // Net by net, in the order the nets first appear: a stable counting sort. The nets are
+    // numbered by the index the matching commands use, whose lookups overlap their waits on
+    // memory: on large boards the net names no longer fit in the cache.
+    std::vector<QStringView> netOfNodeName;
+    netOfNodeName.reserve(nodes.size());
+    for (const PinNode& node : nodes)
+        netOfNodeName.push_back(node.net);
+    TextIndex netIndex(qsizetype(nodes.size() / 4));
+    const std::vector<int> netOfNode = netIndex.AddAll(netOfNodeName);
     std::vector<QStringView> netNames;
-    std::vector<qsizetype> netOfNode;
-    netOfNode.reserve(nodes.size());
-    for (const PinNode& node : nodes) {
-        auto found = netIndex.constFind(node.net);
-        if (found == netIndex.constEnd()) {
-            found = netIndex.insert(node.net, qsizetype(netNames.size()));
-            netNames.push_back(node.net);
-        }
-        netOfNode.push_back(found.value());
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (static_cast<size_t>(netOfNode[i]) == netNames.size())
+            netNames.push_back(nodes[i].net);
     }
     std::vector<qsizetype> start(netNames.size() + 1, 0);
-    for (const qsizetype net : netOfNode)
+    for (const int net : netOfNode)
         ++start[static_cast<size_t>(net) + 1];
     for (size_t net = 1; net < start.size(); ++net)
         start[net] += start[net - 1];
@@ -142,7 +147,7 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
         writer.BeginNet(netNames[net]);
         for (qsizetype k = start[net]; k < start[net + 1]; ++k) {
             const PinNode& node = nodes[order[static_cast<size_t>(k)]];
-            writer.AddNode(node.designator, node.pin);
+            writer.AddNodeOfPart(node.designator, node.pin, node.part);
         }
     }
 }

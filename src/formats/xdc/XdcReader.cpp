@@ -71,6 +71,7 @@ public:
         // command is done whole as it is read.
         ParseTclScript(m_text, m_source, [this](const TclCommand& command) {
             m_assignedName = -1;
+            m_portsWord = nullptr;
             if (command.words.front().token.value == QLatin1String("set_property"))
                 SetProperty(command);
             CollectReferences(command);
@@ -126,14 +127,15 @@ private:
                                                  "the pin of PACKAGE_PIN is not written out"));
             i += 2;
         }
-        const std::optional<Ports> ports = PortsOf(words[i], m_text);
-        if (!ports)
+        m_portsWord = &words[i];
+        m_ports = PortsOf(words[i], m_text);
+        if (!m_ports)
             return;
         for (const auto& [property, value] : properties) {
             if (SameKeyword(property->value, QLatin1String("PACKAGE_PIN")))
-                PackagePin(*ports, *value, words[i].token.line);
+                PackagePin(*m_ports, *value, words[i].token.line);
             else if (SameKeyword(property->value, QLatin1String("IOSTANDARD")))
-                IoStandard(*ports, *value);
+                IoStandard(*m_ports, *value);
         }
     }
 
@@ -162,7 +164,10 @@ private:
     void CollectReferences(const TclCommand& command)
     {
         for (const TclWord& word : command.words) {
-            if (const std::optional<Ports> ports = PortsOf(word, m_text)) {
+            // The ports of set_property's objects are read once.
+            const std::optional<Ports> ports =
+                &word == m_portsWord ? std::move(m_ports) : PortsOf(word, m_text);
+            if (ports) {
                 for (const Token& name : ports->names) {
                     if (!IsPattern(name.value) && name.begin != m_assignedName)
                         m_document.references.push_back(name);
@@ -179,6 +184,9 @@ private:
     // Where the name the current command assigns a pin to starts (-1: none); a command
     // has one list of ports, so one such name at most.
     qsizetype m_assignedName = -1;
+    // The word naming set_property's objects in the current command and its ports.
+    const TclWord* m_portsWord = nullptr;
+    std::optional<Ports> m_ports;
 };
 
 } // namespace
