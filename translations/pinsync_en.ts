@@ -968,12 +968,11 @@ GNU GPL version 3 or later.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+8"/>
         <source>ожидалось %1 полей через двоеточие, найдено %2</source>
         <translation>expected %1 fields separated by colons, found %2</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
         <source>напряжение банка %1 не распознано: &quot;%2&quot;</source>
         <translation>the voltage of bank %1 is not recognised: &quot;%2&quot;</translation>
     </message>

@@ -103,21 +103,18 @@ QStringList RowFields(const QString& line, const Columns& columns, const QString
 {
     QStringList parts = line.split(u':');
     const qsizetype surplus = parts.size() - columns.count;
-    if (surplus < 0)
-        throw ReportError(
+    const auto wrongFieldCount = [&] {
+        return ReportError(
             source, lineNumber,
             QCoreApplication::translate("pinsync::PinReport",
                                         "ожидалось %1 полей через двоеточие, найдено %2")
                 .arg(columns.count)
                 .arg(parts.size()));
+    };
+    // Fewer fields, or more without a name column to take the colons.
+    if (surplus < 0 || (surplus > 0 && columns.usage < 0))
+        throw wrongFieldCount();
     if (surplus > 0) {
-        if (columns.usage < 0)
-            throw ReportError(
-                source, lineNumber,
-                QCoreApplication::translate("pinsync::PinReport",
-                                            "ожидалось %1 полей через двоеточие, найдено %2")
-                    .arg(columns.count)
-                    .arg(parts.size()));
         const qsizetype first = columns.usage;
         QStringList name = parts.mid(first, surplus + 1);
         parts.remove(first, surplus + 1);
