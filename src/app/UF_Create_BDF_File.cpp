@@ -2,6 +2,7 @@
 
 #include "FileDialogs.h"
 #include "UF_Main.h"
+#include "UiText.h"
 #include "WindowSupport.h"
 
 #include "core/TextFile.h"
@@ -16,7 +17,8 @@ TF_BDF_File* F_BDF_File = nullptr;
 TF_BDF_File::TF_BDF_File(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("F_BDF_File"));
-    setWindowTitle(QStringLiteral("F_BDF_File"));
+    pinsync::SetUiText(this, "TF_BDF_File", QT_TR_NOOP("F_BDF_File"));
+    pinsync::RetranslateOnLanguageChange(this);
     setFont(PreviewFont());
     // A secondary window: it never keeps the program running once the main window closed.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -29,8 +31,9 @@ TF_BDF_File::TF_BDF_File(QWidget* parent) : QWidget(parent, Qt::Window)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N1 = PopupMenu1->addAction(QStringLiteral("Сохранить как..."));
+    N1 = PopupMenu1->addAction(QString());
     N1->setObjectName(QStringLiteral("N1"));
+    pinsync::SetUiText(N1, "TF_BDF_File", QT_TR_NOOP("Сохранить как..."));
     connect(N1, &QAction::triggered, this, &TF_BDF_File::N1Click);
     connect(ME_BDF_text, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         PopupMenu1->popup(ME_BDF_text->viewport()->mapToGlobal(pos));
@@ -73,4 +76,6 @@ void TF_BDF_File::N1Click()
     if (const auto error = pinsync::CatchError(
             [&] { pinsync::SaveLines(choice->path, lines, pinsync::TextEncoding::CodePage); }))
         pinsync::ShowErrorBox(this, *error, F_Main != nullptr ? &F_Main->Log() : nullptr);
+    else if (F_Main != nullptr)
+        F_Main->LogWrittenFile(choice->path);
 }

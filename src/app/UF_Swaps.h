@@ -47,6 +47,9 @@ public slots:
     // Checks the board's netlist against the pin report and lists the findings.
     void B_CheckBoardClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     pinsync::SwapsModel* m_swaps = nullptr;
     pinsync::FindingsModel* m_findings = nullptr;
