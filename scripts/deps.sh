@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages PinSync needs to build, test and run, when any is missing.
-# Quick when everything is there: it only asks dpkg.
+# Quick when everything is there: it only asks dpkg. qt6-tools-dev gives CMake the Linguist
+# tools (qt_add_translations; it brings qt6-tools-dev-tools), qt6-l10n-tools lupdate and
+# lrelease, qt6-translations-l10n Qt's own Russian texts for the standard dialogs.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
   dpkg-dev file desktop-file-utils appstream

@@ -1,3 +1,4 @@
+#include "Language.h"
 #include "UF_Main.h"
 
 #include <QApplication>
@@ -7,16 +8,27 @@
 
 int main(int argc, char* argv[])
 {
-    // Answered before any window exists, so that it works without a display.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
+    // Answered before any window exists, so that they work without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && std::strcmp(argv[i], "--version") == 0) {
             std::printf("pinsync %s\n", PINSYNC_VERSION);
             return 0;
         }
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    // --lang ru|en: the language of this start, as if chosen in CB_Language.
+    const QString code = pinsync::LanguageArgument(arguments);
+    const std::optional<pinsync::Language> language = pinsync::LanguageOfCode(code);
+    if (!code.isEmpty() && !language) {
+        std::fprintf(stderr, "pinsync: --lang takes ru or en\n");
+        return 2;
     }
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(PINSYNC_VERSION));
     createForms();
+    if (language)
+        F_Main->SetLanguage(*language);
     F_Main->show();
     return application.exec();
 }

@@ -109,12 +109,12 @@ QVariant SwapsModel::headerData(int section, Qt::Orientation orientation, int ro
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    static const QString kHeaders[Count] = {
-        QStringLiteral("Сигнал"),  QStringLiteral("Старый пин"), QStringLiteral("Новый пин"),
-        QStringLiteral("Банк"),    QStringLiteral("Стандарт"),   QStringLiteral("Вердикт"),
-        QStringLiteral("Причины"), QStringLiteral("Принять"),
+    static const char* const kHeaders[Count] = {
+        QT_TR_NOOP("Сигнал"),  QT_TR_NOOP("Старый пин"), QT_TR_NOOP("Новый пин"),
+        QT_TR_NOOP("Банк"),    QT_TR_NOOP("Стандарт"),   QT_TR_NOOP("Вердикт"),
+        QT_TR_NOOP("Причины"), QT_TR_NOOP("Принять"),
     };
-    return section >= 0 && section < Count ? QVariant(kHeaders[section]) : QVariant();
+    return section >= 0 && section < Count ? QVariant(tr(kHeaders[section])) : QVariant();
 }
 
 Qt::ItemFlags SwapsModel::flags(const QModelIndex& index) const
@@ -125,7 +125,21 @@ Qt::ItemFlags SwapsModel::flags(const QModelIndex& index) const
     return index.column() == Accept ? flags | Qt::ItemIsUserCheckable : flags;
 }
 
+void SwapsModel::Retranslate()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, Count - 1);
+    if (!m_verdicts.empty())
+        emit dataChanged(index(0, Verdict), index(rowCount() - 1, Verdict), {Qt::DisplayRole});
+}
+
 FindingsModel::FindingsModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void FindingsModel::Retranslate()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, Count - 1);
+    if (!m_findings.empty())
+        emit dataChanged(index(0, Verdict), index(rowCount() - 1, Verdict), {Qt::DisplayRole});
+}
 
 void FindingsModel::SetFindings(std::vector<BoardFinding> findings)
 {
@@ -173,9 +187,9 @@ QVariant FindingsModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    static const QString kHeaders[Count] = {QStringLiteral("Пин"), QStringLiteral("Цепь"),
-                                            QStringLiteral("Вердикт"), QStringLiteral("Замечание")};
-    return section >= 0 && section < Count ? QVariant(kHeaders[section]) : QVariant();
+    static const char* const kHeaders[Count] = {QT_TR_NOOP("Пин"), QT_TR_NOOP("Цепь"),
+                                                QT_TR_NOOP("Вердикт"), QT_TR_NOOP("Замечание")};
+    return section >= 0 && section < Count ? QVariant(tr(kHeaders[section])) : QVariant();
 }
 
 } // namespace pinsync

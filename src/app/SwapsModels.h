@@ -34,6 +34,9 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // The headers and verdicts are shown again in the current language.
+    void Retranslate();
+
     // "3A → 4A"; one bank when it stays; "?" for a side the report does not know.
     static QString BanksText(const SwapVerdict& verdict);
 
@@ -54,6 +57,8 @@ public:
 
     void SetFindings(std::vector<BoardFinding> findings);
     const std::vector<BoardFinding>& Findings() const noexcept { return m_findings; }
+    // The headers and verdicts are shown again in the current language.
+    void Retranslate();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

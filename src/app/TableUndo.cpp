@@ -1,11 +1,17 @@
 #include "TableUndo.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 
 #include <optional>
 #include <utility>
 
 namespace pinsync {
+
+QString TableStepText(const QString& stepText)
+{
+    return QCoreApplication::translate("pinsync::TableStep", stepText.toUtf8().constData());
+}
 
 namespace {
 
@@ -19,12 +25,13 @@ public:
         : m_target(target), m_net(std::move(net)), m_qsf(std::move(qsf)),
           m_captions(std::move(captions))
     {
+        // The source text: the window shows it in its language (TableStepText).
         if (m_net.IsEmpty())
-            setText(QStringLiteral("таблица QSF"));
+            setText(QString::fromUtf8(QT_TRANSLATE_NOOP("pinsync::TableStep", "таблица QSF")));
         else if (m_qsf.IsEmpty())
-            setText(QStringLiteral("таблица цепей"));
+            setText(QString::fromUtf8(QT_TRANSLATE_NOOP("pinsync::TableStep", "таблица цепей")));
         else
-            setText(QStringLiteral("обе таблицы"));
+            setText(QString::fromUtf8(QT_TRANSLATE_NOOP("pinsync::TableStep", "обе таблицы")));
     }
 
     void undo() override { Exchange(true); }

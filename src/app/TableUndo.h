@@ -34,6 +34,9 @@ public:
     virtual void TablesRestored(bool net, bool qsf) = 0;
 };
 
+// What a step changes ("таблица QSF"), given its text, in the current language.
+QString TableStepText(const QString& stepText);
+
 // The main window's undo stack: one step per command that changed the cells of either
 // table, holding only what it changed (a TableDelta per changed table). The stack keeps
 // the last kUndoLimit steps.

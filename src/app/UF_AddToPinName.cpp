@@ -1,5 +1,6 @@
 #include "UF_AddToPinName.h"
 
+#include "UiText.h"
 #include "WindowSupport.h"
 
 #include <QPlainTextEdit>
@@ -10,7 +11,8 @@ TForm2* Form2 = nullptr;
 TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Form2"));
+    pinsync::SetUiText(this, "TForm2", QT_TR_NOOP("Form2"));
+    pinsync::RetranslateOnLanguageChange(this);
     setFont(pinsync::ProgramFont());
     setAttribute(Qt::WA_QuitOnClose, false);
 

@@ -4,12 +4,14 @@
 #include "PictureViews.h"
 #include "UF_Main.h"
 #include "UF_Package.h"
+#include "UiText.h"
 #include "WindowSupport.h"
 
 #include "core/TextFile.h"
 #include "formats/blockfile/BdfDrawing.h"
 #include "pictures/PictureFile.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -23,7 +25,8 @@ TF_BDF_File* F_BDF_File = nullptr;
 TF_BDF_File::TF_BDF_File(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("F_BDF_File"));
-    setWindowTitle(QStringLiteral("F_BDF_File"));
+    pinsync::SetUiText(this, "TF_BDF_File", QT_TR_NOOP("F_BDF_File"));
+    pinsync::RetranslateOnLanguageChange(this);
     setFont(PreviewFont());
     // A secondary window: it never keeps the program running once the main window closed.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -36,8 +39,9 @@ TF_BDF_File::TF_BDF_File(QWidget* parent) : QWidget(parent, Qt::Window)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N1 = PopupMenu1->addAction(QStringLiteral("Сохранить как..."));
+    N1 = PopupMenu1->addAction(QString());
     N1->setObjectName(QStringLiteral("N1"));
+    pinsync::SetUiText(N1, "TF_BDF_File", QT_TR_NOOP("Сохранить как..."));
     connect(N1, &QAction::triggered, this, &TF_BDF_File::N1Click);
     connect(ME_BDF_text, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         PopupMenu1->popup(ME_BDF_text->viewport()->mapToGlobal(pos));
@@ -50,11 +54,13 @@ TF_BDF_File::TF_BDF_File(QWidget* parent) : QWidget(parent, Qt::Window)
     GV_BDF_Drawing->setObjectName(QStringLiteral("GV_BDF_Drawing"));
     m_drawing = new pinsync::BlockDiagramItem;
     GV_BDF_Drawing->scene()->addItem(m_drawing);
-    B_BDFSavePicture = new QPushButton(tr("Сохранить картинку..."), drawingPage);
+    B_BDFSavePicture = new QPushButton(drawingPage);
     B_BDFSavePicture->setObjectName(QStringLiteral("B_BDFSavePicture"));
-    B_BDFSavePicture->setToolTip(tr("PNG или SVG"));
-    auto* fit = new QPushButton(tr("Вписать в окно"), drawingPage);
+    pinsync::SetUiText(B_BDFSavePicture, "TF_BDF_File", QT_TR_NOOP("Сохранить картинку..."));
+    pinsync::SetUiToolTip(B_BDFSavePicture, "TF_BDF_File", QT_TR_NOOP("PNG или SVG"));
+    auto* fit = new QPushButton(drawingPage);
     fit->setObjectName(QStringLiteral("B_BDFDrawingFit"));
+    pinsync::SetUiText(fit, "TF_BDF_File", QT_TR_NOOP("Вписать в окно"));
     auto* drawingButtons = new QHBoxLayout;
     drawingButtons->addStretch(1);
     drawingButtons->addWidget(fit);
@@ -66,8 +72,9 @@ TF_BDF_File::TF_BDF_File(QWidget* parent) : QWidget(parent, Qt::Window)
 
     TC_BDF = new QTabWidget(this);
     TC_BDF->setObjectName(QStringLiteral("TC_BDF"));
-    TC_BDF->addTab(ME_BDF_text, tr("Текст"));
-    TC_BDF->addTab(drawingPage, tr("Схема"));
+    TC_BDF->addTab(ME_BDF_text, QString());
+    TC_BDF->addTab(drawingPage, QString());
+    ShowTabTitles();
     connect(ME_BDF_text, &QPlainTextEdit::textChanged, this, [this] {
         m_drawingStale = true;
         if (TC_BDF->currentIndex() == 1)
@@ -84,6 +91,19 @@ TF_BDF_File::TF_BDF_File(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(TC_BDF);
     resize(635, 337);
+}
+
+void TF_BDF_File::ShowTabTitles()
+{
+    TC_BDF->setTabText(0, tr("Текст"));
+    TC_BDF->setTabText(1, tr("Схема"));
+}
+
+void TF_BDF_File::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ShowTabTitles();
+    QWidget::changeEvent(event);
 }
 
 void TF_BDF_File::RefreshDrawing()
@@ -133,4 +153,6 @@ void TF_BDF_File::N1Click()
     if (const auto error = pinsync::CatchError(
             [&] { pinsync::SaveLines(choice->path, lines, pinsync::TextEncoding::CodePage); }))
         pinsync::ShowErrorBox(this, *error, F_Main != nullptr ? &F_Main->Log() : nullptr);
+    else if (F_Main != nullptr)
+        F_Main->LogWrittenFile(choice->path);
 }

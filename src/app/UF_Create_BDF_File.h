@@ -53,7 +53,12 @@ public slots:
     // Saves the drawing as PNG or SVG, by the chosen name's extension or filter.
     void B_BDFSavePictureClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void ShowTabTitles();
+
     pinsync::BlockDiagramItem* m_drawing = nullptr;
     bool m_drawingStale = true;
 };

@@ -1,5 +1,6 @@
 #include "UF_DeleteStringsInBDF.h"
 
+#include "UiText.h"
 #include "WindowSupport.h"
 
 #include <QPlainTextEdit>
@@ -10,7 +11,8 @@ TF_DeltesSubStrings* F_DeltesSubStrings = nullptr;
 TF_DeltesSubStrings::TF_DeltesSubStrings(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("F_DeltesSubStrings"));
-    setWindowTitle(QStringLiteral("F_DeltesSubStrings"));
+    pinsync::SetUiText(this, "TF_DeltesSubStrings", QT_TR_NOOP("F_DeltesSubStrings"));
+    pinsync::RetranslateOnLanguageChange(this);
     setFont(pinsync::ProgramFont());
     setAttribute(Qt::WA_QuitOnClose, false);
 

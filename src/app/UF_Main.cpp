@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -66,6 +67,7 @@ public:
         m_window.RefreshTables();
         pinsync::ShowMessageBox(&m_window, text, &m_window.Log());
     }
+    void BackupWritten(const QString& backupPath) override { m_window.LogWrittenFile(backupPath); }
 
 private:
     TF_Main& m_window;
@@ -216,6 +218,12 @@ void TF_Main::AppendLog(const QString& line)
     Memo1->appendPlainText(pieces);
 }
 
+void TF_Main::LogWrittenFile(const QString& path)
+{
+    AppendLog(
+        tr("Записан файл: %1").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+}
+
 QStringList TF_Main::DeletionList() const
 {
     return F_DeltesSubStrings ? F_DeltesSubStrings->DeletionList()
@@ -338,6 +346,7 @@ void TF_Main::ConnectCommands()
     ConnectTablesCommands();
     ConnectQsfCommands();
     ConnectUndoCommands();
+    ConnectLanguageCommands();
 }
 
 void createForms()

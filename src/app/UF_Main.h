@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IniFile.h"
+#include "Language.h"
 
 #include "core/PinTable.h"
 #include "core/Sinks.h"
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -29,6 +31,7 @@ class QModelIndex;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
+class QSpacerItem;
 class QSplitter;
 class QStyleOptionViewItem;
 
@@ -80,6 +83,8 @@ public:
     pinsync::LogSink& Log() noexcept;
     pinsync::MessageSink& Messages() noexcept;
     void AppendLog(const QString& line);
+    // "Записан файл: /full/path/of/file": every file the program writes is named in the log.
+    void LogWrittenFile(const QString& path);
 
     // The deletion list: the lines of the memo of F_DeltesSubStrings, as they are now.
     QStringList DeletionList() const;
@@ -149,7 +154,7 @@ private:
     // Selects the first item of a path box's history for the full automation; with an
     // empty history the box's current text stays, and with no text either the reason is
     // logged and false returned.
-    bool SelectFirstHistoryItem(QComboBox* box, const QString& whatIsMissing);
+    bool SelectFirstHistoryItem(QComboBox* box, const char* whatIsMissing);
 
     // UF_MainBdf.cpp: the block-diagram commands.
 public slots:
@@ -248,6 +253,22 @@ public:
 private:
     class UndoTarget;
     void ConnectUndoCommands();
+    void RetranslateUndoTips();
+
+    // UF_MainLanguage.cpp: the language of the captions and the "О программе" box.
+public slots:
+    void CB_LanguageChange(int index);
+    void B_AboutClick();
+
+public:
+    // Shows every window in language and selects it in CB_Language (kept in options.ini).
+    void SetLanguage(pinsync::Language language);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ConnectLanguageCommands();
 
 public:
     // options.ini: LoadOptions runs once in the constructor and never fails (whatever the
@@ -270,6 +291,10 @@ private:
     QWidget* BuildQsfPanel();
     QWidget* BuildFindBar();
     void BuildPopupMenu();
+    // The path labels share the widest one's width and the path boxes end together.
+    void FitPathRows();
+    // Every caption, tool tip and title in the current language, the controls fitted to them.
+    void RetranslateUi();
     void ConnectCommands();
     void PlaceNameLabel(QGroupBox* box, QLabel* label, int designX);
     void SetNameLabel(QLabel* label, const QString& text);
@@ -299,6 +324,8 @@ private:
     // Declared after the tables, so the steps go before what they point at.
     std::unique_ptr<pinsync::TableUndoTarget> m_undoTarget;
     std::unique_ptr<pinsync::TableHistory> m_history;
+    // The spacer at the end of each path row and the button before it.
+    std::vector<std::pair<QSpacerItem*, QPushButton*>> m_pathRowEnds;
 
 public:
     // The controls, named as their objectName.
@@ -344,6 +371,8 @@ public:
     QComboBox* CB_PathPinReport = nullptr;
     QPushButton* B_PathPinReport = nullptr;
     QPushButton* B_CheckSwaps = nullptr;
+    QComboBox* CB_Language = nullptr;
+    QPushButton* B_About = nullptr;
 
     QSplitter* Splitter1 = nullptr;
     QWidget* Panel5 = nullptr;

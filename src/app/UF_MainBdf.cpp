@@ -56,6 +56,7 @@ void GenerateBdf(TF_Main& window, const pinsync::PinTable& table, int typeColumn
         const pinsync::BdfDocument document =
             pinsync::BuildAndSaveBdf(table, CurrentBdfOptions(window, typeColumn, nameColumn, mode),
                                      PreviewMeasure(), fileName, TF_Main::OutputFolder());
+        window.LogWrittenFile(pinsync::BdfOutputPath(fileName, TF_Main::OutputFolder()));
         if (F_BDF_File == nullptr)
             return;
         F_BDF_File->ME_BDF_text->setPlainText(document.Text());

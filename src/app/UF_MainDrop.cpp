@@ -88,16 +88,16 @@ void TF_Main::OpenDroppedFile(const QString& path, const QWidget* target)
             LoadTableFileInto(IsInside(target, SG_QSF_Pins), path);
             return;
         }
-        pinsync::ShowErrorBox(this, QStringLiteral("Таблицу TLB (%1) бросьте на ту таблицу, "
-                                                   "в которую её нужно загрузить.")
+        pinsync::ShowErrorBox(this, tr("Таблицу TLB (%1) бросьте на ту таблицу, "
+                                       "в которую её нужно загрузить.")
                                         .arg(pinsync::FileNameOfPath(path)));
         return;
     case pinsync::DroppedFileKind::Unknown:
         break;
     }
-    pinsync::ShowErrorBox(this, QStringLiteral("Файл %1 не распознан: это не список цепей, не "
-                                               "файл назначений пинов (QSF, XDC, LPF, PCF, CST, "
-                                               "PDC, BDF, BSF), не отчёт о пинах (.pin) и не "
-                                               "таблица TLB. Ничего не загружено.")
+    pinsync::ShowErrorBox(this, tr("Файл %1 не распознан: это не список цепей, не "
+                                   "файл назначений пинов (QSF, XDC, LPF, PCF, CST, "
+                                   "PDC, BDF, BSF), не отчёт о пинах (.pin) и не "
+                                   "таблица TLB. Ничего не загружено.")
                                     .arg(pinsync::FileNameOfPath(path)));
 }

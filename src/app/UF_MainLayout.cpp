@@ -6,6 +6,7 @@
 #include "FlowLayout.h"
 #include "PinTableModel.h"
 #include "PinTableView.h"
+#include "UiText.h"
 #include "WindowSupport.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QSplitter>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -26,34 +28,41 @@
 
 namespace {
 
+// The captions are looked up in the window's context and shown again at a language change
+// (UiText.h).
+constexpr char kUi[] = "TF_Main";
+
 // The designed widths are the least a control gets; a longer caption in the font at hand
 // widens it instead of being cut.
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
-                        int designWidth)
+QPushButton* MakeButton(QWidget* parent, const QString& name, const char* caption, int designWidth)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new QPushButton(parent);
     button->setObjectName(name);
-    const int captionWidth = button->fontMetrics().horizontalAdvance(caption) + 16;
-    button->setFixedWidth(std::max(designWidth, captionWidth));
+    if (caption != nullptr)
+        pinsync::SetUiText(button, kUi, caption);
+    pinsync::SetDesignWidth(button, designWidth);
     return button;
 }
 
-QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QString& caption,
+QCheckBox* MakeCheck(QWidget* parent, const QString& name, const char* caption,
                      bool checked = false)
 {
-    auto* check = new QCheckBox(caption, parent);
+    auto* check = new QCheckBox(parent);
     check->setObjectName(name);
+    pinsync::SetUiText(check, kUi, caption);
     check->setChecked(checked);
     return check;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption)
+QLabel* MakeLabel(QWidget* parent, const QString& name, const char* caption = nullptr)
 {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(name);
     // Labels also show file names and counts read from files: a name such as "<b>x.net"
     // is shown as it is, never as markup.
     label->setTextFormat(Qt::PlainText);
+    if (caption != nullptr)
+        pinsync::SetUiText(label, kUi, caption);
     return label;
 }
 
@@ -95,7 +104,7 @@ QWidget* Panel(QWidget* parent, const QString& name)
 void TF_Main::BuildControls()
 {
     setObjectName(QStringLiteral("F_Main"));
-    setWindowTitle(QStringLiteral("Генератор QSF файла"));
+    pinsync::SetUiText(this, kUi, QT_TR_NOOP("Генератор QSF файла"));
     setFont(pinsync::ProgramFont());
     setWindowIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
 
@@ -158,15 +167,14 @@ QWidget* TF_Main::BuildTopPanel()
 
     // The three path rows, one block whose path boxes grow with the window.
     L_PathNetList = MakeLabel(panel, QStringLiteral("L_PathNetList"),
-                              QStringLiteral("Путь к NetList (Tango format):"));
+                              QT_TR_NOOP("Путь к NetList (Tango format):"));
     CB_PathNetList = MakePathBox(panel, QStringLiteral("CB_PathNetList"));
-    B_PathNetList = MakeButton(panel, QStringLiteral("B_PathNetList"), QStringLiteral("..."), 34);
-    B_LoadNetList = MakeButton(panel, QStringLiteral("B_LoadNetList"), QStringLiteral("Load"), 34);
-    L_PathQSF = MakeLabel(panel, QStringLiteral("L_PathQSF"), QStringLiteral("Путь к  QSF файлу:"));
+    B_PathNetList = MakeButton(panel, QStringLiteral("B_PathNetList"), QT_TR_NOOP("..."), 34);
+    B_LoadNetList = MakeButton(panel, QStringLiteral("B_LoadNetList"), QT_TR_NOOP("Load"), 34);
+    L_PathQSF = MakeLabel(panel, QStringLiteral("L_PathQSF"), QT_TR_NOOP("Путь к  QSF файлу:"));
     CB_PathQSF = MakePathBox(panel, QStringLiteral("CB_PathQSF"));
-    B_PathQSF = MakeButton(panel, QStringLiteral("B_PathQSF"), QStringLiteral("..."), 34);
-    L_Load_QSFFille =
-        MakeButton(panel, QStringLiteral("L_Load_QSFFille"), QStringLiteral("Load"), 34);
+    B_PathQSF = MakeButton(panel, QStringLiteral("B_PathQSF"), QT_TR_NOOP("..."), 34);
+    L_Load_QSFFille = MakeButton(panel, QStringLiteral("L_Load_QSFFille"), QT_TR_NOOP("Load"), 34);
     QWidget* pinReport = BuildPinReportGroup(panel);
     auto* paths = new QVBoxLayout;
     paths->setSpacing(2);
@@ -180,19 +188,16 @@ QWidget* TF_Main::BuildTopPanel()
         row->addWidget(box, 1);
         row->addWidget(choose);
         row->addWidget(load);
-        // The boxes of all three rows end at the same place.
-        row->addSpacing(B_CheckSwaps->width() - load->width());
+        // The boxes of all three rows end at the same place (FitPathRows).
+        auto* end = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        row->addSpacerItem(end);
+        m_pathRowEnds.push_back({end, load});
         paths->addLayout(row);
     };
     pathRow(L_PathNetList, CB_PathNetList, B_PathNetList, B_LoadNetList);
     pathRow(L_PathQSF, CB_PathQSF, B_PathQSF, L_Load_QSFFille);
     paths->addWidget(pinReport);
-    // The boxes of all three rows start at the same place.
-    int labelWidth = 0;
-    for (const QLabel* label : {L_PathNetList, L_PathQSF, L_PathPinReport})
-        labelWidth = std::max(labelWidth, label->sizeHint().width());
-    for (QLabel* label : {L_PathNetList, L_PathQSF, L_PathPinReport})
-        label->setFixedWidth(labelWidth);
+    FitPathRows();
     flow->AddLayout(paths);
 
     // Then the other controls, in short clusters that wrap as a whole: the netlist
@@ -206,89 +211,109 @@ QWidget* TF_Main::BuildTopPanel()
         flow->AddLayout(row);
     };
 
-    LL_DesNameFpga =
-        MakeLabel(panel, QStringLiteral("LL_DesNameFpga"), QStringLiteral("DesNameFpga:"));
+    LL_DesNameFpga = MakeLabel(panel, QStringLiteral("LL_DesNameFpga"), QT_TR_NOOP("DesNameFpga:"));
     LE_DesNameFpga = MakeEdit(panel, QStringLiteral("LE_DesNameFpga"), 89);
     LL_DesNameFpga->setBuddy(LE_DesNameFpga);
-    CH_Equal_DesName = MakeCheck(panel, QStringLiteral("CH_Equal_DesName"), QStringLiteral("Eq"));
+    CH_Equal_DesName = MakeCheck(panel, QStringLiteral("CH_Equal_DesName"), QT_TR_NOOP("Eq"));
     cluster({LL_DesNameFpga, LE_DesNameFpga, CH_Equal_DesName});
-    LL_SignalName =
-        MakeLabel(panel, QStringLiteral("LL_SignalName"), QStringLiteral("SignalName:"));
+    LL_SignalName = MakeLabel(panel, QStringLiteral("LL_SignalName"), QT_TR_NOOP("SignalName:"));
     LE_SignalName = MakeEdit(panel, QStringLiteral("LE_SignalName"), 89);
     LL_SignalName->setBuddy(LE_SignalName);
     cluster({LL_SignalName, LE_SignalName});
     CH_BezPovtoreniy =
-        MakeCheck(panel, QStringLiteral("CH_BezPovtoreniy"), QStringLiteral("BezPovtoreniy"), true);
+        MakeCheck(panel, QStringLiteral("CH_BezPovtoreniy"), QT_TR_NOOP("BezPovtoreniy"), true);
     CH_DeleteSubStringWhenLoad = MakeCheck(panel, QStringLiteral("CH_DeleteSubStringWhenLoad"),
-                                           QStringLiteral("DeleteSubStringWhenLoad"));
+                                           QT_TR_NOOP("DeleteSubStringWhenLoad"));
     CH_StripSheetPath =
-        MakeCheck(panel, QStringLiteral("CH_StripSheetPath"), QStringLiteral("Без пути листа"));
+        MakeCheck(panel, QStringLiteral("CH_StripSheetPath"), QT_TR_NOOP("Без пути листа"));
     cluster({CH_BezPovtoreniy});
     cluster({CH_StripSheetPath});
     cluster({CH_DeleteSubStringWhenLoad});
     B_DeleteInBDFStrings = MakeButton(panel, QStringLiteral("B_DeleteInBDFStrings"),
-                                      QStringLiteral("DeleteInBDFStrings"), 111);
+                                      QT_TR_NOOP("DeleteInBDFStrings"), 111);
     cluster({B_DeleteInBDFStrings});
     CH_Delete_Skobki =
-        MakeCheck(panel, QStringLiteral("CH_Delete_Skobki"), QStringLiteral("Delete Skobki [ ] "));
+        MakeCheck(panel, QStringLiteral("CH_Delete_Skobki"), QT_TR_NOOP("Delete Skobki [ ] "));
     cluster({CH_Delete_Skobki});
 
     Button1 = MakeButton(panel, QStringLiteral("Button1"),
-                         QStringLiteral("Создаем столбец соответсвия в QSF"), 201);
+                         QT_TR_NOOP("Создаем столбец соответсвия в QSF"), 201);
     Button2 = MakeButton(panel, QStringLiteral("Button2"),
-                         QStringLiteral("Заменить в QSF File сигналы новыми"), 201);
+                         QT_TR_NOOP("Заменить в QSF File сигналы новыми"), 201);
     Button3 = MakeButton(panel, QStringLiteral("Button3"),
-                         QStringLiteral("Полностью автоматизируем процесс"), 201);
+                         QT_TR_NOOP("Полностью автоматизируем процесс"), 201);
     cluster({Button1});
     cluster({Button2});
     cluster({Button3});
 
     Button6 = MakeButton(panel, QStringLiteral("Button6"),
-                         QStringLiteral("Задать Новые Название сигналов в QSF"), 237);
+                         QT_TR_NOOP("Задать Новые Название сигналов в QSF"), 237);
     cluster({Button6});
-    LL_AddPinName =
-        MakeLabel(panel, QStringLiteral("LL_AddPinName"), QStringLiteral("Add Pin Name"));
+    LL_AddPinName = MakeLabel(panel, QStringLiteral("LL_AddPinName"), QT_TR_NOOP("Add Pin Name"));
     LE_AddPinName = MakeEdit(panel, QStringLiteral("LE_AddPinName"), 121);
     LL_AddPinName->setBuddy(LE_AddPinName);
-    CH_AddPinName =
-        MakeCheck(panel, QStringLiteral("CH_AddPinName"), QStringLiteral("Add Pin Name"));
+    CH_AddPinName = MakeCheck(panel, QStringLiteral("CH_AddPinName"), QT_TR_NOOP("Add Pin Name"));
     cluster({LL_AddPinName, LE_AddPinName, CH_AddPinName});
     CH_RenameEverywhere = MakeCheck(panel, QStringLiteral("CH_RenameEverywhere"),
-                                    QStringLiteral("Переименовать во всех назначениях"));
+                                    QT_TR_NOOP("Переименовать во всех назначениях"));
     cluster({CH_RenameEverywhere});
 
-    Button4 =
-        MakeButton(panel, QStringLiteral("Button4"), QStringLiteral("Создать QSF сигналы"), 145);
+    Button4 = MakeButton(panel, QStringLiteral("Button4"), QT_TR_NOOP("Создать QSF сигналы"), 145);
     cluster({Button4});
-    Button5 = MakeButton(panel, QStringLiteral("Button5"),
-                         QStringLiteral("Создать BDF по QSF таблице"), 172);
+    Button5 =
+        MakeButton(panel, QStringLiteral("Button5"), QT_TR_NOOP("Создать BDF по QSF таблице"), 172);
     cluster({Button5});
     CH_WithConnects =
-        MakeCheck(panel, QStringLiteral("CH_WithConnects"), QStringLiteral("WithConnects"));
-    CH_AnyTypePin = MakeCheck(panel, QStringLiteral("CH_AnyTypePin"), QStringLiteral("AnyTypePin"));
+        MakeCheck(panel, QStringLiteral("CH_WithConnects"), QT_TR_NOOP("WithConnects"));
+    CH_AnyTypePin = MakeCheck(panel, QStringLiteral("CH_AnyTypePin"), QT_TR_NOOP("AnyTypePin"));
     cluster({CH_WithConnects, CH_AnyTypePin});
-    CH_Bus = MakeCheck(panel, QStringLiteral("CH_Bus"), QStringLiteral("Bus"));
+    CH_Bus = MakeCheck(panel, QStringLiteral("CH_Bus"), QT_TR_NOOP("Bus"));
     CH_DeletesSubStrings =
-        MakeCheck(panel, QStringLiteral("CH_DeletesSubStrings"), QStringLiteral("Deletes Strings"));
+        MakeCheck(panel, QStringLiteral("CH_DeletesSubStrings"), QT_TR_NOOP("Deletes Strings"));
     CH_DelDiffinBDF =
-        MakeCheck(panel, QStringLiteral("CH_DelDiffinBDF"), QStringLiteral("Deletes Diff in BDF"));
+        MakeCheck(panel, QStringLiteral("CH_DelDiffinBDF"), QT_TR_NOOP("Deletes Diff in BDF"));
     cluster({CH_Bus, CH_DeletesSubStrings, CH_DelDiffinBDF});
 
     // With the checks: the swap review drawn on the package. Placed where the lines have
     // room at every width, so that the panel takes no extra line.
-    B_PackageView = MakeButton(panel, QStringLiteral("B_PackageView"), tr("Корпус"), 60);
+    B_PackageView = MakeButton(panel, QStringLiteral("B_PackageView"), QT_TR_NOOP("Корпус"), 60);
     cluster({B_PackageView});
     B_ChechDuplicateSignalToOneDevice =
         MakeButton(panel, QStringLiteral("B_ChechDuplicateSignalToOneDevice"),
-                   QStringLiteral("Проверить на повторения"), 139);
+                   QT_TR_NOOP("Проверить на повторения"), 139);
     cluster({B_ChechDuplicateSignalToOneDevice});
     B_ClearNetTable =
-        MakeButton(panel, QStringLiteral("B_ClearNetTable"), QStringLiteral("Clear NetTable"), 105);
+        MakeButton(panel, QStringLiteral("B_ClearNetTable"), QT_TR_NOOP("Clear NetTable"), 105);
     cluster({B_ClearNetTable});
     B_OpenCurDirectory = MakeButton(panel, QStringLiteral("B_OpenCurDirectory"),
-                                    QStringLiteral("OpenCurDirectory"), 105);
+                                    QT_TR_NOOP("OpenCurDirectory"), 105);
     cluster({B_OpenCurDirectory});
+
+    // The language of the captions, each named in its own language, and the version.
+    CB_Language = new QComboBox(panel);
+    CB_Language->setObjectName(QStringLiteral("CB_Language"));
+    CB_Language->addItems({QStringLiteral("Русский"), QStringLiteral("English")});
+    pinsync::SetUiToolTip(CB_Language, kUi, QT_TR_NOOP("Язык программы"));
+    B_About = MakeButton(panel, QStringLiteral("B_About"), QT_TR_NOOP("О программе"), 90);
+    cluster({CB_Language, B_About});
     return panel;
+}
+
+void TF_Main::FitPathRows()
+{
+    // The boxes of all three rows start at the same place, after the widest label...
+    int labelWidth = 0;
+    for (QLabel* label : {L_PathNetList, L_PathQSF, L_PathPinReport}) {
+        label->setMinimumWidth(0);
+        label->setMaximumWidth(QWIDGETSIZE_MAX);
+        labelWidth = std::max(labelWidth, label->sizeHint().width());
+    }
+    for (QLabel* label : {L_PathNetList, L_PathQSF, L_PathPinReport})
+        label->setFixedWidth(labelWidth);
+    // ...and end at the same place, where the pin report's row has its wider button.
+    for (const auto& [end, load] : m_pathRowEnds)
+        end->changeSize(std::max(B_CheckSwaps->width() - load->width(), 0), 0, QSizePolicy::Fixed,
+                        QSizePolicy::Minimum);
 }
 
 QWidget* TF_Main::BuildPinReportGroup(QWidget* parent)
@@ -300,12 +325,11 @@ QWidget* TF_Main::BuildPinReportGroup(QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
     L_PathPinReport = MakeLabel(group, QStringLiteral("L_PathPinReport"),
-                                QStringLiteral("Путь к отчёту о пинах (.pin):"));
+                                QT_TR_NOOP("Путь к отчёту о пинах (.pin):"));
     CB_PathPinReport = MakePathBox(group, QStringLiteral("CB_PathPinReport"));
-    B_PathPinReport =
-        MakeButton(group, QStringLiteral("B_PathPinReport"), QStringLiteral("..."), 34);
+    B_PathPinReport = MakeButton(group, QStringLiteral("B_PathPinReport"), QT_TR_NOOP("..."), 34);
     B_CheckSwaps =
-        MakeButton(group, QStringLiteral("B_CheckSwaps"), QStringLiteral("Проверить свопы"), 139);
+        MakeButton(group, QStringLiteral("B_CheckSwaps"), QT_TR_NOOP("Проверить свопы"), 139);
     CB_PathPinReport->setFixedHeight(B_CheckSwaps->sizeHint().height());
     row->addWidget(L_PathPinReport);
     row->addWidget(CB_PathPinReport, 1);
@@ -321,8 +345,9 @@ QWidget* TF_Main::BuildNetPanel()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    GB_AltiumPins = new QGroupBox(QStringLiteral("Таблица из Altium Net List"), Panel2);
+    GB_AltiumPins = new QGroupBox(Panel2);
     GB_AltiumPins->setObjectName(QStringLiteral("GB_AltiumPins"));
+    pinsync::SetUiText(GB_AltiumPins, kUi, QT_TR_NOOP("Таблица из Altium Net List"));
     auto* boxLayout = new QVBoxLayout(GB_AltiumPins);
     boxLayout->setContentsMargins(2, 2, 2, 2);
     SG_Pins = new pinsync::PinTableView(GB_AltiumPins);
@@ -331,7 +356,7 @@ QWidget* TF_Main::BuildNetPanel()
     m_netModel->setObjectName(QStringLiteral("SG_PinsModel"));
     SG_Pins->SetPinModel(m_netModel);
     boxLayout->addWidget(SG_Pins);
-    L_NameNetTableFile = MakeLabel(GB_AltiumPins, QStringLiteral("L_NameNetTableFile"), QString());
+    L_NameNetTableFile = MakeLabel(GB_AltiumPins, QStringLiteral("L_NameNetTableFile"));
     PlaceNameLabel(GB_AltiumPins, L_NameNetTableFile, 152);
 
     layout->addWidget(GB_AltiumPins, 1);
@@ -348,8 +373,8 @@ QWidget* TF_Main::BuildFindBar()
     auto* layout = new QHBoxLayout(Panel6);
     layout->setContentsMargins(12, 2, 8, 2);
     LT_CountNets =
-        MakeLabel(Panel6, QStringLiteral("LT_CountNets"), QStringLiteral("Количество строк:"));
-    L_CountNets = MakeLabel(Panel6, QStringLiteral("L_CountNets"), QString());
+        MakeLabel(Panel6, QStringLiteral("LT_CountNets"), QT_TR_NOOP("Количество строк:"));
+    L_CountNets = MakeLabel(Panel6, QStringLiteral("L_CountNets"));
     L_CountNets->setMinimumWidth(55);
     layout->addWidget(LT_CountNets);
     layout->addWidget(L_CountNets);
@@ -358,13 +383,13 @@ QWidget* TF_Main::BuildFindBar()
 
     auto* findTables = new QVBoxLayout;
     findTables->setSpacing(0);
-    CH_NetFind = MakeCheck(Panel6, QStringLiteral("CH_NetFind"), QStringLiteral("NetFind"));
-    CH_QSF_Find = MakeCheck(Panel6, QStringLiteral("CH_QSF_Find"), QStringLiteral("QSF File"));
+    CH_NetFind = MakeCheck(Panel6, QStringLiteral("CH_NetFind"), QT_TR_NOOP("NetFind"));
+    CH_QSF_Find = MakeCheck(Panel6, QStringLiteral("CH_QSF_Find"), QT_TR_NOOP("QSF File"));
     findTables->addWidget(CH_NetFind);
     findTables->addWidget(CH_QSF_Find);
     layout->addLayout(findTables);
     Label10 = MakeLabel(Panel6, QStringLiteral("Label10"),
-                        QStringLiteral("Поиск по элементам списка смежности:"));
+                        QT_TR_NOOP("Поиск по элементам списка смежности:"));
     Label10->setWordWrap(true);
     Label10->setFixedWidth(108);
     layout->addWidget(Label10);
@@ -372,13 +397,13 @@ QWidget* TF_Main::BuildFindBar()
     E_Find->setObjectName(QStringLiteral("E_Find"));
     E_Find->setFixedWidth(185);
     layout->addWidget(E_Find);
-    B_Find = MakeButton(Panel6, QStringLiteral("B_Find"), QStringLiteral("Поиск"), 50);
-    B_FindMoveDown = MakeButton(Panel6, QStringLiteral("B_FindMoveDown"), QString(), 38);
+    B_Find = MakeButton(Panel6, QStringLiteral("B_Find"), QT_TR_NOOP("Поиск"), 50);
+    B_FindMoveDown = MakeButton(Panel6, QStringLiteral("B_FindMoveDown"), nullptr, 38);
     B_FindMoveDown->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    B_FindMoveDown->setToolTip(QStringLiteral("Next"));
-    B_FindMove = MakeButton(Panel6, QStringLiteral("B_FindMove"), QString(), 38);
+    pinsync::SetUiToolTip(B_FindMoveDown, kUi, QT_TR_NOOP("Next"));
+    B_FindMove = MakeButton(Panel6, QStringLiteral("B_FindMove"), nullptr, 38);
     B_FindMove->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    B_FindMove->setToolTip(QStringLiteral("Previous"));
+    pinsync::SetUiToolTip(B_FindMove, kUi, QT_TR_NOOP("Previous"));
     layout->addWidget(B_Find);
     layout->addWidget(B_FindMoveDown);
     layout->addWidget(B_FindMove);
@@ -390,8 +415,9 @@ QWidget* TF_Main::BuildQsfPanel()
     Panel4 = Panel(Splitter2, QStringLiteral("Panel4"));
     auto* layout = new QVBoxLayout(Panel4);
     layout->setContentsMargins(0, 0, 0, 0);
-    GB_QSF = new QGroupBox(QStringLiteral("Таблица из Quartus QSF файл"), Panel4);
+    GB_QSF = new QGroupBox(Panel4);
     GB_QSF->setObjectName(QStringLiteral("GB_QSF"));
+    pinsync::SetUiText(GB_QSF, kUi, QT_TR_NOOP("Таблица из Quartus QSF файл"));
     auto* boxLayout = new QVBoxLayout(GB_QSF);
     boxLayout->setContentsMargins(2, 2, 2, 2);
     SG_QSF_Pins = new pinsync::PinTableView(GB_QSF);
@@ -400,7 +426,7 @@ QWidget* TF_Main::BuildQsfPanel()
     m_qsfModel->setObjectName(QStringLiteral("SG_QSF_PinsModel"));
     SG_QSF_Pins->SetPinModel(m_qsfModel);
     boxLayout->addWidget(SG_QSF_Pins);
-    L_NameQSFTabelFile = MakeLabel(GB_QSF, QStringLiteral("L_NameQSFTabelFile"), QString());
+    L_NameQSFTabelFile = MakeLabel(GB_QSF, QStringLiteral("L_NameQSFTabelFile"));
     PlaceNameLabel(GB_QSF, L_NameQSFTabelFile, 176);
     layout->addWidget(GB_QSF);
     Panel4->installEventFilter(this);
@@ -412,34 +438,35 @@ void TF_Main::BuildPopupMenu()
 {
     PM_QSF_File = new QMenu(this);
     PM_QSF_File->setObjectName(QStringLiteral("PM_QSF_File"));
-    auto item = [](QMenu* menu, const QString& name, const QString& caption) {
-        QAction* action = menu->addAction(caption);
+    auto item = [](QMenu* menu, const QString& name, const char* caption) {
+        QAction* action = menu->addAction(QString());
         action->setObjectName(name);
+        pinsync::SetUiText(action, kUi, caption);
         return action;
     };
     BDFFile1 =
-        item(PM_QSF_File, QStringLiteral("BDFFile1"), QStringLiteral("Создать BDF File с пинами"));
+        item(PM_QSF_File, QStringLiteral("BDFFile1"), QT_TR_NOOP("Создать BDF File с пинами"));
     PM_QSF_File->addSeparator();
-    IM_DeleteRow =
-        item(PM_QSF_File, QStringLiteral("IM_DeleteRow"), QStringLiteral("Удалить строки"));
+    IM_DeleteRow = item(PM_QSF_File, QStringLiteral("IM_DeleteRow"), QT_TR_NOOP("Удалить строки"));
     PM_QSF_File->addSeparator();
     IM_SaveTables = item(PM_QSF_File, QStringLiteral("IM_SaveTables"),
-                         QStringLiteral("Сохранить таблицу в TLB  файла"));
+                         QT_TR_NOOP("Сохранить таблицу в TLB  файла"));
     IM_LoadTables = item(PM_QSF_File, QStringLiteral("IM_LoadTables"),
-                         QStringLiteral("Загрузить таблицу из  TBL файла"));
+                         QT_TR_NOOP("Загрузить таблицу из  TBL файла"));
     PM_QSF_File->addSeparator();
     MI_SaveInClibrd = item(PM_QSF_File, QStringLiteral("MI_SaveInClibrd"),
-                           QStringLiteral("Сохранить в Буфер обмена"));
+                           QT_TR_NOOP("Сохранить в Буфер обмена"));
     MI_LoadFormClibrd = item(PM_QSF_File, QStringLiteral("MI_LoadFormClibrd"),
-                             QStringLiteral("Вставить из буфера обмена"));
+                             QT_TR_NOOP("Вставить из буфера обмена"));
     PM_QSF_File->addSeparator();
-    N2 = PM_QSF_File->addMenu(QStringLiteral("Задать тип пина"));
+    N2 = PM_QSF_File->addMenu(QString());
     N2->setObjectName(QStringLiteral("N2"));
+    pinsync::SetUiText(N2, kUi, QT_TR_NOOP("Задать тип пина"));
     N2->menuAction()->setObjectName(QStringLiteral("N2"));
-    MI_Type_Input = item(N2, QStringLiteral("MI_Type_Input"), QStringLiteral("Input"));
-    MI_Type_Output = item(N2, QStringLiteral("MI_Type_Output"), QStringLiteral("Output"));
-    MI_Type_Bidir = item(N2, QStringLiteral("MI_Type_Bidir"), QStringLiteral("Bidir"));
-    Non1 = item(N2, QStringLiteral("Non1"), QStringLiteral("Non"));
+    MI_Type_Input = item(N2, QStringLiteral("MI_Type_Input"), QT_TR_NOOP("Input"));
+    MI_Type_Output = item(N2, QStringLiteral("MI_Type_Output"), QT_TR_NOOP("Output"));
+    MI_Type_Bidir = item(N2, QStringLiteral("MI_Type_Bidir"), QT_TR_NOOP("Bidir"));
+    Non1 = item(N2, QStringLiteral("Non1"), QT_TR_NOOP("Non"));
     const QList<QAction*> typeItems = {MI_Type_Input, MI_Type_Output, MI_Type_Bidir, Non1};
     for (int tag = 0; tag < typeItems.size(); ++tag)
         typeItems[tag]->setData(tag);

@@ -1,6 +1,6 @@
 // options.ini beside the executable: the window's place, the QSF panel's height, the path
 // histories, two edits and the check boxes, one section per control; then the pin
-// report's path box.
+// report's path box and the language.
 #include "UF_Main.h"
 
 #include "core/U_parsstrings.h"
@@ -27,6 +27,7 @@ const QString kPanel4Height = QStringLiteral("Panel4->Height "); // the key ends
 const QString kQsfSection = QStringLiteral("CB_PathQSF");
 const QString kNetListSection = QStringLiteral("CB_PathNetList");
 const QString kPinReportSection = QStringLiteral("CB_PathPinReport");
+const QString kLanguageSection = QStringLiteral("CB_Language");
 const QString kCountItems = QStringLiteral("CountItems");
 const QString kItemIndex = QStringLiteral("ItemIndex");
 const QString kBoxText = QStringLiteral("-1");
@@ -122,6 +123,9 @@ void TF_Main::LoadOptions()
         check->setChecked(ini.ReadBool(check->objectName(), kText, check == CH_BezPovtoreniy));
     // Entries added since the described file keep to its end.
     RestorePathBox(*CB_PathPinReport, ini, kPinReportSection, true);
+    // Russian unless the file names another language the program knows.
+    SetLanguage(pinsync::LanguageOfCode(ini.ReadString(kLanguageSection, kText, QString()))
+                    .value_or(pinsync::Language::Russian));
 }
 
 void TF_Main::SaveOptions()
@@ -144,6 +148,10 @@ void TF_Main::SaveOptions()
     for (const QCheckBox* check : SavedCheckBoxes(*this))
         ini.WriteBool(check->objectName(), kText, check->isChecked());
     SavePathBox(ini, *CB_PathPinReport, kPinReportSection, true);
+    ini.WriteString(kLanguageSection, kText,
+                    pinsync::LanguageCode(CB_Language->currentIndex() == 1
+                                              ? pinsync::Language::English
+                                              : pinsync::Language::Russian));
     m_options.Write(ini);
 }
 

@@ -49,8 +49,10 @@ void TF_Main::Button2Click()
 void TF_Main::Button4Click()
 {
     RunCommand([this] {
+        const QString path = OutputFolder() + pinsync::kQsfAssignmentsFileName;
         pinsync::WriteQsfAssignments(m_qsfTable, pinsync::kQsfPinColumn, pinsync::kQsfSignalColumn,
-                                     OutputFolder() + pinsync::kQsfAssignmentsFileName);
+                                     path);
+        LogWrittenFile(path);
     });
 }
 
@@ -59,7 +61,7 @@ void TF_Main::B_ChechDuplicateSignalToOneDeviceClick()
     RunCommand([this] { pinsync::CheckDuplicateSignals(m_netTable, Log()); });
 }
 
-bool TF_Main::SelectFirstHistoryItem(QComboBox* box, const QString& whatIsMissing)
+bool TF_Main::SelectFirstHistoryItem(QComboBox* box, const char* whatIsMissing)
 {
     if (box->count() > 0) {
         // The program's own selection: no reader runs until the chain calls it.
@@ -70,7 +72,7 @@ bool TF_Main::SelectFirstHistoryItem(QComboBox* box, const QString& whatIsMissin
     // An empty history: the path the box shows now, if there is one.
     if (!box->currentText().isEmpty())
         return true;
-    AppendLog(QStringLiteral("Полностью автоматизируем процесс: ") + whatIsMissing);
+    AppendLog(tr("Полностью автоматизируем процесс: %1").arg(tr(whatIsMissing)));
     return false;
 }
 
@@ -79,10 +81,10 @@ void TF_Main::Button3Click()
     // One command: the first step that reports an error ends the chain with one message
     // box. A failed backup copy is shown and the chain goes on, as the reader does.
     RunCommand([this] {
-        if (!SelectFirstHistoryItem(CB_PathNetList, QStringLiteral("не задан путь к NetList")))
+        if (!SelectFirstHistoryItem(CB_PathNetList, QT_TR_NOOP("не задан путь к NetList")))
             return;
         ReadNetListFromPathBox();
-        if (!SelectFirstHistoryItem(CB_PathQSF, QStringLiteral("не задан путь к QSF файлу")))
+        if (!SelectFirstHistoryItem(CB_PathQSF, QT_TR_NOOP("не задан путь к QSF файлу")))
             return;
         ReadQsfFromPathBox();
         pinsync::BuildPinCorrespondence(m_netTable, m_qsfTable, Log());
@@ -96,7 +98,7 @@ void TF_Main::WriteReplacedFromPathBox()
     const QString path = CB_PathQSF->currentText();
     pinsync::ReplacementOptions options;
     options.renameEverywhere = CH_RenameEverywhere->isChecked();
-    pinsync::WriteReplacedAssignments(
+    LogWrittenFile(pinsync::WriteReplacedAssignments(
         pinsync::DialectOfPath(path).value_or(pinsync::ConstraintDialect::Qsf), path, m_qsfTable,
-        options);
+        options));
 }

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
@@ -67,7 +68,7 @@ void TF_Main::ChoosePinReport(const QString& path)
     // Read at once, so that a wrong file is told now and not at the check.
     RunCommand([this, &path] {
         const pinsync::PinReport report = pinsync::LoadPinReport(path);
-        AppendLog(QStringLiteral("Отчёт о пинах %1: %2, пинов: %3, банков: %4")
+        AppendLog(tr("Отчёт о пинах %1: %2, пинов: %3, банков: %4")
                       .arg(pinsync::FileNameOfPath(path), report.device)
                       .arg(report.balls.size())
                       .arg(report.banks.size()));
@@ -87,7 +88,7 @@ void TF_Main::B_CheckSwapsClick()
         // one the report gives its old ball.
         std::vector<pinsync::SwapVerdict> verdicts =
             pinsync::JudgeSwaps(m_qsfTable, report, m_ioStandards);
-        AppendLog(QStringLiteral("Проверка свопов: ") + SwapsSummary(verdicts));
+        AppendLog(tr("Проверка свопов: %1").arg(SwapsSummary(verdicts)));
         F_Swaps->ShowVerdicts(std::move(verdicts));
         ShowWindow(F_Swaps);
         // An open package view shows the swaps as judged now.
@@ -107,17 +108,17 @@ void TF_Main::WriteAcceptedSwapsFile(const std::vector<pinsync::SwapVerdict>& ju
                 || m_qsfTable.Cell(pinsync::kQsfSignalColumn, verdict.row) != verdict.signal
                 || m_qsfTable.Cell(pinsync::kQsfNewPinColumn, verdict.row) != verdict.newPin)
                 throw pinsync::UserError(
-                    QStringLiteral("Таблица QSF изменилась после проверки свопов (строка %1): "
-                                   "проверьте свопы снова.")
+                    tr("Таблица QSF изменилась после проверки свопов (строка %1): "
+                       "проверьте свопы снова.")
                         .arg(verdict.row));
         }
         const QSet<int> accepted(acceptedRows.begin(), acceptedRows.end());
         const QString written = pinsync::WriteAcceptedSwaps(
             CB_PathQSF->currentText(), m_qsfTable, [&](int row) { return accepted.contains(row); });
-        AppendLog(QStringLiteral("Записаны принятые свопы (%1 из %2): %3")
+        AppendLog(tr("Записаны принятые свопы (%1 из %2): %3")
                       .arg(accepted.size())
                       .arg(judged.size())
-                      .arg(written));
+                      .arg(QDir::toNativeSeparators(QFileInfo(written).absoluteFilePath())));
     });
 }
 
@@ -127,10 +128,10 @@ void TF_Main::RunBoardCheck()
         const QString designator = LE_DesNameFpga->text().trimmed();
         if (designator.isEmpty())
             throw pinsync::UserError(
-                QStringLiteral("Проверка платы: укажите в DesNameFpga обозначение ПЛИС на плате."));
+                tr("Проверка платы: укажите в DesNameFpga обозначение ПЛИС на плате."));
         std::vector<pinsync::BoardFinding> findings = pinsync::CheckBoardFiles(
             CB_PathNetList->currentText(), designator, CB_PathPinReport->currentText());
-        AppendLog(QStringLiteral("Проверка платы: ") + FindingsSummary(findings));
+        AppendLog(tr("Проверка платы: %1").arg(FindingsSummary(findings)));
         F_Swaps->ShowFindings(std::move(findings));
         ShowWindow(F_Swaps);
     });

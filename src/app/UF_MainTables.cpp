@@ -193,8 +193,9 @@ void TF_Main::IM_SaveTablesClick()
         const bool qsf = PopupOnQsf();
         const QLabel* nameLabel = qsf ? L_NameQSFTabelFile : L_NameNetTableFile;
         const QModelIndex current = (qsf ? SG_QSF_Pins : SG_Pins)->currentIndex();
-        pinsync::SaveTableFile(PopupPinTable(), current.isValid() ? current.row() : 0,
-                               pinsync::TlbSaveName(nameLabel->text()));
+        const QString path = pinsync::TlbSaveName(nameLabel->text());
+        pinsync::SaveTableFile(PopupPinTable(), current.isValid() ? current.row() : 0, path);
+        LogWrittenFile(path);
     });
 }
 
@@ -238,8 +239,7 @@ void TF_Main::MI_SaveInClibrdClick()
     RunCommand([this] {
         QClipboard* clipboard = SystemClipboard ? SystemClipboard() : nullptr;
         if (clipboard == nullptr)
-            throw pinsync::UserError::CannotOpenClipboard(
-                QStringLiteral("The system offers no clipboard."));
+            throw pinsync::UserError::CannotOpenClipboard(tr("The system offers no clipboard."));
         clipboard->setText(pinsync::CopyTableText(m_qsfTable));
     });
 }
@@ -252,8 +252,7 @@ void TF_Main::MI_LoadFormClibrdClick()
         table.ClearGrid();
         QClipboard* clipboard = SystemClipboard ? SystemClipboard() : nullptr;
         if (clipboard == nullptr)
-            throw pinsync::UserError::CannotOpenClipboard(
-                QStringLiteral("The system offers no clipboard."));
+            throw pinsync::UserError::CannotOpenClipboard(tr("The system offers no clipboard."));
         const QString text = clipboard->text();
         pinsync::PasteTableText(text, table);
         // The view learns the new row count before the columns are fitted to it.

@@ -5,6 +5,7 @@
 
 #include "PinTableModel.h"
 #include "TableUndo.h"
+#include "UiText.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -52,18 +53,29 @@ private:
 
 namespace {
 
+// "Отменить: таблица QSF": the item's caption and what its step changes, both in the
+// current language (a step's text is its untranslated source).
+void ShowStepToolTip(QAction* action, const QString& stepText)
+{
+    const QString caption = action->text();
+    action->setToolTip(stepText.isEmpty()
+                           ? caption
+                           : caption + QStringLiteral(": ") + pinsync::TableStepText(stepText));
+}
+
 // An item of the window and of the popup menu, enabled while its stack can take the step;
 // its tip names what the step changes.
 QAction* MakeStepAction(TF_Main& window, QUndoStack& stack, const QString& name,
-                        const QString& caption, QKeySequence::StandardKey keys, bool undo)
+                        const char* caption, QKeySequence::StandardKey keys, bool undo)
 {
-    auto* action = new QAction(caption, &window);
+    auto* action = new QAction(&window);
     action->setObjectName(name);
+    pinsync::SetUiText(action, "TF_Main", caption);
     action->setShortcuts(keys);
     action->setEnabled(false);
-    const auto stepChanged = [action, caption](const QString& stepText) {
-        action->setToolTip(stepText.isEmpty() ? caption
-                                              : caption + QStringLiteral(": ") + stepText);
+    ShowStepToolTip(action, QString());
+    const auto stepChanged = [action](const QString& stepText) {
+        ShowStepToolTip(action, stepText);
     };
     if (undo) {
         QObject::connect(&stack, &QUndoStack::canUndoChanged, action, &QAction::setEnabled);
@@ -88,15 +100,21 @@ void TF_Main::ConnectUndoCommands()
     m_undoTarget = std::make_unique<UndoTarget>(*this);
     m_history = std::make_unique<pinsync::TableHistory>(*m_undoTarget);
     QUndoStack& stack = m_history->Stack();
-    A_Undo = MakeStepAction(*this, stack, QStringLiteral("A_Undo"), QStringLiteral("Отменить"),
+    A_Undo = MakeStepAction(*this, stack, QStringLiteral("A_Undo"), QT_TR_NOOP("Отменить"),
                             QKeySequence::Undo, true);
-    A_Redo = MakeStepAction(*this, stack, QStringLiteral("A_Redo"), QStringLiteral("Повторить"),
+    A_Redo = MakeStepAction(*this, stack, QStringLiteral("A_Redo"), QT_TR_NOOP("Повторить"),
                             QKeySequence::Redo, false);
     PM_QSF_File->addSeparator();
     PM_QSF_File->addAction(A_Undo);
     PM_QSF_File->addAction(A_Redo);
     connect(A_Undo, &QAction::triggered, this, &TF_Main::A_UndoClick);
     connect(A_Redo, &QAction::triggered, this, &TF_Main::A_RedoClick);
+}
+
+void TF_Main::RetranslateUndoTips()
+{
+    ShowStepToolTip(A_Undo, m_history->Stack().undoText());
+    ShowStepToolTip(A_Redo, m_history->Stack().redoText());
 }
 
 // Only between commands: a step undone inside another command would be taken for its work.

@@ -3,10 +3,12 @@
 #include "FileDialogs.h"
 #include "PictureViews.h"
 #include "UF_Main.h"
+#include "UiText.h"
 #include "WindowSupport.h"
 
 #include "pictures/PictureFile.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,7 +40,8 @@ std::optional<QString> AskAndSavePicture(QWidget* parent, const QString& dialogN
 TF_Package::TF_Package(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("F_Package"));
-    setWindowTitle(tr("Корпус"));
+    pinsync::SetUiText(this, "TF_Package", QT_TR_NOOP("Корпус"));
+    pinsync::RetranslateOnLanguageChange(this);
     setFont(pinsync::ProgramFont());
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -47,19 +50,19 @@ TF_Package::TF_Package(QWidget* parent) : QWidget(parent, Qt::Window)
     L_PackageSummary->setTextFormat(Qt::PlainText);
     // A long title never widens the window; the label shows what fits.
     L_PackageSummary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    const auto button = [this](const char* name, const QString& caption, const QString& tip) {
-        auto* made = new QPushButton(caption, this);
+    const auto button = [this](const char* name, const char* caption, const char* tip) {
+        auto* made = new QPushButton(this);
         made->setObjectName(QLatin1String(name));
-        made->setToolTip(tip);
+        pinsync::SetUiText(made, "TF_Package", caption);
+        pinsync::SetUiToolTip(made, "TF_Package", tip);
         return made;
     };
-    B_PackageZoomIn =
-        button("B_PackageZoomIn", QStringLiteral("+"), tr("Крупнее (+, колесо мыши)"));
-    B_PackageZoomOut =
-        button("B_PackageZoomOut", QStringLiteral("−"), tr("Мельче (−, колесо мыши)"));
-    B_PackageFit = button("B_PackageFit", tr("Вписать в окно"), tr("Весь корпус в окне (0)"));
-    B_PackageSavePicture =
-        button("B_PackageSavePicture", tr("Сохранить картинку..."), tr("PNG или SVG"));
+    B_PackageZoomIn = button("B_PackageZoomIn", "+", QT_TR_NOOP("Крупнее (+, колесо мыши)"));
+    B_PackageZoomOut = button("B_PackageZoomOut", "−", QT_TR_NOOP("Мельче (−, колесо мыши)"));
+    B_PackageFit =
+        button("B_PackageFit", QT_TR_NOOP("Вписать в окно"), QT_TR_NOOP("Весь корпус в окне (0)"));
+    B_PackageSavePicture = button("B_PackageSavePicture", QT_TR_NOOP("Сохранить картинку..."),
+                                  QT_TR_NOOP("PNG или SVG"));
     GV_Package = new pinsync::PackageView(this);
     GV_Package->setToolTip(QString());
 
@@ -85,6 +88,14 @@ TF_Package::TF_Package(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void TF_Package::ShowLayout(pinsync::PackageLayout layout)
 {
+    GV_Package->Item()->SetLayout(std::move(layout));
+    ShowSummary();
+    GV_Package->FitToWindow();
+}
+
+void TF_Package::ShowSummary()
+{
+    const pinsync::PackageLayout& layout = Layout();
     const auto count = [&layout](pinsync::Severity severity) {
         return std::count_if(
             layout.arrows.begin(), layout.arrows.end(),
@@ -99,9 +110,13 @@ void TF_Package::ShowLayout(pinsync::PackageLayout layout)
                                   .arg(count(pinsync::Severity::Error))
                                   .arg(count(pinsync::Severity::Warning)));
     L_PackageSummary->setToolTip(L_PackageSummary->text());
-    GV_Package->Item()->SetLayout(std::move(layout));
-    GV_Package->scene()->setSceneRect(GV_Package->Item()->boundingRect());
-    GV_Package->FitToWindow();
+}
+
+void TF_Package::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ShowSummary();
+    QWidget::changeEvent(event);
 }
 
 const pinsync::PackageLayout& TF_Package::Layout() const

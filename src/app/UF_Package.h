@@ -48,8 +48,13 @@ signals:
     // The user clicked a ball that a swap starts or ends at: that swap's QSF-table row.
     void SwapClicked(int qsfRow);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void GV_PackageBallClicked(int ball);
+    // "Пинов 484, банков 8, свопов 7 (...)" for the layout shown, in the current language.
+    void ShowSummary();
 };
 
 extern TF_Package* F_Package;

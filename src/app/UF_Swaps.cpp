@@ -2,8 +2,11 @@
 
 #include "SwapsModels.h"
 #include "UF_Main.h"
+#include "UiText.h"
 #include "WindowSupport.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -31,7 +34,8 @@ QTableView* MakeGrid(QWidget* parent, const QString& name, QAbstractItemModel* m
     return grid;
 }
 
-template <typename Item> QString Summary(const QString& what, const std::vector<Item>& items)
+// what holds the placeholders of the count, the errors and the warnings.
+template <typename Item> QString Summary(const char* what, const std::vector<Item>& items)
 {
     const auto count = [&](pinsync::Severity severity) {
         return std::count_if(items.begin(), items.end(), [severity](const Item& item) {
@@ -41,8 +45,7 @@ template <typename Item> QString Summary(const QString& what, const std::vector<
                 return item.severity == severity;
         });
     };
-    return QStringLiteral("%1: %2, ошибок: %3, предупреждений: %4")
-        .arg(what)
+    return QCoreApplication::translate("TF_Swaps", what)
         .arg(items.size())
         .arg(count(pinsync::Severity::Error))
         .arg(count(pinsync::Severity::Warning));
@@ -52,18 +55,21 @@ template <typename Item> QString Summary(const QString& what, const std::vector<
 
 QString SwapsSummary(const std::vector<pinsync::SwapVerdict>& verdicts)
 {
-    return Summary(QStringLiteral("Свопов"), verdicts);
+    return Summary(QT_TRANSLATE_NOOP("TF_Swaps", "Свопов: %1, ошибок: %2, предупреждений: %3"),
+                   verdicts);
 }
 
 QString FindingsSummary(const std::vector<pinsync::BoardFinding>& findings)
 {
-    return Summary(QStringLiteral("Замечаний по плате"), findings);
+    return Summary(
+        QT_TRANSLATE_NOOP("TF_Swaps", "Замечаний по плате: %1, ошибок: %2, предупреждений: %3"),
+        findings);
 }
 
 TF_Swaps::TF_Swaps(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("F_Swaps"));
-    setWindowTitle(QStringLiteral("Проверка свопов"));
+    pinsync::SetUiText(this, "TF_Swaps", QT_TR_NOOP("Проверка свопов"));
     setFont(pinsync::ProgramFont());
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -76,13 +82,16 @@ TF_Swaps::TF_Swaps(QWidget* parent) : QWidget(parent, Qt::Window)
     L_SwapsSummary->setObjectName(QStringLiteral("L_SwapsSummary"));
     L_SwapsSummary->setTextFormat(Qt::PlainText);
     SG_Swaps = MakeGrid(this, QStringLiteral("SG_Swaps"), m_swaps);
-    B_WriteAccepted = new QPushButton(QStringLiteral("Записать принятые"), this);
+    B_WriteAccepted = new QPushButton(this);
     B_WriteAccepted->setObjectName(QStringLiteral("B_WriteAccepted"));
-    B_CheckBoard = new QPushButton(QStringLiteral("Проверить плату"), this);
+    pinsync::SetUiText(B_WriteAccepted, "TF_Swaps", QT_TR_NOOP("Записать принятые"));
+    B_CheckBoard = new QPushButton(this);
     B_CheckBoard->setObjectName(QStringLiteral("B_CheckBoard"));
-    B_SwapsPackage = new QPushButton(tr("Корпус"), this);
+    pinsync::SetUiText(B_CheckBoard, "TF_Swaps", QT_TR_NOOP("Проверить плату"));
+    B_SwapsPackage = new QPushButton(this);
     B_SwapsPackage->setObjectName(QStringLiteral("B_SwapsPackage"));
-    B_SwapsPackage->setToolTip(tr("Свопы на чертеже корпуса"));
+    pinsync::SetUiText(B_SwapsPackage, "TF_Swaps", QT_TR_NOOP("Корпус"));
+    pinsync::SetUiToolTip(B_SwapsPackage, "TF_Swaps", QT_TR_NOOP("Свопы на чертеже корпуса"));
     L_BoardSummary = new QLabel(this);
     L_BoardSummary->setObjectName(QStringLiteral("L_BoardSummary"));
     L_BoardSummary->setTextFormat(Qt::PlainText);
@@ -140,6 +149,21 @@ void TF_Swaps::ShowFindings(std::vector<pinsync::BoardFinding> findings)
     L_BoardSummary->setText(FindingsSummary(findings));
     m_findings->SetFindings(std::move(findings));
     SG_BoardCheck->resizeColumnsToContents();
+}
+
+void TF_Swaps::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        pinsync::RetranslateUiTexts(this);
+        // The counts shown so far, now in the new language; an empty window stays empty.
+        if (!L_SwapsSummary->text().isEmpty())
+            L_SwapsSummary->setText(SwapsSummary(m_swaps->Verdicts()));
+        if (!L_BoardSummary->text().isEmpty())
+            L_BoardSummary->setText(FindingsSummary(m_findings->Findings()));
+        m_swaps->Retranslate();
+        m_findings->Retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 std::vector<int> TF_Swaps::AcceptedRows() const

@@ -54,6 +54,9 @@ signals:
     // The swap the user selected in SG_Swaps: its QSF-table row.
     void SwapRowSelected(int qsfRow);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     pinsync::SwapsModel* m_swaps = nullptr;
     pinsync::FindingsModel* m_findings = nullptr;

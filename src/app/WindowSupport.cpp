@@ -20,6 +20,11 @@ QString ProgramTitle()
     return QCoreApplication::applicationName();
 }
 
+QString OutOfMemoryText()
+{
+    return QCoreApplication::translate("pinsync::WindowSupport", kOutOfMemorySource);
+}
+
 QFont ProgramFont()
 {
     QFont font(QStringLiteral("Tahoma"));
@@ -38,10 +43,10 @@ std::optional<QString> CatchError(const std::function<void()>& command, QString*
         return error.text();
     } catch (const std::bad_alloc&) {
         // Never the library's "std::bad_alloc": a sentence the user understands.
-        return kOutOfMemoryText;
+        return OutOfMemoryText();
     } catch (const std::length_error&) {
         // A container asked to grow past what it can hold: memory, too, to the user.
-        return kOutOfMemoryText;
+        return OutOfMemoryText();
     } catch (const std::exception& error) {
         return QString::fromLocal8Bit(error.what());
     } catch (...) {

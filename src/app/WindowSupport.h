@@ -19,13 +19,17 @@ QString ProgramTitle();
 // The windows' font: Tahoma 8 points, or the nearest the system has.
 QFont ProgramFont();
 
-// What the user reads when a command runs out of memory.
-inline const QString kOutOfMemoryText =
-    QStringLiteral("There was not enough memory to finish the command. The tables are as they "
-                   "were before it.");
+// What the user reads when a command runs out of memory: as written, and in the current
+// language.
+inline constexpr char kOutOfMemorySource[] =
+    QT_TRANSLATE_NOOP("pinsync::WindowSupport",
+                      "There was not enough memory to finish the command. The tables are as "
+                      "they were before it.");
+inline const QString kOutOfMemoryText = QString::fromUtf8(kOutOfMemorySource);
+QString OutOfMemoryText();
 
 // Runs a command and returns the text of the error that ended it, or nothing when it ran
-// to its end. A UserError gives its text, running out of memory kOutOfMemoryText, another
+// to its end. A UserError gives its text, running out of memory OutOfMemoryText(), another
 // exception its what(), anything else the empty text; nothing escapes.
 // placedText, when given, receives the error's file and line with its text
 // ("board.net:57: ..."), for an error that knows its line.

@@ -2,7 +2,14 @@
 
 #include "core/TextFile.h"
 
+#include <QCoreApplication>
+
 namespace pinsync {
+
+QString BackupFailedText()
+{
+    return QCoreApplication::translate("pinsync::Backup", kBackupFailedSource);
+}
 
 QString BackupPath(const QString& path)
 {
@@ -19,8 +26,10 @@ bool BackupFile(const QString& path, MessageSink& messages)
         copied = true;
     } catch (const UserError&) {
     }
-    if (!copied)
-        messages.ShowMessage(kBackupFailed);
+    if (copied)
+        messages.BackupWritten(BackupPath(path));
+    else
+        messages.ShowMessage(BackupFailedText());
     return copied;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/UserError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -20,8 +21,10 @@ struct ByteRange {
 
 UserError EditError(const QString& source, qsizetype line, const QString& what)
 {
-    UserError error(
-        QStringLiteral("Файл \"%1\", строка %2: %3").arg(source).arg(line + 1).arg(what));
+    UserError error(QCoreApplication::translate("pinsync::LineEdits", "Файл \"%1\", строка %2: %3")
+                        .arg(source)
+                        .arg(line + 1)
+                        .arg(what));
     error.AtLine(line + 1).InFile(source);
     return error;
 }
@@ -87,17 +90,20 @@ QByteArray ApplyLineEdits(const QByteArray& bytes, std::vector<LineEdit> edits,
     while (next < edits.size()) {
         const qsizetype lineIndex = edits[next].line;
         if (lineIndex < 0 || lineIndex >= static_cast<qsizetype>(lines.size()))
-            throw EditError(sourceName, std::max<qsizetype>(lineIndex, 0),
-                            QStringLiteral("такой строки в файле нет"));
+            throw EditError(
+                sourceName, std::max<qsizetype>(lineIndex, 0),
+                QCoreApplication::translate("pinsync::LineEdits", "такой строки в файле нет"));
         const ByteRange range = lines[static_cast<size_t>(lineIndex)];
         const char* data = bytes.constData() + range.start;
         const qsizetype size = range.end - range.start;
         const QString original = DecodeText(data, size, encoding);
         QByteArray check;
         if (!EncodeText(original, encoding, check) || check != QByteArray(data, size))
-            throw EditError(sourceName, lineIndex,
-                            QStringLiteral("строка содержит байты, которые нельзя записать "
-                                           "обратно без изменений"));
+            throw EditError(
+                sourceName, lineIndex,
+                QCoreApplication::translate("pinsync::LineEdits",
+                                            "строка содержит байты, которые нельзя записать "
+                                            "обратно без изменений"));
 
         // The line's edits in order of position, applied from the last so positions hold.
         size_t last = next;
@@ -110,17 +116,21 @@ QByteArray ApplyLineEdits(const QByteArray& bytes, std::vector<LineEdit> edits,
             if (edit.position < 0 || edit.length < 0 || edit.position > limit
                 || edit.length > limit - edit.position)
                 throw EditError(sourceName, lineIndex,
-                                QStringLiteral("правка выходит за пределы строки"));
+                                QCoreApplication::translate("pinsync::LineEdits",
+                                                            "правка выходит за пределы строки"));
             if (edit.text.contains(u'\r') || edit.text.contains(u'\n'))
                 throw EditError(sourceName, lineIndex,
-                                QStringLiteral("правка содержит перевод строки"));
+                                QCoreApplication::translate("pinsync::LineEdits",
+                                                            "правка содержит перевод строки"));
             edited.replace(edit.position, edit.length, edit.text);
             limit = edit.position;
         }
         QByteArray encoded;
         if (!EncodeText(edited, encoding, encoded))
-            throw EditError(sourceName, lineIndex,
-                            QStringLiteral("новый текст нельзя записать в кодировке файла"));
+            throw EditError(
+                sourceName, lineIndex,
+                QCoreApplication::translate("pinsync::LineEdits",
+                                            "новый текст нельзя записать в кодировке файла"));
 
         out.append(bytes.constData() + copied, range.start - copied);
         out.append(encoded);
@@ -138,7 +148,9 @@ void WriteEditedCopy(const QString& path, const QString& outputPath, const Edits
     // A new name that leads to the file read (a link) would overwrite it.
     const QString readFile = QFileInfo(path).canonicalFilePath();
     if (!readFile.isEmpty() && QFileInfo(outputPath).canonicalFilePath() == readFile)
-        throw UserError::CannotCreateFile(outputPath, QStringLiteral("It is the file being read"));
+        throw UserError::CannotCreateFile(
+            outputPath,
+            QCoreApplication::translate("pinsync::LineEdits", "It is the file being read"));
     SaveBytes(outputPath, output);
 }
 

@@ -11,6 +11,9 @@ class MessageSink {
 public:
     virtual ~MessageSink() = default;
     virtual void ShowMessage(const QString& text) = 0;
+    // The backup copy of a file about to be read was written at backupPath (the window
+    // names it in its log).
+    virtual void BackupWritten(const QString& backupPath) { static_cast<void>(backupPath); }
 };
 
 // The message log at the bottom of the main window: operations append whole lines, at the

@@ -3,6 +3,7 @@
 #include "core/CodePage1251.h"
 #include "core/UserError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -235,25 +236,31 @@ std::optional<QString> UnreadableKindReason(const QString& path)
     if (!info.exists())
         return std::nullopt;
     if (info.isDir())
-        return QStringLiteral("It is a folder, not a file.");
+        return QCoreApplication::translate("pinsync::TextFile", "It is a folder, not a file.");
     if (!info.isFile()) {
 #ifdef Q_OS_UNIX
         struct stat status {};
         if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
             if (S_ISFIFO(status.st_mode))
-                return QStringLiteral("It is a named pipe (FIFO), not a regular file.");
+                return QCoreApplication::translate(
+                    "pinsync::TextFile", "It is a named pipe (FIFO), not a regular file.");
             if (S_ISCHR(status.st_mode))
-                return QStringLiteral("It is a character device, not a regular file.");
+                return QCoreApplication::translate("pinsync::TextFile",
+                                                   "It is a character device, not a regular file.");
             if (S_ISBLK(status.st_mode))
-                return QStringLiteral("It is a block device, not a regular file.");
+                return QCoreApplication::translate("pinsync::TextFile",
+                                                   "It is a block device, not a regular file.");
             if (S_ISSOCK(status.st_mode))
-                return QStringLiteral("It is a socket, not a regular file.");
+                return QCoreApplication::translate("pinsync::TextFile",
+                                                   "It is a socket, not a regular file.");
         }
 #endif
-        return QStringLiteral("It is not a regular file.");
+        return QCoreApplication::translate("pinsync::TextFile", "It is not a regular file.");
     }
     if (info.size() > kLargestFileBytes)
-        return QStringLiteral("The file holds %1 MiB; PinSync reads files of at most 1 GiB.")
+        return QCoreApplication::translate(
+                   "pinsync::TextFile",
+                   "The file holds %1 MiB; PinSync reads files of at most 1 GiB.")
             .arg(info.size() / (1024 * 1024));
     return std::nullopt;
 }
@@ -267,8 +274,9 @@ QByteArray LoadBytes(const QString& path)
         throw UserError::CannotOpenFile(path, *reason);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        throw UserError::CannotOpenFile(
-            path, path.isEmpty() ? QStringLiteral("No file name specified") : file.errorString());
+        throw UserError::CannotOpenFile(path, path.isEmpty() ? QCoreApplication::translate(
+                                                  "pinsync::TextFile", "No file name specified")
+                                                             : file.errorString());
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw UserError::CannotOpenFile(path, file.errorString());
@@ -315,7 +323,8 @@ SaveTargetFactory SetSaveTargetFactory(SaveTargetFactory factory)
 void SaveBytes(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
-        throw UserError::CannotCreateFile(path, QStringLiteral("No file name specified"));
+        throw UserError::CannotCreateFile(
+            path, QCoreApplication::translate("pinsync::TextFile", "No file name specified"));
     const SaveTargetFactory& factory = InstalledSaveTargetFactory();
     const std::unique_ptr<SaveTarget> file = factory ? factory(path) : MakeAtomicSaveTarget(path);
     if (!file->Open())

@@ -1,5 +1,7 @@
 #include "core/UserError.h"
 
+#include <QCoreApplication>
+
 namespace pinsync {
 
 UserError::UserError(QString text) : m_text(std::move(text)), m_utf8(m_text.toUtf8()) {}
@@ -32,42 +34,52 @@ QString PlacedText(const QString& source, qsizetype line, const QString& text)
 
 UserError UserError::CannotOpenFile(const QString& path, const QString& reason)
 {
-    return UserError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason));
+    return UserError(
+        QCoreApplication::translate("pinsync::UserError", "Cannot open file \"%1\". %2")
+            .arg(path, reason));
 }
 
 UserError UserError::CannotCreateFile(const QString& path, const QString& reason)
 {
-    return UserError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
+    return UserError(
+        QCoreApplication::translate("pinsync::UserError", "Cannot create file \"%1\". %2")
+            .arg(path, reason));
 }
 
 UserError UserError::ListIndexOutOfBounds(qsizetype index)
 {
-    return UserError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return UserError(
+        QCoreApplication::translate("pinsync::UserError", "List index out of bounds (%1)")
+            .arg(index));
 }
 
 UserError UserError::RangeCheck()
 {
-    return UserError(QStringLiteral("Range check error"));
+    return UserError(QCoreApplication::translate("pinsync::UserError", "Range check error"));
 }
 
 UserError UserError::NotValidInteger(const QString& text)
 {
-    return UserError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return UserError(
+        QCoreApplication::translate("pinsync::UserError", "'%1' is not a valid integer value")
+            .arg(text));
 }
 
 UserError UserError::UnableToWrite(const QString& path)
 {
-    return UserError(QStringLiteral("Unable to write to %1").arg(path));
+    return UserError(
+        QCoreApplication::translate("pinsync::UserError", "Unable to write to %1").arg(path));
 }
 
 UserError UserError::GridIndexOutOfRange()
 {
-    return UserError(QStringLiteral("Grid index out of range"));
+    return UserError(QCoreApplication::translate("pinsync::UserError", "Grid index out of range"));
 }
 
 UserError UserError::CannotOpenClipboard(const QString& reason)
 {
-    return UserError(QStringLiteral("Cannot open clipboard: %1").arg(reason));
+    return UserError(
+        QCoreApplication::translate("pinsync::UserError", "Cannot open clipboard: %1").arg(reason));
 }
 
 } // namespace pinsync

@@ -10,6 +10,8 @@
 #include "formats/qsf/QsfReplacement.h"
 #include "formats/xdc/XdcWriter.h"
 
+#include <QCoreApplication>
+
 namespace pinsync {
 
 namespace {
@@ -68,9 +70,10 @@ PinAssignmentFile ReadPinAssignmentFile(const QString& path, const QsfReadOption
 {
     const std::optional<ConstraintDialect> dialect = DialectOfPath(path);
     if (!dialect)
-        throw UserError::CannotOpenFile(path,
-                                        QStringLiteral("Its extension names no pin-assignment file "
-                                                       "(.qsf, .xdc, .lpf, .pcf, .cst, .pdc)"));
+        throw UserError::CannotOpenFile(
+            path, QCoreApplication::translate("pinsync::Constraints",
+                                              "Its extension names no pin-assignment file "
+                                              "(.qsf, .xdc, .lpf, .pcf, .cst, .pdc)"));
     PinAssignmentFile file;
     file.dialect = *dialect;
     file.table.SetHeaders(QsfTableHeaders());

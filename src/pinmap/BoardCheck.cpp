@@ -4,6 +4,7 @@
 #include "core/TableColumns.h"
 #include "formats/netlist/TangoNetList.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -112,12 +113,14 @@ public:
         case BallKind::Signal:
             if (nets.isEmpty())
                 add(Severity::Warning, QString(),
-                    QStringLiteral("Пин %1 (%2) не подключён ни к одной цепи платы.")
+                    QCoreApplication::translate("pinsync::BoardCheck",
+                                                "Пин %1 (%2) не подключён ни к одной цепи платы.")
                         .arg(ball.location, ball.usage));
             for (const QString& net : nets) {
                 if (m_nets.nodesOfNet.value(net) <= 1)
                     add(Severity::Warning, net,
-                        QStringLiteral("Пин %1 (%2) — единственный узел цепи %3.")
+                        QCoreApplication::translate("pinsync::BoardCheck",
+                                                    "Пин %1 (%2) — единственный узел цепи %3.")
                             .arg(ball.location, ball.usage, net));
             }
             break;
@@ -125,7 +128,9 @@ public:
             for (const QString& net : nets) {
                 if (!NameHasGround(net))
                     add(Severity::Warning, net,
-                        QStringLiteral("Пин %1 (%2) на цепи %3, в имени которой нет GND или VSS.")
+                        QCoreApplication::translate(
+                            "pinsync::BoardCheck",
+                            "Пин %1 (%2) на цепи %3, в имени которой нет GND или VSS.")
                             .arg(ball.location, ball.usage, net));
             }
             break;
@@ -141,12 +146,16 @@ public:
                     continue;
                 if (KindOfBall(ball) == BallKind::DoNotUse)
                     add(Severity::Warning, net,
-                        QStringLiteral("Пин %1 (DNU) на цепи %2 с другими узлами, а его "
-                                       "подключать нельзя.")
+                        QCoreApplication::translate(
+                            "pinsync::BoardCheck",
+                            "Пин %1 (DNU) на цепи %2 с другими узлами, а его "
+                            "подключать нельзя.")
                             .arg(ball.location, net));
                 else
                     add(Severity::Warning, net,
-                        QStringLiteral("Неиспользуемый пин %1 (%2) на цепи %3 с другими узлами.")
+                        QCoreApplication::translate(
+                            "pinsync::BoardCheck",
+                            "Неиспользуемый пин %1 (%2) на цепи %3 с другими узлами.")
                             .arg(ball.location, ball.usage, net));
             }
             break;
@@ -172,11 +181,14 @@ private:
             vccio ? m_report.BankMillivolts(bank) : ParseMillivolts(ball.voltage);
         if (!own || std::find(stated.begin(), stated.end(), *own) != stated.end())
             return;
-        const QString where = QStringLiteral("Пин %1 (%2) на цепи %3 (%4)")
-                                  .arg(ball.location, ball.usage, net, VoltagesText(stated));
+        const QString where =
+            QCoreApplication::translate("pinsync::BoardCheck", "Пин %1 (%2) на цепи %3 (%4)")
+                .arg(ball.location, ball.usage, net, VoltagesText(stated));
         add(Severity::Error, net,
-            vccio ? QStringLiteral("%1, а банк %2 питается %3.").arg(where, bank, VoltsText(*own))
-                  : QStringLiteral("%1, а ему нужно %2.").arg(where, VoltsText(*own)));
+            vccio ? QCoreApplication::translate("pinsync::BoardCheck", "%1, а банк %2 питается %3.")
+                        .arg(where, bank, VoltsText(*own))
+                  : QCoreApplication::translate("pinsync::BoardCheck", "%1, а ему нужно %2.")
+                        .arg(where, VoltsText(*own)));
     }
 
     const BoardNets& m_nets;
@@ -242,9 +254,11 @@ std::vector<BoardFinding> CheckBoard(const PinTable& boardNodes, const QString& 
         judge.Check(ball, findings);
     for (const auto& [ball, net] : nets.fpgaNodes) {
         if (!report.Ball(ball))
-            findings.push_back(BoardFinding{
-                Severity::Warning, ball, net,
-                QStringLiteral("Пина %1 (цепь %2) нет в отчёте о пинах.").arg(ball, net)});
+            findings.push_back(
+                BoardFinding{Severity::Warning, ball, net,
+                             QCoreApplication::translate("pinsync::BoardCheck",
+                                                         "Пина %1 (цепь %2) нет в отчёте о пинах.")
+                                 .arg(ball, net)});
     }
     return findings;
 }

@@ -4,6 +4,8 @@
 #include "core/KeyIndex.h"
 #include "core/U_parsstrings.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace pinsync {
@@ -42,10 +44,10 @@ void CheckDuplicateSignals(const PinTable& netTable, LogSink& log)
 {
     for (const DuplicateSignal& duplicate : FindDuplicateSignals(netTable)) {
         const int firstRow = duplicate.rows.front();
-        log.AppendLog(QStringLiteral("Sig Name = ") + duplicate.signal
-                      + QStringLiteral("; Device = ")
-                      + netTable.Cell(kNetDesignatorColumn, firstRow) + QStringLiteral("; Count = ")
-                      + NumberToText(static_cast<qint64>(duplicate.rows.size())));
+        log.AppendLog(QCoreApplication::translate("pinsync::DuplicateSignals",
+                                                  "Sig Name = %1; Device = %2; Count = %3")
+                          .arg(duplicate.signal, netTable.Cell(kNetDesignatorColumn, firstRow),
+                               NumberToText(static_cast<qint64>(duplicate.rows.size()))));
     }
 }
 

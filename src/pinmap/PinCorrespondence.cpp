@@ -8,6 +8,8 @@
 #include "core/KeyIndex.h"
 #include "core/U_parsstrings.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace pinsync {
@@ -43,7 +45,9 @@ struct PinGroup {
 
 QString SwappedPinsLine(qint64 count)
 {
-    return QStringLiteral("Количество свопированных пинов = ") + NumberToText(count);
+    return QCoreApplication::translate("pinsync::PinCorrespondence",
+                                       "Количество свопированных пинов = %1")
+        .arg(NumberToText(count));
 }
 
 qint64 BuildPinCorrespondence(const PinTable& netTable, PinTable& qsfTable, LogSink& log)

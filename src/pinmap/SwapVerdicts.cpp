@@ -4,6 +4,7 @@
 #include "core/TableColumns.h"
 #include "pinmap/IoStandards.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -29,16 +30,24 @@ std::optional<QString> NotAnIoBall(const ReportBall& ball)
 {
     switch (KindOfBall(ball)) {
     case BallKind::Power:
-        return QStringLiteral("Пин %1 — питание (%2), не ввод-вывод.")
+        return QCoreApplication::translate("pinsync::SwapVerdicts",
+                                           "Пин %1 — питание (%2), не ввод-вывод.")
             .arg(ball.location, ball.usage);
     case BallKind::Ground:
-        return QStringLiteral("Пин %1 — земля (%2), не ввод-вывод.").arg(ball.location, ball.usage);
+        return QCoreApplication::translate("pinsync::SwapVerdicts",
+                                           "Пин %1 — земля (%2), не ввод-вывод.")
+            .arg(ball.location, ball.usage);
     case BallKind::NoConnect:
-        return QStringLiteral("Пин %1 — NC, внутри не подключён.").arg(ball.location);
+        return QCoreApplication::translate("pinsync::SwapVerdicts",
+                                           "Пин %1 — NC, внутри не подключён.")
+            .arg(ball.location);
     case BallKind::DoNotUse:
-        return QStringLiteral("Пин %1 — DNU, подключать нельзя.").arg(ball.location);
+        return QCoreApplication::translate("pinsync::SwapVerdicts",
+                                           "Пин %1 — DNU, подключать нельзя.")
+            .arg(ball.location);
     case BallKind::Dedicated:
-        return QStringLiteral("Пин %1 — выделенный вывод (%2), не ввод-вывод.")
+        return QCoreApplication::translate("pinsync::SwapVerdicts",
+                                           "Пин %1 — выделенный вывод (%2), не ввод-вывод.")
             .arg(ball.location, ball.usage);
     case BallKind::Signal:
     case BallKind::Configuration:
@@ -46,7 +55,9 @@ std::optional<QString> NotAnIoBall(const ReportBall& ball)
         break;
     }
     if (ball.bank.isEmpty())
-        return QStringLiteral("Пин %1 не входит ни в один банк.").arg(ball.location);
+        return QCoreApplication::translate("pinsync::SwapVerdicts",
+                                           "Пин %1 не входит ни в один банк.")
+            .arg(ball.location);
     return std::nullopt;
 }
 
@@ -96,19 +107,26 @@ public:
         };
         if (!oldBall)
             add(Severity::Warning,
-                QStringLiteral("Старого пина %1 нет в отчёте о пинах.").arg(verdict.oldPin));
+                QCoreApplication::translate("pinsync::SwapVerdicts",
+                                            "Старого пина %1 нет в отчёте о пинах.")
+                    .arg(verdict.oldPin));
         const QString direction = oldBall ? oldBall->direction : QString();
 
         const IoStandardNeed need = NeedOfIoStandard(verdict.ioStandard);
         if (verdict.ioStandard.isEmpty())
-            add(Severity::Warning, QStringLiteral("Стандарт ввода-вывода неизвестен."));
+            add(Severity::Warning,
+                QCoreApplication::translate("pinsync::SwapVerdicts",
+                                            "Стандарт ввода-вывода неизвестен."));
         else if (!need.known)
             add(Severity::Warning,
-                QStringLiteral("Стандарт ввода-вывода \"%1\" неизвестен.").arg(verdict.ioStandard));
+                QCoreApplication::translate("pinsync::SwapVerdicts",
+                                            "Стандарт ввода-вывода \"%1\" неизвестен.")
+                    .arg(verdict.ioStandard));
 
         if (!newBall) {
-            add(Severity::Error,
-                QStringLiteral("Пина %1 нет в отчёте о пинах.").arg(verdict.newPin));
+            add(Severity::Error, QCoreApplication::translate("pinsync::SwapVerdicts",
+                                                             "Пина %1 нет в отчёте о пинах.")
+                                     .arg(verdict.newPin));
         } else if (const std::optional<QString> notIo = NotAnIoBall(*newBall)) {
             add(Severity::Error, *notIo);
         } else {
@@ -120,7 +138,8 @@ public:
 
         if (!verdict.oldBank.isEmpty() && !verdict.newBank.isEmpty()
             && verdict.oldBank.compare(verdict.newBank, Qt::CaseInsensitive) != 0)
-            add(Severity::Ok, QStringLiteral("банк %1 → %2").arg(verdict.oldBank, verdict.newBank));
+            add(Severity::Ok, QCoreApplication::translate("pinsync::SwapVerdicts", "банк %1 → %2")
+                                  .arg(verdict.oldBank, verdict.newBank));
 
         std::stable_sort(reasons.begin(), reasons.end(),
                          [](const Reason& a, const Reason& b) { return a.severity > b.severity; });
@@ -147,11 +166,13 @@ private:
             return;
         const std::optional<int> vccio = m_report.BankMillivolts(newBall.bank);
         if (!vccio)
-            add(Severity::Warning,
-                QStringLiteral("Напряжение банка %1 неизвестно.").arg(newBall.bank));
+            add(Severity::Warning, QCoreApplication::translate("pinsync::SwapVerdicts",
+                                                               "Напряжение банка %1 неизвестно.")
+                                       .arg(newBall.bank));
         else if (*vccio != *required)
             add(Severity::Error,
-                QStringLiteral("Банк %1 питается %2, а стандарт \"%3\" требует %4.")
+                QCoreApplication::translate("pinsync::SwapVerdicts",
+                                            "Банк %1 питается %2, а стандарт \"%3\" требует %4.")
                     .arg(newBall.bank, VoltsText(*vccio), verdict.ioStandard,
                          VoltsText(*required)));
     }
@@ -163,13 +184,16 @@ private:
     {
         const BallKind kind = KindOfBall(newBall);
         if (kind == BallKind::Configuration)
-            add(Severity::Warning, QStringLiteral("Пин %1 служит конфигурации (%2).")
+            add(Severity::Warning, QCoreApplication::translate("pinsync::SwapVerdicts",
+                                                               "Пин %1 служит конфигурации (%2).")
                                        .arg(newBall.location, newBall.usage));
         if (kind == BallKind::Unused && newBall.usage == QLatin1String("GND+")
             && IsOutput(direction))
             add(Severity::Warning,
-                QStringLiteral("Пин %1 отмечен GND+ (неиспользуемый вход): выход на нём может "
-                               "не работать.")
+                QCoreApplication::translate(
+                    "pinsync::SwapVerdicts",
+                    "Пин %1 отмечен GND+ (неиспользуемый вход): выход на нём может "
+                    "не работать.")
                     .arg(newBall.location));
         if (kind != BallKind::Signal)
             return;
@@ -178,9 +202,11 @@ private:
             return;
         const auto rows = m_rowsOfSignal.constFind(holder.toLower());
         if (rows == m_rowsOfSignal.cend()) {
-            add(Severity::Warning, QStringLiteral("В отчёте пин %1 занят сигналом %2, которого "
-                                                  "нет в таблице.")
-                                       .arg(newBall.location, newBall.usage));
+            add(Severity::Warning,
+                QCoreApplication::translate("pinsync::SwapVerdicts",
+                                            "В отчёте пин %1 занят сигналом %2, которого "
+                                            "нет в таблице.")
+                    .arg(newBall.location, newBall.usage));
             return;
         }
         // The negative leg follows its positive leg: it frees the ball only if the pair moves.
@@ -188,9 +214,11 @@ private:
             return;
         for (int holderRow : *rows) {
             if (Upper(FinalPin(holderRow)) == Upper(newBall.positiveLeg)) {
-                add(Severity::Error, QStringLiteral("Пин %1 — (n)-вывод пары %2, которая "
-                                                    "остаётся на месте.")
-                                         .arg(newBall.location, holder));
+                add(Severity::Error,
+                    QCoreApplication::translate("pinsync::SwapVerdicts",
+                                                "Пин %1 — (n)-вывод пары %2, которая "
+                                                "остаётся на месте.")
+                        .arg(newBall.location, holder));
                 return;
             }
         }
@@ -206,13 +234,17 @@ private:
                               && ((oldBall && m_positiveLegs.contains(Upper(oldBall->location)))
                                   || need.differential);
         if (positive && newBall.negativeLeg)
-            add(Severity::Warning, QStringLiteral("Полярность пары перевёрнута: P-вывод ложится "
-                                                  "на пин %1, (n)-вывод пары %2.")
-                                       .arg(newBall.location, newBall.SignalName()));
+            add(Severity::Warning,
+                QCoreApplication::translate("pinsync::SwapVerdicts",
+                                            "Полярность пары перевёрнута: P-вывод ложится "
+                                            "на пин %1, (n)-вывод пары %2.")
+                    .arg(newBall.location, newBall.SignalName()));
         if (negative && m_positiveLegs.contains(Upper(newBall.location)))
-            add(Severity::Warning, QStringLiteral("Полярность пары перевёрнута: (n)-вывод "
-                                                  "ложится на пин %1, P-вывод пары %2.")
-                                       .arg(newBall.location, newBall.usage));
+            add(Severity::Warning,
+                QCoreApplication::translate("pinsync::SwapVerdicts",
+                                            "Полярность пары перевёрнута: (n)-вывод "
+                                            "ложится на пин %1, P-вывод пары %2.")
+                    .arg(newBall.location, newBall.usage));
     }
 
     // Another row of the table that ends on the same ball.
@@ -224,9 +256,11 @@ private:
         for (int other : *rows) {
             if (other == verdict.row)
                 continue;
-            add(Severity::Error, QStringLiteral("На пин %1 попадает и сигнал %2 (строка %3).")
-                                     .arg(verdict.newPin, m_table.Cell(kQsfSignalColumn, other))
-                                     .arg(other));
+            add(Severity::Error,
+                QCoreApplication::translate("pinsync::SwapVerdicts",
+                                            "На пин %1 попадает и сигнал %2 (строка %3).")
+                    .arg(verdict.newPin, m_table.Cell(kQsfSignalColumn, other))
+                    .arg(other));
             return;
         }
     }

@@ -443,6 +443,9 @@ TEST_F(BdfCommands, SaveAsWritesThePreviewsCurrentText)
         ASSERT_TRUE(QFile::exists(c.chosen));
         EXPECT_EQ(ReadBytes(c.chosen), c.bytes());
         EXPECT_EQ(F_BDF_File->ME_BDF_text->toPlainText(), before);
+        EXPECT_TRUE(F_Main->Memo1->toPlainText().endsWith(QStringLiteral("Записан файл: ")
+                                                          + QDir::toNativeSeparators(c.chosen)))
+            << "the main window's log names the file in full";
     }
     EXPECT_FALSE(QFile::exists(ScratchPath(QStringLiteral("edited.bdf"))));
 }

@@ -100,6 +100,8 @@ TEST_F(Options, AFreshFileIsWrittenOnCloseInTheDescribedOrder)
     }
     // The pin report's box, added after the described entries.
     expected += {"[CB_PathPinReport]", "CountItems=0", "ItemIndex=-1", "-1="};
+    // Then the language, Russian unless chosen otherwise.
+    expected += {"[CB_Language]", "Text=ru"};
     EXPECT_EQ(QString::fromUtf8(ReadBytes(TF_Main::OptionsPath())),
               expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }

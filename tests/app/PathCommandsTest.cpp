@@ -349,12 +349,15 @@ TEST_F(PathCommands, TypingAQsfPathLoadsItAndLogsTheFailedBackupsAndErrors)
 
     const QStringList log = Log();
     const qsizetype incomplete = path.size() - 1;
-    ASSERT_EQ(log.size(), 2 * incomplete + 2);
+    ASSERT_EQ(log.size(), 2 * incomplete + 3);
     for (qsizetype i = 0; i < incomplete; ++i) {
         EXPECT_EQ(log.at(2 * i), QStringLiteral("Ошибка копирования файла!"));
         EXPECT_TRUE(log.at(2 * i + 1).startsWith(QStringLiteral("Cannot open file \"")));
     }
-    EXPECT_EQ(log.mid(2 * incomplete), QStringList({"FAMILYA", "DEV1234"}));
+    // The whole path: the backup is made and named, then the file read.
+    EXPECT_EQ(log.mid(2 * incomplete),
+              QStringList({QStringLiteral("Записан файл: ") + path + QStringLiteral(".bak"),
+                           "FAMILYA", "DEV1234"}));
 }
 
 TEST_F(PathCommands, QsfErrorsOfTheLoadButtonComeInMessageBoxes)
@@ -381,7 +384,7 @@ TEST_F(PathCommands, TheQsfDialogsFilterEntryChoosesTheReader)
         QString fixture;
         int filterEntry;
         std::vector<QStringList> rows;
-        QStringList log;
+        QStringList log; // after the line naming the backup, when a reader ran
     };
     const std::vector<Case> cases = {
         {"QSF entry",
@@ -428,7 +431,10 @@ TEST_F(PathCommands, TheQsfDialogsFilterEntryChoosesTheReader)
         ASSERT_EQ(QsfModel().rowCount(), static_cast<int>(c.rows.size()) + 2);
         for (size_t i = 0; i < c.rows.size(); ++i)
             EXPECT_EQ(ModelRow(QsfModel(), static_cast<int>(i) + 1), c.rows[i]);
-        EXPECT_EQ(Log().mid(logLines), c.log);
+        QStringList log = c.log;
+        if (c.filterEntry != 4)
+            log.prepend(QStringLiteral("Записан файл: ") + path + QStringLiteral(".bak"));
+        EXPECT_EQ(Log().mid(logLines), log);
         EXPECT_EQ(Items(F_Main->CB_PathQSF), history) << "most recent first, each once";
         EXPECT_EQ(F_Main->CB_PathQSF->currentIndex(), 0);
         EXPECT_EQ(F_Main->CB_PathQSF->currentText(), path);

@@ -82,7 +82,9 @@ TEST_F(QsfCommands, FullAutomationRunsTheChainFromTheFirstHistoryItems)
     EXPECT_EQ(ReadBytes(m_qsf), input) << "the input QSF is never written";
     EXPECT_EQ(ReadBytes(m_qsf + QStringLiteral(".bak")), input);
     EXPECT_EQ(LogLines(),
-              (QStringList{"Cyclone IV E", "EP4CE6E22C8", "Количество свопированных пинов = 2"}));
+              (QStringList{QStringLiteral("Записан файл: ") + m_qsf + ".bak", "Cyclone IV E",
+                           "EP4CE6E22C8", "Количество свопированных пинов = 2",
+                           "Записан файл: " + ScratchPath("top_new.qsf")}));
     EXPECT_EQ(F_Main->QsfTable().Cell(3, 2), QStringLiteral("86"));
     EXPECT_EQ(F_Main->QsfTable().Cell(3, 3), QStringLiteral("87"));
 }
@@ -186,7 +188,8 @@ TEST_F(QsfCommands, AssignmentFileAndDuplicateCheck)
                               {"", "CLK", "DD1"},
                               {"", "LED", "DD1"}});
     F_Main->B_ChechDuplicateSignalToOneDevice->click();
-    EXPECT_EQ(LogLines(), (QStringList{"Sig Name = CLK; Device = DD1; Count = 2",
+    EXPECT_EQ(LogLines(), (QStringList{"Записан файл: " + AssignmentsPath(),
+                                       "Sig Name = CLK; Device = DD1; Count = 2",
                                        "Sig Name = GND; Device = DD1; Count = 3"}));
 }
 
@@ -255,7 +258,8 @@ TEST_F(QsfCommands, FullAutomationGoesOnAfterAFailedBackupCopy)
     EXPECT_EQ(boxes[0].text, QStringLiteral("Ошибка копирования файла!"));
     EXPECT_EQ(ReadBytes(ScratchPath(QStringLiteral("top_new.qsf"))),
               ReadBytes(DataPath(QStringLiteral("board/top_new.expected.qsf"))));
-    EXPECT_EQ(LogLines().last(), QStringLiteral("Количество свопированных пинов = 2"));
+    EXPECT_EQ(LogLines().last(), "Записан файл: " + ScratchPath("top_new.qsf"));
+    EXPECT_TRUE(LogLines().contains(QStringLiteral("Количество свопированных пинов = 2")));
 }
 
 TEST_F(QsfCommands, EveryCommandButtonIsWired)

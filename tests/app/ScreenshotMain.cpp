@@ -1,11 +1,12 @@
 // Takes the screenshots of the main window for the documentation, on a real X server:
-//   xvfb-run -a -s "-screen 0 1600x900x24" app_screenshot out.png [WxH] [netlist [qsf
-//   [designator]]]
+//   xvfb-run -a -s "-screen 0 1600x900x24" app_screenshot [--lang=en] out.png [WxH] [netlist
+//   [qsf [designator]]]
 // Without WxH the window keeps the size it opens with (800 x 600 at a first start, with no
 // options.ini beside the program); with it, the window is resized to that size and the
 // tables share its height. The files
 // are loaded through the path boxes as a user would type them, the correspondence fills
 // "New Pin", and the window's frame is grabbed from the screen.
+#include "Language.h"
 #include "UF_Main.h"
 
 #include <QApplication>
@@ -23,6 +24,10 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
+    // The language, as pinsync --lang gives it.
+    const std::optional<pinsync::Language> language =
+        pinsync::LanguageOfCode(pinsync::LanguageArgument(arguments));
+    arguments.removeIf([](const QString& argument) { return argument.startsWith(u"--lang="); });
     if (arguments.size() < 2)
         return 2;
     const QString output = arguments.at(1);
@@ -36,6 +41,8 @@ int main(int argc, char* argv[])
         arguments.removeFirst();
     }
     createForms();
+    if (language)
+        F_Main->SetLanguage(*language);
     F_Main->show();
     if (size.isValid()) {
         F_Main->resize(size);

@@ -1,5 +1,6 @@
 // The main window as a new user meets it: at the first-start size and larger, every
 // control in sight without scrolling, and both tables readable before and after loads.
+#include "Language.h"
 #include "PinTableView.h"
 #include "WindowTestSupport.h"
 
@@ -72,7 +73,9 @@ const char* const kControls[] = {"L_PathNetList",
                                  "B_FindMoveDown",
                                  "B_FindMove",
                                  "SG_Pins",
-                                 "SG_QSF_Pins"};
+                                 "SG_QSF_Pins",
+                                 "CB_Language",
+                                 "B_About"};
 
 // Empty when the whole of widget is in sight; otherwise what is not. The visible region
 // leaves out what ancestors cut off (a scroll area's viewport, a panel, the window) and what
@@ -126,43 +129,48 @@ void ExpectReadableColumns()
 }
 
 // At the first-start size, and at larger ones the user chose (the top panel wraps its
-// lines differently at each): everything in sight and both tables readable, when the
-// window opens and after each table has been loaded.
+// lines differently at each), in both languages (the captions' widths differ): everything
+// in sight and both tables readable, when the window opens and after each table has been
+// loaded.
 TEST_F(WindowFit, EveryControlInSightAndEveryColumnReadableBeforeAndAfterLoads)
 {
     const QString netlist = Scratch(QStringLiteral("netlist/tango_clk_led_prefix.net"));
     const QString qsf = Scratch(QStringLiteral("qsf/fpga_board.qsf"));
-    for (const QSize size :
-         {QSize(800, 600), QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)}) {
-        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
-        Start();
-        if (F_Main->size() != size) {
-            F_Main->resize(size);
+    for (const Language language : {Language::Russian, Language::English})
+        for (const QSize size :
+             {QSize(800, 600), QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)}) {
+            SCOPED_TRACE(testing::Message() << LanguageCode(language).toStdString() << " "
+                                            << size.width() << "x" << size.height());
+            Start();
+            F_Main->SetLanguage(language);
             QApplication::processEvents();
+            if (F_Main->size() != size) {
+                F_Main->resize(size);
+                QApplication::processEvents();
+            }
+            ASSERT_EQ(F_Main->size(), size);
+            {
+                SCOPED_TRACE("as the window opens");
+                ExpectEveryControlInSight();
+                ExpectReadableColumns();
+            }
+            F_Main->CB_PathNetList->setEditText(netlist);
+            F_Main->B_LoadNetList->click();
+            ASSERT_GT(F_Main->NetTable().RowCount(), 3);
+            F_Main->CB_PathQSF->setEditText(qsf);
+            F_Main->L_Load_QSFFille->click();
+            ASSERT_GT(F_Main->QsfTable().RowCount(), 12) << "two-digit row numbers";
+            QApplication::processEvents();
+            {
+                SCOPED_TRACE("after loading a netlist and a QSF file");
+                ExpectEveryControlInSight();
+                ExpectReadableColumns();
+            }
+            // The tables' part stays the tallest part of the window.
+            EXPECT_GT(F_Main->Panel5->height(), F_Main->Panel1->height());
+            EXPECT_GT(F_Main->Panel5->height(), F_Main->Panel3->height());
+            Quit();
         }
-        ASSERT_EQ(F_Main->size(), size);
-        {
-            SCOPED_TRACE("as the window opens");
-            ExpectEveryControlInSight();
-            ExpectReadableColumns();
-        }
-        F_Main->CB_PathNetList->setEditText(netlist);
-        F_Main->B_LoadNetList->click();
-        ASSERT_GT(F_Main->NetTable().RowCount(), 3);
-        F_Main->CB_PathQSF->setEditText(qsf);
-        F_Main->L_Load_QSFFille->click();
-        ASSERT_GT(F_Main->QsfTable().RowCount(), 12) << "two-digit row numbers";
-        QApplication::processEvents();
-        {
-            SCOPED_TRACE("after loading a netlist and a QSF file");
-            ExpectEveryControlInSight();
-            ExpectReadableColumns();
-        }
-        // The tables' part stays the tallest part of the window.
-        EXPECT_GT(F_Main->Panel5->height(), F_Main->Panel1->height());
-        EXPECT_GT(F_Main->Panel5->height(), F_Main->Panel3->height());
-        Quit();
-    }
 }
 
 // The file-name labels and the message boxes show names as they are, never as markup.

@@ -2,6 +2,7 @@
 
 #include "core/Backup.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace pinsync {
@@ -48,9 +49,11 @@ void WriteReplacedConstraintFile(const ConstraintGrammar& grammar, const QString
     // user's back.
     if (EncodeText(content.text, content.encoding) != bytes)
         throw UserError::CannotCreateFile(
-            outputPath, QStringLiteral("The file \"%1\" holds bytes that are not text in its "
-                                       "encoding; they could not be kept")
-                            .arg(path));
+            outputPath,
+            QCoreApplication::translate("pinsync::Constraints",
+                                        "The file \"%1\" holds bytes that are not text in its "
+                                        "encoding; they could not be kept")
+                .arg(path));
     RefuseWritingOver(path, outputPath);
     SaveTextExactly(outputPath, output, content.encoding);
 }
@@ -66,15 +69,19 @@ QStringList ConstraintAssignmentLines(const ConstraintGrammar& grammar, const Pi
         const QString& signal = table.Cell(signalColumn, row);
         if (PinTable::IsBlank(signal))
             throw UserError::CannotCreateFile(
-                outputPath,
-                QStringLiteral("Row %1 has the pin \"%2\" and no signal").arg(row).arg(pin));
+                outputPath, QCoreApplication::translate("pinsync::Constraints",
+                                                        "Row %1 has the pin \"%2\" and no signal")
+                                .arg(row)
+                                .arg(pin));
         const std::optional<QString> line = grammar.assignmentLine(signal, pin);
         if (!line)
             throw UserError::CannotCreateFile(
-                outputPath, QStringLiteral("Row %1: the signal \"%2\" on the pin \"%3\" cannot "
-                                           "be written in a %4 file")
-                                .arg(row)
-                                .arg(signal, pin, QString::fromLatin1(grammar.name)));
+                outputPath,
+                QCoreApplication::translate("pinsync::Constraints",
+                                            "Row %1: the signal \"%2\" on the pin \"%3\" cannot "
+                                            "be written in a %4 file")
+                    .arg(row)
+                    .arg(signal, pin, QString::fromLatin1(grammar.name)));
         lines.append(*line);
     }
     return lines;
@@ -96,7 +103,9 @@ void SaveTextExactly(const QString& path, const QString& text, TextEncoding enco
     const QByteArray bytes = EncodeText(text, encoding);
     if (DecodeText(bytes).text != text)
         throw UserError::CannotCreateFile(
-            path, QStringLiteral("The text holds characters that its encoding cannot store"));
+            path, QCoreApplication::translate(
+                      "pinsync::Constraints",
+                      "The text holds characters that its encoding cannot store"));
     SaveBytes(path, bytes);
 }
 
@@ -104,7 +113,9 @@ void RefuseWritingOver(const QString& readPath, const QString& outputPath)
 {
     const QString readFile = QFileInfo(readPath).canonicalFilePath();
     if (!readFile.isEmpty() && QFileInfo(outputPath).canonicalFilePath() == readFile)
-        throw UserError::CannotCreateFile(outputPath, QStringLiteral("It is the file being read"));
+        throw UserError::CannotCreateFile(
+            outputPath,
+            QCoreApplication::translate("pinsync::Constraints", "It is the file being read"));
 }
 
 } // namespace pinsync

@@ -3,6 +3,7 @@
 #include "core/TableColumns.h"
 #include "core/UserError.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -18,9 +19,11 @@ TextEdit EditFor(const ConstraintGrammar& grammar, const Token& token, const QSt
     const std::optional<QString> text = grammar.encode(token, value);
     if (!text)
         throw UserError::CannotCreateFile(
-            outputPath, QStringLiteral("Line %1: the %2 \"%3\" cannot be written in a %4 file")
-                            .arg(token.line)
-                            .arg(what, value, QString::fromLatin1(grammar.name)));
+            outputPath,
+            QCoreApplication::translate("pinsync::Constraints",
+                                        "Line %1: the %2 \"%3\" cannot be written in a %4 file")
+                .arg(token.line)
+                .arg(what, value, QString::fromLatin1(grammar.name)));
     return TextEdit{token.begin, token.end, *text};
 }
 

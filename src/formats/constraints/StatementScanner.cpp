@@ -3,6 +3,8 @@
 #include "formats/constraints/ConstraintError.h"
 #include "formats/constraints/LineIndex.h"
 
+#include <QCoreApplication>
+
 namespace pinsync {
 
 void ScanStatements(QStringView text, const QString& source, const StatementRules& rules,
@@ -54,8 +56,10 @@ void ScanStatements(QStringView text, const QString& source, const StatementRule
             while (pos < size && text[pos] != u'"' && !IsLineBreak(text[pos]))
                 ++pos;
             if (pos >= size || text[pos] != u'"')
-                throw ConstraintError(source, line,
-                                      QStringLiteral("the quote opened here is never closed"));
+                throw ConstraintError(
+                    source, line,
+                    QCoreApplication::translate("pinsync::Constraints",
+                                                "the quote opened here is never closed"));
             word.end = pos++;
         } else if (c == u'=') {
             word.begin = pos++;
@@ -76,9 +80,11 @@ void ScanStatements(QStringView text, const QString& source, const StatementRule
     }
     if (!current.words.empty()) {
         if (rules.endsAtSemicolon)
-            throw ConstraintError(source, current.line,
-                                  QStringLiteral("the statement that starts here is not ended "
-                                                 "by \";\""));
+            throw ConstraintError(
+                source, current.line,
+                QCoreApplication::translate("pinsync::Constraints",
+                                            "the statement that starts here is not ended "
+                                            "by \";\""));
         finish();
     }
 }

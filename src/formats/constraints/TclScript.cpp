@@ -3,6 +3,8 @@
 #include "formats/constraints/ConstraintError.h"
 #include "formats/constraints/LineIndex.h"
 
+#include <QCoreApplication>
+
 namespace pinsync {
 
 namespace {
@@ -160,10 +162,14 @@ private:
                 ++m_pos;
             }
             if (m_pos >= m_size)
-                Fail(word.rawBegin, QStringLiteral("the brace opened here is never closed"));
+                Fail(word.rawBegin,
+                     QCoreApplication::translate("pinsync::Constraints",
+                                                 "the brace opened here is never closed"));
             word.token.end = m_pos++;
             if (!EndsWord(m_pos, depth))
-                Fail(m_pos, QStringLiteral("a closing brace is followed by other characters"));
+                Fail(m_pos, QCoreApplication::translate(
+                                "pinsync::Constraints",
+                                "a closing brace is followed by other characters"));
             word.token.quoting = TokenQuoting::Braced;
             word.token.value =
                 m_text.sliced(word.token.begin, word.token.end - word.token.begin).toString();
@@ -183,10 +189,14 @@ private:
                 }
             }
             if (m_pos >= m_size)
-                Fail(word.rawBegin, QStringLiteral("the quote opened here is never closed"));
+                Fail(word.rawBegin,
+                     QCoreApplication::translate("pinsync::Constraints",
+                                                 "the quote opened here is never closed"));
             word.token.end = m_pos++;
             if (!EndsWord(m_pos, depth))
-                Fail(m_pos, QStringLiteral("a closing quote is followed by other characters"));
+                Fail(m_pos, QCoreApplication::translate(
+                                "pinsync::Constraints",
+                                "a closing quote is followed by other characters"));
             word.token.quoting = TokenQuoting::Quoted;
             word.token.value = DecodeBackslashes(
                 m_text.sliced(word.token.begin, word.token.end - word.token.begin));
@@ -194,11 +204,14 @@ private:
             word.token.begin = m_pos;
             if (first == u'[') {
                 if (depth >= kMaxNesting)
-                    Fail(m_pos, QStringLiteral("brackets are nested too deeply"));
+                    Fail(m_pos, QCoreApplication::translate("pinsync::Constraints",
+                                                            "brackets are nested too deeply"));
                 const qsizetype open = m_pos++;
                 word.script = Script(depth + 1);
                 if (m_pos >= m_size)
-                    Fail(open, QStringLiteral("the bracket opened here is never closed"));
+                    Fail(open,
+                         QCoreApplication::translate("pinsync::Constraints",
+                                                     "the bracket opened here is never closed"));
                 ++m_pos;
                 word.isSubstitution = EndsWord(m_pos, depth);
                 word.literal = false;
@@ -240,7 +253,8 @@ private:
             else if (c == u']' && --brackets == 0)
                 return;
         }
-        Fail(open, QStringLiteral("the bracket opened here is never closed"));
+        Fail(open, QCoreApplication::translate("pinsync::Constraints",
+                                               "the bracket opened here is never closed"));
     }
 
     QStringView m_text;

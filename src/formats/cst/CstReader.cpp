@@ -12,6 +12,8 @@
 
 #include "formats/constraints/ConstraintError.h"
 
+#include <QCoreApplication>
+
 namespace pinsync {
 
 namespace {
@@ -39,14 +41,17 @@ ConstraintDocument ParseCst(QStringView text, const QString& source)
         const size_t count = words.size();
         if (IsKeyword(words[0], QLatin1String("IO_LOC"))) {
             if (count < 3 || IsEquals(words[1]) || IsEquals(words[2]))
-                throw ConstraintError(source, statement.line,
-                                      QStringLiteral("IO_LOC needs a port and a location"));
+                throw ConstraintError(
+                    source, statement.line,
+                    QCoreApplication::translate("pinsync::Constraints",
+                                                "IO_LOC needs a port and a location"));
             document.assignments.push_back(
                 PinAssignment{names.TokenOf(words[1]), words[2].ToToken()});
         } else if (IsKeyword(words[0], QLatin1String("IO_PORT"))) {
             if (count < 2 || IsEquals(words[1]))
-                throw ConstraintError(source, statement.line,
-                                      QStringLiteral("IO_PORT names no port"));
+                throw ConstraintError(
+                    source, statement.line,
+                    QCoreApplication::translate("pinsync::Constraints", "IO_PORT names no port"));
             document.references.push_back(names.TokenOf(words[1]));
             for (size_t i = 2; i + 2 < count; ++i) {
                 if (IsEquals(words[i + 1]) && IsKeyword(words[i], QLatin1String("IO_TYPE")))

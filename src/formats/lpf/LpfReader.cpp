@@ -12,6 +12,7 @@
 
 #include "formats/constraints/ConstraintError.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace pinsync {
@@ -44,11 +45,14 @@ ConstraintDocument ParseLpf(QStringView text, const QString& source)
             && IsKeyword(words[1], QLatin1String("COMP"))) {
             if (count < 3 || IsEquals(words[2]))
                 throw ConstraintError(source, statement.line,
-                                      QStringLiteral("LOCATE COMP names no port"));
+                                      QCoreApplication::translate("pinsync::Constraints",
+                                                                  "LOCATE COMP names no port"));
             if (count > 3 && IsKeyword(words[3], QLatin1String("SITE"))) {
                 if (count < 5 || IsEquals(words[4]))
-                    throw ConstraintError(source, words[3].line,
-                                          QStringLiteral("SITE is not followed by a site"));
+                    throw ConstraintError(
+                        source, words[3].line,
+                        QCoreApplication::translate("pinsync::Constraints",
+                                                    "SITE is not followed by a site"));
                 document.assignments.push_back(
                     PinAssignment{names.TokenOf(words[2]), words[4].ToToken()});
                 assigned = &words[2];

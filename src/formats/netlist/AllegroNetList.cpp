@@ -11,6 +11,8 @@
 
 #include "formats/netlist/NetListGrammar.h"
 
+#include <QCoreApplication>
+
 namespace pinsync {
 
 namespace {
@@ -30,7 +32,8 @@ public:
             ++row;
         if (row >= count || !IsFileType(m_lines.at(row)))
             Fail(row < count ? row + 1 : count,
-                 QStringLiteral("ожидалось \"FILE_TYPE = EXPANDEDNETLIST;\""));
+                 QCoreApplication::translate("pinsync::NetList",
+                                             "ожидалось \"FILE_TYPE = EXPANDEDNETLIST;\""));
         ++row;
         bool ended = false;
         while (row < count && !ended) {
@@ -57,15 +60,18 @@ public:
             } else if (text.startsWith(u'{')) {
                 row = SkipComment(row - 1, lineNumber);
             } else {
-                Fail(lineNumber, QStringLiteral("неизвестная строка"));
+                Fail(lineNumber,
+                     QCoreApplication::translate("pinsync::NetList", "неизвестная строка"));
             }
         }
         FlushNode();
         if (!ended)
-            Fail(count, QStringLiteral("нет строки \"END.\" в конце файла"));
+            Fail(count, QCoreApplication::translate("pinsync::NetList",
+                                                    "нет строки \"END.\" в конце файла"));
         for (; row < count; ++row) {
             if (!QStringView(m_lines.at(row)).trimmed().isEmpty())
-                Fail(row + 1, QStringLiteral("текст после \"END.\""));
+                Fail(row + 1,
+                     QCoreApplication::translate("pinsync::NetList", "текст после \"END.\""));
         }
     }
 
@@ -86,14 +92,17 @@ private:
     qsizetype ReadNetName(qsizetype row, qsizetype keywordLine)
     {
         if (row >= m_lines.size())
-            Fail(keywordLine, QStringLiteral("после \"NET_NAME\" нет имени цепи"));
+            Fail(keywordLine, QCoreApplication::translate("pinsync::NetList",
+                                                          "после \"NET_NAME\" нет имени цепи"));
         const QStringView line = m_lines.at(row);
         qsizetype pos = 0;
         if (!SkipBlanks(line, pos))
-            Fail(row + 1, QStringLiteral("после \"NET_NAME\" нет имени цепи"));
+            Fail(row + 1, QCoreApplication::translate("pinsync::NetList",
+                                                      "после \"NET_NAME\" нет имени цепи"));
         if (line[pos] == u'\'') {
             if (!ReadQuoted(line, pos, u'\'', m_netName))
-                Fail(row + 1, QStringLiteral("нет закрывающей кавычки"));
+                Fail(row + 1,
+                     QCoreApplication::translate("pinsync::NetList", "нет закрывающей кавычки"));
         } else {
             m_netName = line.trimmed().toString();
         }
@@ -105,13 +114,15 @@ private:
     void ReadNode(QStringView words, qsizetype lineNumber)
     {
         if (!m_inNet)
-            Fail(lineNumber, QStringLiteral("\"NODE_NAME\" до первой \"NET_NAME\""));
+            Fail(lineNumber, QCoreApplication::translate("pinsync::NetList",
+                                                         "\"NODE_NAME\" до первой \"NET_NAME\""));
         qsizetype pos = 0;
         m_designator = NextWord(words, pos);
         m_pin = NextWord(words, pos);
         if (m_pin.isEmpty() || SkipBlanks(words, pos))
-            Fail(lineNumber, QStringLiteral("строка узла должна иметь вид "
-                                            "\"NODE_NAME обозначение вывод\""));
+            Fail(lineNumber, QCoreApplication::translate("pinsync::NetList",
+                                                         "строка узла должна иметь вид "
+                                                         "\"NODE_NAME обозначение вывод\""));
         m_pendingNode = true;
         m_partSeen = false;
         m_part = QStringView();
@@ -132,7 +143,8 @@ private:
             if (m_lines.at(row).contains(u'}'))
                 return row + 1;
         }
-        Fail(firstLine, QStringLiteral("комментарий \"{\" не закрыт \"}\""));
+        Fail(firstLine,
+             QCoreApplication::translate("pinsync::NetList", "комментарий \"{\" не закрыт \"}\""));
     }
 
     const QStringList& m_lines;

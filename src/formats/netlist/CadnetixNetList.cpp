@@ -11,6 +11,8 @@
 
 #include "formats/netlist/NetListGrammar.h"
 
+#include <QCoreApplication>
+
 namespace pinsync {
 
 namespace {
@@ -45,7 +47,9 @@ public:
                 else if (text == u"NET LIST")
                     section = Section::Nets;
                 else
-                    Fail(lineNumber, QStringLiteral("ожидалось \"PARTS LIST\" или \"NET LIST\""));
+                    Fail(lineNumber,
+                         QCoreApplication::translate("pinsync::NetList",
+                                                     "ожидалось \"PARTS LIST\" или \"NET LIST\""));
                 continue;
             }
             if (text == u"EOS") {
@@ -63,10 +67,12 @@ public:
             }
         }
         if (!ended)
-            Fail(count, QStringLiteral("список цепей не закрыт строкой \"EOS\""));
+            Fail(count, QCoreApplication::translate("pinsync::NetList",
+                                                    "список цепей не закрыт строкой \"EOS\""));
         for (; row < count; ++row) {
             if (!QStringView(m_lines.at(row)).trimmed().isEmpty())
-                Fail(row + 1, QStringLiteral("текст после \"EOS\" списка цепей"));
+                Fail(row + 1, QCoreApplication::translate("pinsync::NetList",
+                                                          "текст после \"EOS\" списка цепей"));
         }
     }
 
@@ -83,8 +89,9 @@ private:
         const qsizetype secondStart = SkipBlanks(line, pos) ? pos : -1;
         QStringView last = NextWord(line, pos);
         if (last.isEmpty())
-            Fail(lineNumber, QStringLiteral("строка детали должна иметь вид "
-                                            "\"значение корпус обозначение\""));
+            Fail(lineNumber, QCoreApplication::translate("pinsync::NetList",
+                                                         "строка детали должна иметь вид "
+                                                         "\"значение корпус обозначение\""));
         bool third = false;
         for (QStringView word = NextWord(line, pos); !word.isEmpty(); word = NextWord(line, pos)) {
             last = word;
@@ -102,25 +109,30 @@ private:
     {
         const QStringView text = rest.trimmed();
         if (!text.endsWith(u'$'))
-            Fail(lineNumber, QStringLiteral("строка \"NODENAME\" должна кончаться \"$\""));
+            Fail(lineNumber, QCoreApplication::translate(
+                                 "pinsync::NetList", "строка \"NODENAME\" должна кончаться \"$\""));
         const QStringView name = text.first(text.size() - 1).trimmed();
         if (name.isEmpty())
-            Fail(lineNumber, QStringLiteral("у \"NODENAME\" нет имени цепи"));
+            Fail(lineNumber,
+                 QCoreApplication::translate("pinsync::NetList", "у \"NODENAME\" нет имени цепи"));
         m_writer.BeginNet(name);
     }
 
     void ReadNodes(QStringView text, qsizetype lineNumber, bool inNet)
     {
         if (!inNet)
-            Fail(lineNumber, QStringLiteral("узлы до первой строки \"NODENAME\""));
+            Fail(lineNumber, QCoreApplication::translate("pinsync::NetList",
+                                                         "узлы до первой строки \"NODENAME\""));
         qsizetype pos = 0;
         for (QStringView designator = NextWord(text, pos); !designator.isEmpty();
              designator = NextWord(text, pos)) {
             const QStringView pin = NextWord(text, pos);
             if (pin.isEmpty())
-                Fail(lineNumber, QStringLiteral("у обозначения \"%1\" нет вывода: узлы идут "
-                                                "парами \"обозначение вывод\"")
-                                     .arg(designator.toString()));
+                Fail(lineNumber,
+                     QCoreApplication::translate("pinsync::NetList",
+                                                 "у обозначения \"%1\" нет вывода: узлы идут "
+                                                 "парами \"обозначение вывод\"")
+                         .arg(designator.toString()));
             m_writer.AddNode(designator, pin);
         }
     }

@@ -13,6 +13,8 @@
 
 #include "formats/netlist/NetListGrammar.h"
 
+#include <QCoreApplication>
+
 namespace pinsync {
 
 namespace {
@@ -102,8 +104,9 @@ public:
 
     [[noreturn]] void Unclosed(qsizetype openLine, QStringView keyword) const
     {
-        Fail(openLine,
-             QStringLiteral("список \"(%1\" не закрыт до конца файла").arg(keyword.toString()));
+        Fail(openLine, QCoreApplication::translate("pinsync::NetList",
+                                                   "список \"(%1\" не закрыт до конца файла")
+                           .arg(keyword.toString()));
     }
 
 private:
@@ -142,7 +145,8 @@ private:
             }
             ++at;
         }
-        Fail(m_tokenLine, QStringLiteral("нет закрывающей кавычки"));
+        Fail(m_tokenLine,
+             QCoreApplication::translate("pinsync::NetList", "нет закрывающей кавычки"));
     }
 
     void SkipString(const QString& line)
@@ -157,7 +161,8 @@ private:
             }
             at += data[at] == u'\\' ? 2 : 1;
         }
-        Fail(m_tokenLine, QStringLiteral("нет закрывающей кавычки"));
+        Fail(m_tokenLine,
+             QCoreApplication::translate("pinsync::NetList", "нет закрывающей кавычки"));
     }
 
     const QStringList& m_lines;
@@ -180,7 +185,8 @@ public:
         const Token first = m_in.Next(m_keyword, atom);
         const qsizetype line = m_in.TokenLine();
         if (first != Token::Open || Keyword(line) != u"export")
-            m_in.Fail(line, QStringLiteral("ожидалось \"(export\""));
+            m_in.Fail(line,
+                      QCoreApplication::translate("pinsync::NetList", "ожидалось \"(export\""));
         ReadList(line, u"export", [this](QStringView keyword, qsizetype openLine) {
             if (keyword == u"components")
                 ReadList(openLine, u"components", [this](QStringView child, qsizetype at) {
@@ -194,7 +200,9 @@ public:
                 m_in.SkipRest(openLine, keyword);
         });
         if (m_in.Next(m_keyword, atom) != Token::End)
-            m_in.Fail(m_in.TokenLine(), QStringLiteral("текст после конца списка \"(export\""));
+            m_in.Fail(m_in.TokenLine(),
+                      QCoreApplication::translate("pinsync::NetList",
+                                                  "текст после конца списка \"(export\""));
     }
 
 private:
@@ -203,7 +211,8 @@ private:
     {
         QStringView word;
         if (m_in.Next(m_keyword, word) != Token::Atom)
-            m_in.Fail(openLine, QStringLiteral("после \"(\" нет имени списка"));
+            m_in.Fail(openLine, QCoreApplication::translate("pinsync::NetList",
+                                                            "после \"(\" нет имени списка"));
         return word;
     }
 
@@ -241,7 +250,8 @@ private:
             m_in.Unclosed(openLine, keyword);
         case Token::Open:
             m_in.Fail(m_in.TokenLine(),
-                      QStringLiteral("в \"(%1\" нет значения").arg(keyword.toString()));
+                      QCoreApplication::translate("pinsync::NetList", "в \"(%1\" нет значения")
+                          .arg(keyword.toString()));
         case Token::Atom:
             break;
         }
@@ -265,7 +275,8 @@ private:
             }
         });
         if (!hasRef)
-            m_in.Fail(openLine, QStringLiteral("у компонента нет \"(ref\""));
+            m_in.Fail(openLine,
+                      QCoreApplication::translate("pinsync::NetList", "у компонента нет \"(ref\""));
         m_writer.AddPart(ref, value);
     }
 
@@ -278,7 +289,8 @@ private:
                 hasName = true;
             } else if (keyword == u"node") {
                 if (!hasName)
-                    m_in.Fail(at, QStringLiteral("узел цепи стоит перед её \"(name\""));
+                    m_in.Fail(at, QCoreApplication::translate(
+                                      "pinsync::NetList", "узел цепи стоит перед её \"(name\""));
                 ReadNode(at);
             } else {
                 m_in.SkipRest(at, keyword);
@@ -310,9 +322,11 @@ private:
             }
         });
         if (!hasRef)
-            m_in.Fail(openLine, QStringLiteral("у узла нет \"(ref\""));
+            m_in.Fail(openLine,
+                      QCoreApplication::translate("pinsync::NetList", "у узла нет \"(ref\""));
         if (!hasPin)
-            m_in.Fail(openLine, QStringLiteral("у узла нет \"(pin\""));
+            m_in.Fail(openLine,
+                      QCoreApplication::translate("pinsync::NetList", "у узла нет \"(pin\""));
         m_writer.AddNode(ref, pin, function, KiCadPinTypeWord(type));
     }
 

@@ -9,6 +9,8 @@
 #include "core/KeyIndex.h"
 #include "formats/netlist/NetListGrammar.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace pinsync {
@@ -43,7 +45,8 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
     while (row < count && QStringView(lines.at(row)).trimmed().isEmpty())
         ++row;
     if (row >= count || !QStringView(lines.at(row)).trimmed().startsWith(u'('))
-        fail(row < count ? row + 1 : count, QStringLiteral("ожидалась \"(\" в начале файла"));
+        fail(row < count ? row + 1 : count,
+             QCoreApplication::translate("pinsync::NetList", "ожидалась \"(\" в начале файла"));
     {
         const QStringView afterBracket = QStringView(lines.at(row)).trimmed().mid(1);
         const qsizetype commentLine = row + 1;
@@ -51,7 +54,8 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
             while (row < count && !lines.at(row).contains(u'}'))
                 ++row;
             if (row >= count)
-                fail(commentLine, QStringLiteral("комментарий \"{\" не закрыт \"}\""));
+                fail(commentLine, QCoreApplication::translate("pinsync::NetList",
+                                                              "комментарий \"{\" не закрыт \"}\""));
         }
         ++row;
     }
@@ -72,7 +76,9 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
             continue;
         }
         if (!line.startsWith(u'('))
-            fail(lineNumber, QStringLiteral("ожидалась строка, начинающаяся с \"(\" или \")\""));
+            fail(lineNumber,
+                 QCoreApplication::translate("pinsync::NetList",
+                                             "ожидалась строка, начинающаяся с \"(\" или \")\""));
         if (componentLine != 0) {
             const bool ends = line.endsWith(u')');
             const QStringView inside = Inside(line, ends);
@@ -81,7 +87,8 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
             const QStringView net = NextWord(inside, pos);
             if (!ends || net.isEmpty() || SkipBlanks(inside, pos))
                 fail(lineNumber,
-                     QStringLiteral("строка вывода должна иметь вид \"( ВЫВОД ЦЕПЬ )\""));
+                     QCoreApplication::translate(
+                         "pinsync::NetList", "строка вывода должна иметь вид \"( ВЫВОД ЦЕПЬ )\""));
             if (net != u"?")
                 nodes.push_back({net, designator, pin, part});
             continue;
@@ -92,20 +99,24 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
         NextWord(header, pos); // the footprint
         designator = NextWord(header, pos);
         if (designator.isEmpty())
-            fail(lineNumber, QStringLiteral("в заголовке компонента нет позиционного обозначения"));
+            fail(lineNumber,
+                 QCoreApplication::translate(
+                     "pinsync::NetList", "в заголовке компонента нет позиционного обозначения"));
         // Each node carries its component's value: looking it up by designator would wait on
         // memory at every node once a large board's parts no longer fit in the cache.
         part = header.mid(pos).trimmed();
         componentLine = lineNumber;
     }
     if (componentLine != 0)
-        fail(componentLine, QStringLiteral("блок компонента не закрыт \")\""));
+        fail(componentLine,
+             QCoreApplication::translate("pinsync::NetList", "блок компонента не закрыт \")\""));
     if (!closed)
-        fail(count, QStringLiteral("файл не закрыт \")\""));
+        fail(count, QCoreApplication::translate("pinsync::NetList", "файл не закрыт \")\""));
     for (; row < count; ++row) {
         const QStringView rest = QStringView(lines.at(row)).trimmed();
         if (!rest.isEmpty() && rest != u"*")
-            fail(row + 1, QStringLiteral("текст после закрывающей \")\" файла"));
+            fail(row + 1, QCoreApplication::translate("pinsync::NetList",
+                                                      "текст после закрывающей \")\" файла"));
     }
 
     // Net by net, in the order the nets first appear: a stable counting sort. The nets are

@@ -10,6 +10,8 @@
 
 #include "formats/netlist/NetListGrammar.h"
 
+#include <QCoreApplication>
+
 namespace pinsync {
 
 namespace {
@@ -30,7 +32,8 @@ public:
         while (row < count && QStringView(m_lines.at(row)).trimmed().isEmpty())
             ++row;
         if (row >= count || !QStringView(m_lines.at(row)).trimmed().startsWith(u"*PADS"))
-            Fail(row < count ? row + 1 : count, QStringLiteral("ожидался заголовок \"*PADS"));
+            Fail(row < count ? row + 1 : count,
+                 QCoreApplication::translate("pinsync::NetList", "ожидался заголовок \"*PADS"));
         ++row;
         bool ended = false;
         bool inSignal = false;
@@ -46,7 +49,8 @@ public:
                 else if (section == Section::Nets)
                     ReadNodes(text, lineNumber, inSignal);
                 else if (section == Section::None)
-                    Fail(lineNumber, QStringLiteral("строка вне разделов *PART* и *NET*"));
+                    Fail(lineNumber, QCoreApplication::translate(
+                                         "pinsync::NetList", "строка вне разделов *PART* и *NET*"));
                 continue;
             }
             if (keyword == u"*REMARK*")
@@ -60,7 +64,8 @@ public:
                 inSignal = false;
             } else if (keyword == u"*SIGNAL*") {
                 if (section != Section::Nets)
-                    Fail(lineNumber, QStringLiteral("\"*SIGNAL*\" вне раздела \"*NET*\""));
+                    Fail(lineNumber, QCoreApplication::translate(
+                                         "pinsync::NetList", "\"*SIGNAL*\" вне раздела \"*NET*\""));
                 ReadSignal(text.mid(keyword.size()), lineNumber);
                 inSignal = true;
             } else {
@@ -68,10 +73,12 @@ public:
             }
         }
         if (!ended)
-            Fail(count, QStringLiteral("нет строки \"*END*\" в конце файла"));
+            Fail(count, QCoreApplication::translate("pinsync::NetList",
+                                                    "нет строки \"*END*\" в конце файла"));
         for (; row < count; ++row) {
             if (!QStringView(m_lines.at(row)).trimmed().isEmpty())
-                Fail(row + 1, QStringLiteral("текст после \"*END*\""));
+                Fail(row + 1,
+                     QCoreApplication::translate("pinsync::NetList", "текст после \"*END*\""));
         }
     }
 
@@ -96,7 +103,9 @@ private:
         const QStringView designator = NextWord(text, pos);
         const QStringView type = NextWord(text, pos);
         if (type.isEmpty())
-            Fail(lineNumber, QStringLiteral("строка детали должна иметь вид \"обозначение тип\""));
+            Fail(lineNumber,
+                 QCoreApplication::translate("pinsync::NetList",
+                                             "строка детали должна иметь вид \"обозначение тип\""));
         const qsizetype at = type.indexOf(u'@');
         m_writer.AddPart(designator, at < 0 ? type : type.first(at));
     }
@@ -105,10 +114,12 @@ private:
     {
         qsizetype pos = 0;
         if (!SkipBlanks(rest, pos))
-            Fail(lineNumber, QStringLiteral("у \"*SIGNAL*\" нет имени цепи"));
+            Fail(lineNumber,
+                 QCoreApplication::translate("pinsync::NetList", "у \"*SIGNAL*\" нет имени цепи"));
         if (rest[pos] == u'"') {
             if (!ReadQuoted(rest, pos, u'"', m_netName))
-                Fail(lineNumber, QStringLiteral("нет закрывающей кавычки"));
+                Fail(lineNumber,
+                     QCoreApplication::translate("pinsync::NetList", "нет закрывающей кавычки"));
             m_writer.BeginNet(m_netName);
         } else {
             m_writer.BeginNet(NextWord(rest, pos));
@@ -118,14 +129,16 @@ private:
     void ReadNodes(QStringView text, qsizetype lineNumber, bool inSignal)
     {
         if (!inSignal)
-            Fail(lineNumber, QStringLiteral("узлы до первой \"*SIGNAL*\""));
+            Fail(lineNumber,
+                 QCoreApplication::translate("pinsync::NetList", "узлы до первой \"*SIGNAL*\""));
         qsizetype pos = 0;
         for (QStringView node = NextWord(text, pos); !node.isEmpty(); node = NextWord(text, pos)) {
             const qsizetype dot = node.indexOf(u'.');
             if (dot <= 0 || dot == node.size() - 1)
-                Fail(lineNumber, QStringLiteral("узел \"%1\" должен иметь вид "
-                                                "обозначение.вывод")
-                                     .arg(node.toString()));
+                Fail(lineNumber,
+                     QCoreApplication::translate("pinsync::NetList", "узел \"%1\" должен иметь вид "
+                                                                     "обозначение.вывод")
+                         .arg(node.toString()));
             m_writer.AddNode(node.first(dot), node.mid(dot + 1));
         }
     }

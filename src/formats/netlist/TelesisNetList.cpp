@@ -10,6 +10,8 @@
 
 #include "formats/netlist/NetListGrammar.h"
 
+#include <QCoreApplication>
+
 namespace pinsync {
 
 namespace {
@@ -70,7 +72,8 @@ public:
             }
             switch (section) {
             case Section::None:
-                Fail(lineNumber, QStringLiteral("ожидалось \"$PACKAGES\" или \"$NETS\""));
+                Fail(lineNumber, QCoreApplication::translate(
+                                     "pinsync::NetList", "ожидалось \"$PACKAGES\" или \"$NETS\""));
             case Section::Packages:
                 ReadPackage(text, lineNumber);
                 break;
@@ -82,10 +85,12 @@ public:
             }
         }
         if (!ended)
-            Fail(count, QStringLiteral("нет строки \"$END\" в конце файла"));
+            Fail(count, QCoreApplication::translate("pinsync::NetList",
+                                                    "нет строки \"$END\" в конце файла"));
         for (; row < count; ++row) {
             if (!QStringView(m_lines.at(row)).trimmed().isEmpty())
-                Fail(row + 1, QStringLiteral("текст после \"$END\""));
+                Fail(row + 1,
+                     QCoreApplication::translate("pinsync::NetList", "текст после \"$END\""));
         }
     }
 
@@ -105,7 +110,9 @@ private:
         m_joined = line;
         while (QStringView(m_joined).trimmed().endsWith(u',')) {
             if (row >= m_lines.size())
-                Fail(first + 1, QStringLiteral("строка продолжается запятой, но файл кончился"));
+                Fail(first + 1,
+                     QCoreApplication::translate("pinsync::NetList",
+                                                 "строка продолжается запятой, но файл кончился"));
             m_joined.append(u' ');
             m_joined.append(m_lines.at(row++));
         }
@@ -123,7 +130,8 @@ private:
         while (pos < text.size()) {
             if (text[pos] == kQuote) {
                 if (!ReadQuoted(text, pos, kQuote, piece))
-                    Fail(lineNumber, QStringLiteral("нет закрывающей кавычки"));
+                    Fail(lineNumber, QCoreApplication::translate("pinsync::NetList",
+                                                                 "нет закрывающей кавычки"));
                 scratch.append(piece);
             } else {
                 scratch.append(text[pos++]);
@@ -151,7 +159,8 @@ private:
     {
         const qsizetype semicolon = IndexOutsideQuotes(text, u';');
         if (semicolon < 0)
-            Fail(lineNumber, QStringLiteral("в строке корпуса нет \";\""));
+            Fail(lineNumber,
+                 QCoreApplication::translate("pinsync::NetList", "в строке корпуса нет \";\""));
         QStringView fields = text.first(semicolon);
         QStringView device;
         QStringView value;
@@ -178,7 +187,8 @@ private:
     {
         const qsizetype semicolon = IndexOutsideQuotes(text, u';');
         if (semicolon < 0)
-            Fail(lineNumber, QStringLiteral("в строке цепи нет \";\""));
+            Fail(lineNumber,
+                 QCoreApplication::translate("pinsync::NetList", "в строке цепи нет \";\""));
         m_writer.BeginNet(Unquoted(text.first(semicolon).trimmed(), m_netName, lineNumber));
         const QStringView nodes = text.mid(semicolon + 1);
         qsizetype pos = 0;
@@ -201,9 +211,10 @@ private:
                 }
             }
             if (designator.isEmpty() || pin.isEmpty())
-                Fail(lineNumber, QStringLiteral("узел \"%1\" должен иметь вид "
-                                                "обозначение.вывод")
-                                     .arg(item.toString()));
+                Fail(lineNumber,
+                     QCoreApplication::translate("pinsync::NetList", "узел \"%1\" должен иметь вид "
+                                                                     "обозначение.вывод")
+                         .arg(item.toString()));
             m_writer.AddNode(designator, pin);
         }
     }

@@ -10,6 +10,7 @@
 
 #include "formats/constraints/ConstraintError.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace pinsync {
@@ -54,14 +55,17 @@ ConstraintDocument ParsePcf(QStringView text, const QString& source)
                 continue;
             if (i + 1 >= words.size())
                 throw ConstraintError(source, word.line,
-                                      QStringLiteral("the option %1 has no value").arg(word.value));
+                                      QCoreApplication::translate("pinsync::Constraints",
+                                                                  "the option %1 has no value")
+                                          .arg(word.value));
             if (word.value == QLatin1String("-io_std"))
                 standard = &words[i + 1];
             ++i;
         }
         if (positionalCount < 2)
             throw ConstraintError(source, statement.line,
-                                  QStringLiteral("set_io needs a port and a pin"));
+                                  QCoreApplication::translate("pinsync::Constraints",
+                                                              "set_io needs a port and a pin"));
         document.assignments.push_back(
             PinAssignment{positional[0]->ToToken(), positional[1]->ToToken()});
         if (standard != nullptr)

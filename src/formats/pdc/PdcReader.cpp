@@ -14,6 +14,8 @@
 #include "formats/constraints/ConstraintError.h"
 #include "formats/constraints/TclScript.h"
 
+#include <QCoreApplication>
+
 namespace pinsync {
 
 ConstraintDocument ParsePdc(QStringView text, const QString& source)
@@ -37,7 +39,9 @@ ConstraintDocument ParsePdc(QStringView text, const QString& source)
             }
             if (i + 1 >= words.size())
                 throw ConstraintError(source, words[i].token.line,
-                                      QStringLiteral("the option %1 has no value").arg(word));
+                                      QCoreApplication::translate("pinsync::Constraints",
+                                                                  "the option %1 has no value")
+                                          .arg(word));
             const TclWord* value = &words[++i];
             if (SameKeyword(word, QLatin1String("-port_name")))
                 port = value;
@@ -49,13 +53,19 @@ ConstraintDocument ParsePdc(QStringView text, const QString& source)
                 standard = value;
         }
         if (port == nullptr)
-            throw ConstraintError(source, command.line, QStringLiteral("set_io names no port"));
+            throw ConstraintError(
+                source, command.line,
+                QCoreApplication::translate("pinsync::Constraints", "set_io names no port"));
         if (!port->literal)
-            throw ConstraintError(source, port->token.line,
-                                  QStringLiteral("the port of set_io is not written out"));
+            throw ConstraintError(
+                source, port->token.line,
+                QCoreApplication::translate("pinsync::Constraints",
+                                            "the port of set_io is not written out"));
         if (pin != nullptr && !pin->literal)
-            throw ConstraintError(source, pin->token.line,
-                                  QStringLiteral("the pin of set_io is not written out"));
+            throw ConstraintError(
+                source, pin->token.line,
+                QCoreApplication::translate("pinsync::Constraints",
+                                            "the pin of set_io is not written out"));
         if (pin != nullptr && !pin->token.value.isEmpty())
             document.assignments.push_back(PinAssignment{port->token, pin->token});
         else

@@ -17,6 +17,7 @@
 #include "core/UserError.h"
 #include "formats/pinreport/PinReport.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace pinsync {
@@ -40,7 +41,10 @@ struct Columns {
 UserError ReportError(const QString& source, qsizetype line, const QString& what)
 {
     UserError error(
-        QStringLiteral("Отчёт о пинах \"%1\", строка %2: %3").arg(source).arg(line).arg(what));
+        QCoreApplication::translate("pinsync::PinReport", "Отчёт о пинах \"%1\", строка %2: %3")
+            .arg(source)
+            .arg(line)
+            .arg(what));
     error.AtLine(line).InFile(source);
     return error;
 }
@@ -88,7 +92,8 @@ Columns ReadHead(const QString& line, const QString& source, qsizetype lineNumbe
     }
     if (columns.location < 0)
         throw ReportError(source, lineNumber,
-                          QStringLiteral("в заголовке таблицы нет столбца Location"));
+                          QCoreApplication::translate("pinsync::PinReport",
+                                                      "в заголовке таблицы нет столбца Location"));
     return columns;
 }
 
@@ -98,17 +103,18 @@ QStringList RowFields(const QString& line, const Columns& columns, const QString
 {
     QStringList parts = line.split(u':');
     const qsizetype surplus = parts.size() - columns.count;
-    if (surplus < 0)
-        throw ReportError(source, lineNumber,
-                          QStringLiteral("ожидалось %1 полей через двоеточие, найдено %2")
-                              .arg(columns.count)
-                              .arg(parts.size()));
+    const auto wrongFieldCount = [&] {
+        return ReportError(
+            source, lineNumber,
+            QCoreApplication::translate("pinsync::PinReport",
+                                        "ожидалось %1 полей через двоеточие, найдено %2")
+                .arg(columns.count)
+                .arg(parts.size()));
+    };
+    // Fewer fields, or more without a name column to take the colons.
+    if (surplus < 0 || (surplus > 0 && columns.usage < 0))
+        throw wrongFieldCount();
     if (surplus > 0) {
-        if (columns.usage < 0)
-            throw ReportError(source, lineNumber,
-                              QStringLiteral("ожидалось %1 полей через двоеточие, найдено %2")
-                                  .arg(columns.count)
-                                  .arg(parts.size()));
         const qsizetype first = columns.usage;
         QStringList name = parts.mid(first, surplus + 1);
         parts.remove(first, surplus + 1);
@@ -156,16 +162,18 @@ private:
     {
         const std::optional<int> millivolts = ParseMillivolts(voltage);
         if (!millivolts)
-            throw ReportError(
-                report.source, lineNumber,
-                QStringLiteral("напряжение банка %1 не распознано: \"%2\"").arg(bank, voltage));
+            throw ReportError(report.source, lineNumber,
+                              QCoreApplication::translate(
+                                  "pinsync::PinReport", "напряжение банка %1 не распознано: \"%2\"")
+                                  .arg(bank, voltage));
         for (const BankVoltage& known : report.banks) {
             if (known.bank.compare(bank, Qt::CaseInsensitive) != 0)
                 continue;
             if (known.millivolts != *millivolts)
-                throw ReportError(
-                    report.source, lineNumber,
-                    QStringLiteral("банк %1 уже указан с напряжением %2").arg(bank, known.text));
+                throw ReportError(report.source, lineNumber,
+                                  QCoreApplication::translate("pinsync::PinReport",
+                                                              "банк %1 уже указан с напряжением %2")
+                                      .arg(bank, known.text));
             return;
         }
         report.banks.push_back(BankVoltage{bank, voltage, *millivolts});
@@ -183,7 +191,8 @@ void ReadChipLine(const QString& line, PinReport& report, qsizetype lineNumber)
     const QRegularExpressionMatch match = chip.match(line);
     if (!match.hasMatch())
         throw ReportError(report.source, lineNumber,
-                          QStringLiteral("строка CHIP не называет проект и устройство"));
+                          QCoreApplication::translate(
+                              "pinsync::PinReport", "строка CHIP не называет проект и устройство"));
     report.design = match.captured(1);
     report.device = match.captured(2);
 }
@@ -246,20 +255,25 @@ PinReport ReadPinReport(const QStringList& lines, const QString& sourceName)
         ball.userAssignment = Field(fields, columns->userAssignment);
         ball.negativeLeg = ball.usage.endsWith(kNegativeSuffix);
         if (ball.location.isEmpty())
-            throw ReportError(report.source, lineNumber, QStringLiteral("у пина нет Location"));
+            throw ReportError(
+                report.source, lineNumber,
+                QCoreApplication::translate("pinsync::PinReport", "у пина нет Location"));
         const QString key = ball.location.toUpper();
         const auto earlier = lineOfLocation.constFind(key);
         if (earlier != lineOfLocation.cend())
             throw ReportError(
                 report.source, lineNumber,
-                QStringLiteral("пин %1 уже описан в строке %2").arg(ball.location).arg(*earlier));
+                QCoreApplication::translate("pinsync::PinReport", "пин %1 уже описан в строке %2")
+                    .arg(ball.location)
+                    .arg(*earlier));
         lineOfLocation.insert(key, lineNumber);
         report.balls.push_back(std::move(ball));
     }
     if (!columns)
         throw ReportError(report.source, std::max<qsizetype>(lines.size(), 1),
-                          QStringLiteral("нет таблицы пинов (строки \"Pin Name/Usage : "
-                                         "Location : ...\")"));
+                          QCoreApplication::translate(
+                              "pinsync::PinReport", "нет таблицы пинов (строки \"Pin Name/Usage : "
+                                                    "Location : ...\")"));
     PairLegs(report);
     report.Index();
     return report;

@@ -15,6 +15,7 @@
 #include "formats/qsf/QsfGrammar.h"
 #include "formats/qsf/QsfOutput.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 
@@ -274,8 +275,10 @@ std::optional<std::pair<qsizetype, qsizetype>> PinFieldSpan(QStringView line)
 
 UserError PinEditError(const QString& source, qsizetype line, const QString& what)
 {
-    UserError error(
-        QStringLiteral("Файл \"%1\", строка %2: %3").arg(source).arg(line + 1).arg(what));
+    UserError error(QCoreApplication::translate("pinsync::Qsf", "Файл \"%1\", строка %2: %3")
+                        .arg(source)
+                        .arg(line + 1)
+                        .arg(what));
     error.AtLine(line + 1).InFile(source);
     return error;
 }
@@ -288,10 +291,12 @@ LineEdit PinEdit(const QString& line, qsizetype lineIndex, const QString& pin,
     const QStringList fields = SplitCommaText(line);
     const auto span = PinFieldSpan(line);
     if (fields.size() <= kPinField || !span || fields.at(kPinField) != kPinPrefix + pin)
-        throw PinEditError(source, lineIndex,
-                           QStringLiteral("пин строки не совпадает с пином %1 таблицы: таблица "
-                                          "изменилась после чтения файла")
-                               .arg(pin));
+        throw PinEditError(
+            source, lineIndex,
+            QCoreApplication::translate("pinsync::Qsf",
+                                        "пин строки не совпадает с пином %1 таблицы: таблица "
+                                        "изменилась после чтения файла")
+                .arg(pin));
     LineEdit edit;
     edit.line = lineIndex;
     edit.position = span->first + kPinPrefix.size();
@@ -303,8 +308,9 @@ LineEdit PinEdit(const QString& line, qsizetype lineIndex, const QString& pin,
     const QString edited = QString(line).replace(edit.position, edit.length, newPin);
     if (edit.length < 0 || SplitCommaText(edited) != expected)
         throw PinEditError(source, lineIndex,
-                           QStringLiteral("новый пин \"%1\" нельзя вписать в строку, не "
-                                          "изменив её другие поля")
+                           QCoreApplication::translate(
+                               "pinsync::Qsf", "новый пин \"%1\" нельзя вписать в строку, не "
+                                               "изменив её другие поля")
                                .arg(newPin));
     return edit;
 }
@@ -398,7 +404,8 @@ QString WriteReplacedQsf(const QString& qsfPath, const PinTable& qsfTable,
     // A new name that leads to the file read (a link) would overwrite it.
     const QString readFile = QFileInfo(qsfPath).canonicalFilePath();
     if (!readFile.isEmpty() && QFileInfo(target).canonicalFilePath() == readFile)
-        throw UserError::CannotCreateFile(target, QStringLiteral("It is the QSF file being read"));
+        throw UserError::CannotCreateFile(
+            target, QCoreApplication::translate("pinsync::Qsf", "It is the QSF file being read"));
     SaveQsfLines(target, output, input.encoding);
     return target;
 }

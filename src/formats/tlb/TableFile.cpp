@@ -5,6 +5,8 @@
 #include "core/U_parsstrings.h"
 #include "core/UserError.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 #include <vector>
 
@@ -174,7 +176,9 @@ int ReadTableFileLines(const QStringList& lines, PinTable& table, LogSink& log,
     for (qsizetype i = 1; i < lines.size(); ++i) {
         TableRecordReader::Record record = reader.Read(i, itemCount);
         if (record.quoteCut)
-            log.AppendLog(PlacedText(source, i + 1, kQuoteCutWarning));
+            log.AppendLog(PlacedText(
+                source, i + 1,
+                QCoreApplication::translate("pinsync::TableFile", kQuoteCutWarningSource)));
         if (itemCount < 0 && !record.quoteCut)
             itemCount = record.items.size();
         i = record.lastLine;

@@ -50,7 +50,10 @@ int ReadTableFileLines(const QStringList& lines, PinTable& table, LogSink& log,
 // the table already emptied.
 int LoadTableFile(PinTable& table, const QString& path, LogSink& log);
 
-inline const QString kQuoteCutWarning =
-    QStringLiteral("the quote opened on this line is not closed; the line is read as one row");
+// The warning as written; the log gets it in the current language.
+inline constexpr char kQuoteCutWarningSource[] =
+    QT_TRANSLATE_NOOP("pinsync::TableFile",
+                      "the quote opened on this line is not closed; the line is read as one row");
+inline const QString kQuoteCutWarning = QString::fromUtf8(kQuoteCutWarningSource);
 
 } // namespace pinsync

@@ -15,6 +15,8 @@
 #include "formats/constraints/ConstraintError.h"
 #include "formats/constraints/TclScript.h"
 
+#include <QCoreApplication>
+
 namespace pinsync {
 
 namespace {
@@ -96,27 +98,33 @@ private:
         std::vector<Token> elements;
         if (i < words.size() && SameKeyword(words[i].token.value, QLatin1String("-dict"))) {
             if (i + 2 >= words.size())
-                Fail(command.line, QStringLiteral("set_property -dict needs a property list "
-                                                  "and the objects"));
+                Fail(command.line,
+                     QCoreApplication::translate("pinsync::Constraints",
+                                                 "set_property -dict needs a property list "
+                                                 "and the objects"));
             const TclWord& list = words[i + 1];
             if (!list.literal)
                 return;
             elements = TclListElements(list, m_text);
             if (elements.size() % 2 != 0)
-                Fail(list.token.line, QStringLiteral("the property list of -dict holds a "
-                                                     "property without a value"));
+                Fail(list.token.line,
+                     QCoreApplication::translate("pinsync::Constraints",
+                                                 "the property list of -dict holds a "
+                                                 "property without a value"));
             for (size_t k = 0; k < elements.size(); k += 2)
                 properties.emplace_back(&elements[k], &elements[k + 1]);
             i += 2;
         } else {
             if (i + 2 >= words.size())
-                Fail(command.line,
-                     QStringLiteral("set_property needs a property, a value and the objects"));
+                Fail(command.line, QCoreApplication::translate(
+                                       "pinsync::Constraints",
+                                       "set_property needs a property, a value and the objects"));
             if (words[i + 1].literal)
                 properties.emplace_back(&words[i].token, &words[i + 1].token);
             else if (SameKeyword(words[i].token.value, QLatin1String("PACKAGE_PIN")))
                 Fail(words[i + 1].token.line,
-                     QStringLiteral("the pin of PACKAGE_PIN is not written out"));
+                     QCoreApplication::translate("pinsync::Constraints",
+                                                 "the pin of PACKAGE_PIN is not written out"));
             i += 2;
         }
         m_portsWord = &words[i];
@@ -137,7 +145,9 @@ private:
         if (pin.value.isEmpty())
             return;
         if (!ports.literal || ports.names.size() != 1 || IsPattern(ports.names.front().value))
-            Fail(line, QStringLiteral("PACKAGE_PIN %1 must name exactly one port").arg(pin.value));
+            Fail(line, QCoreApplication::translate("pinsync::Constraints",
+                                                   "PACKAGE_PIN %1 must name exactly one port")
+                           .arg(pin.value));
         m_document.assignments.push_back(PinAssignment{ports.names.front(), pin});
         m_assignedName = ports.names.front().begin;
     }

@@ -1,0 +1,1323 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>TF_BDF_File</name>
+    <message>
+        <location filename="../src/app/UF_Create_BDF_File.cpp" line="+20"/>
+        <source>F_BDF_File</source>
+        <translation>BDF File</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Сохранить как...</source>
+        <translation>Save As...</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DeltesSubStrings</name>
+    <message>
+        <location filename="../src/app/UF_DeleteStringsInBDF.cpp" line="+14"/>
+        <source>F_DeltesSubStrings</source>
+        <translation>Strings to Delete</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Main</name>
+    <message>
+        <location filename="../src/app/UF_Main.cpp" line="+223"/>
+        <source>Записан файл: %1</source>
+        <translation>File written: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UF_MainDrop.cpp" line="+91"/>
+        <source>Таблицу TLB (%1) бросьте на ту таблицу, в которую её нужно загрузить.</source>
+        <translation>Drop the TLB table (%1) on the table it should be loaded into.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Файл %1 не распознан: это не список цепей, не файл назначений пинов (QSF, XDC, LPF, PCF, CST, PDC, BDF, BSF), не отчёт о пинах (.pin) и не таблица TLB. Ничего не загружено.</source>
+        <translation>File %1 is not recognised: it is not a netlist, a pin-assignment file (QSF, XDC, LPF, PCF, CST, PDC, BDF, BSF), a pin report (.pin) or a TLB table. Nothing was loaded.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UF_MainLanguage.cpp" line="+58"/>
+        <location filename="../src/app/UF_MainLayout.cpp" line="+293"/>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PinSync %1
+
+Сверяет печатную плату и ПЛИС на ней: находит пины, переставленные платой, и пишет исправленные назначения пинов.
+
+GNU GPL версии 3 или более поздней.</source>
+        <translation>PinSync %1
+
+Keeps a circuit board and the FPGA on it in step: finds the pins the board swapped and writes corrected pin assignments.
+
+GNU GPL version 3 or later.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UF_MainLayout.cpp" line="-186"/>
+        <source>Генератор QSF файла</source>
+        <translation>QSF File Generator</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Путь к NetList (Tango format):</source>
+        <translation>Netlist path (Tango format):</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+4"/>
+        <location line="+150"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="-153"/>
+        <location line="+4"/>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Путь к  QSF файлу:</source>
+        <translation>QSF file path:</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>DesNameFpga:</source>
+        <translation>FPGA designator:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Eq</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SignalName:</source>
+        <translation>Signal name:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>BezPovtoreniy</source>
+        <translation>One row per net</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DeleteSubStringWhenLoad</source>
+        <translation>Strip strings on load</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Без пути листа</source>
+        <translation>No sheet path</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DeleteInBDFStrings</source>
+        <translation>Strings to delete</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete Skobki [ ] </source>
+        <translation>Remove brackets [ ] </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Создаем столбец соответсвия в QSF</source>
+        <translation>Map board pins into QSF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Заменить в QSF File сигналы новыми</source>
+        <translation>Write QSF with new pins</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Полностью автоматизируем процесс</source>
+        <translation>Run all steps</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Задать Новые Название сигналов в QSF</source>
+        <translation>Rename QSF signals from netlist</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+3"/>
+        <source>Add Pin Name</source>
+        <translation>Add pin name</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Переименовать во всех назначениях</source>
+        <translation>Rename in all assignments</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Создать QSF сигналы</source>
+        <translation>Write QSF assignments</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Создать BDF по QSF таблице</source>
+        <translation>BDF from QSF table</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>WithConnects</source>
+        <translation>With wires</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AnyTypePin</source>
+        <translation>Any pin type</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deletes Strings</source>
+        <translation>Strip strings</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deletes Diff in BDF</source>
+        <translation>Omit diff _N in BDF</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Проверить на повторения</source>
+        <translation>Check duplicates</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear NetTable</source>
+        <translation>Clear net table</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OpenCurDirectory</source>
+        <translation>Open output folder</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Язык программы</source>
+        <translation>Program language</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Путь к отчёту о пинах (.pin):</source>
+        <translation>Pin report path (.pin):</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Проверить свопы</source>
+        <translation>Check swaps</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Таблица из Altium Net List</source>
+        <translation>Netlist table</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Количество строк:</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>NetFind</source>
+        <translation>Net table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>QSF File</source>
+        <translation>QSF table</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Поиск по элементам списка смежности:</source>
+        <translation>Find in the tables:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Поиск</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Таблица из Quartus QSF файл</source>
+        <translation>QSF file table</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Создать BDF File с пинами</source>
+        <translation>Create BDF file with pins</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Удалить строки</source>
+        <translation>Delete rows</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Сохранить таблицу в TLB  файла</source>
+        <translation>Save table to TLB file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Загрузить таблицу из  TBL файла</source>
+        <translation>Load table from TLB file</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Сохранить в Буфер обмена</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Вставить из буфера обмена</source>
+        <translation>Paste from clipboard</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Задать тип пина</source>
+        <translation>Set pin type</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bidir</source>
+        <translation>Bidir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Non</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UF_MainQsf.cpp" line="+75"/>
+        <source>Полностью автоматизируем процесс: %1</source>
+        <translation>Run all steps: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>не задан путь к NetList</source>
+        <translation>no netlist path given</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>не задан путь к QSF файлу</source>
+        <translation>no QSF file path given</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UF_MainSwaps.cpp" line="+69"/>
+        <source>Отчёт о пинах %1: %2, пинов: %3, банков: %4</source>
+        <translation>Pin report %1: %2, pins: %3, banks: %4</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Проверка свопов: %1</source>
+        <translation>Swap check: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Таблица QSF изменилась после проверки свопов (строка %1): проверьте свопы снова.</source>
+        <translation>The QSF table changed after the swap check (row %1): check the swaps again.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Записаны принятые свопы (%1 из %2): %3</source>
+        <translation>Accepted swaps written (%1 of %2): %3</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Проверка платы: укажите в DesNameFpga обозначение ПЛИС на плате.</source>
+        <translation>Board check: enter the FPGA&apos;s designator on the board in &quot;FPGA designator&quot;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Проверка платы: %1</source>
+        <translation>Board check: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UF_MainTables.cpp" line="+242"/>
+        <location line="+13"/>
+        <source>The system offers no clipboard.</source>
+        <translation>The system offers no clipboard.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UF_MainUndo.cpp" line="+103"/>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Swaps</name>
+    <message>
+        <location filename="../src/app/UF_Swaps.cpp" line="+57"/>
+        <source>Свопов: %1, ошибок: %2, предупреждений: %3</source>
+        <translation>Swaps: %1, errors: %2, warnings: %3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Замечаний по плате: %1, ошибок: %2, предупреждений: %3</source>
+        <translation>Board findings: %1, errors: %2, warnings: %3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Проверка свопов</source>
+        <translation>Swap Check</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Записать принятые</source>
+        <translation>Write accepted</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Проверить плату</source>
+        <translation>Check board</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <location filename="../src/app/UF_AddToPinName.cpp" line="+14"/>
+        <source>Form2</source>
+        <translation>Form2</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::Backup</name>
+    <message>
+        <location filename="../src/core/Backup.h" line="+13"/>
+        <source>Ошибка копирования файла!</source>
+        <translation>File copy failed!</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::BoardCheck</name>
+    <message>
+        <location filename="../src/pinmap/BoardCheck.cpp" line="+116"/>
+        <source>Пин %1 (%2) не подключён ни к одной цепи платы.</source>
+        <translation>Pin %1 (%2) is on no net of the board.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Пин %1 (%2) — единственный узел цепи %3.</source>
+        <translation>Pin %1 (%2) is the only node of net %3.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Пин %1 (%2) на цепи %3, в имени которой нет GND или VSS.</source>
+        <translation>Pin %1 (%2) is on net %3, whose name has no GND or VSS.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Пин %1 (DNU) на цепи %2 с другими узлами, а его подключать нельзя.</source>
+        <translation>Pin %1 (DNU) is on net %2 with other nodes, but it must not be connected.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Неиспользуемый пин %1 (%2) на цепи %3 с другими узлами.</source>
+        <translation>Unused pin %1 (%2) is on net %3 with other nodes.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Пин %1 (%2) на цепи %3 (%4)</source>
+        <translation>Pin %1 (%2) on net %3 (%4)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, а банк %2 питается %3.</source>
+        <translation>%1, but bank %2 is powered at %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, а ему нужно %2.</source>
+        <translation>%1, but it needs %2.</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Пина %1 (цепь %2) нет в отчёте о пинах.</source>
+        <translation>Pin %1 (net %2) is not in the pin report.</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::Constraints</name>
+    <message>
+        <location filename="../src/formats/constraints/ConstraintFile.cpp" line="+53"/>
+        <source>The file &quot;%1&quot; holds bytes that are not text in its encoding; they could not be kept</source>
+        <translation>The file &quot;%1&quot; holds bytes that are not text in its encoding; they could not be kept</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Row %1 has the pin &quot;%2&quot; and no signal</source>
+        <translation>Row %1 has the pin &quot;%2&quot; and no signal</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Row %1: the signal &quot;%2&quot; on the pin &quot;%3&quot; cannot be written in a %4 file</source>
+        <translation>Row %1: the signal &quot;%2&quot; on the pin &quot;%3&quot; cannot be written in a %4 file</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The text holds characters that its encoding cannot store</source>
+        <translation>The text holds characters that its encoding cannot store</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>It is the file being read</source>
+        <translation>It is the file being read</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/constraints/ConstraintReplacement.cpp" line="+23"/>
+        <source>Line %1: the %2 &quot;%3&quot; cannot be written in a %4 file</source>
+        <translation>Line %1: the %2 &quot;%3&quot; cannot be written in a %4 file</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/constraints/StatementScanner.cpp" line="+61"/>
+        <location filename="../src/formats/constraints/TclScript.cpp" line="+193"/>
+        <source>the quote opened here is never closed</source>
+        <translation>the quote opened here is never closed</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the statement that starts here is not ended by &quot;;&quot;</source>
+        <translation>the statement that starts here is not ended by &quot;;&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/constraints/TclScript.cpp" line="-27"/>
+        <source>the brace opened here is never closed</source>
+        <translation>the brace opened here is never closed</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a closing brace is followed by other characters</source>
+        <translation>a closing brace is followed by other characters</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>a closing quote is followed by other characters</source>
+        <translation>a closing quote is followed by other characters</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>brackets are nested too deeply</source>
+        <translation>brackets are nested too deeply</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+43"/>
+        <source>the bracket opened here is never closed</source>
+        <translation>the bracket opened here is never closed</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/cst/CstReader.cpp" line="+46"/>
+        <source>IO_LOC needs a port and a location</source>
+        <translation>IO_LOC needs a port and a location</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>IO_PORT names no port</source>
+        <translation>IO_PORT names no port</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/lpf/LpfReader.cpp" line="+48"/>
+        <source>LOCATE COMP names no port</source>
+        <translation>LOCATE COMP names no port</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SITE is not followed by a site</source>
+        <translation>SITE is not followed by a site</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/pcf/PcfReader.cpp" line="+58"/>
+        <location filename="../src/formats/pdc/PdcReader.cpp" line="+42"/>
+        <source>the option %1 has no value</source>
+        <translation>the option %1 has no value</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>set_io needs a port and a pin</source>
+        <translation>set_io needs a port and a pin</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/pdc/PdcReader.cpp" line="+16"/>
+        <source>set_io names no port</source>
+        <translation>set_io names no port</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the port of set_io is not written out</source>
+        <translation>the port of set_io is not written out</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the pin of set_io is not written out</source>
+        <translation>the pin of set_io is not written out</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/PinAssignmentFiles.cpp" line="+74"/>
+        <source>Its extension names no pin-assignment file (.qsf, .xdc, .lpf, .pcf, .cst, .pdc)</source>
+        <translation>Its extension names no pin-assignment file (.qsf, .xdc, .lpf, .pcf, .cst, .pdc)</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/xdc/XdcReader.cpp" line="+102"/>
+        <source>set_property -dict needs a property list and the objects</source>
+        <translation>set_property -dict needs a property list and the objects</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the property list of -dict holds a property without a value</source>
+        <translation>the property list of -dict holds a property without a value</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>set_property needs a property, a value and the objects</source>
+        <translation>set_property needs a property, a value and the objects</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the pin of PACKAGE_PIN is not written out</source>
+        <translation>the pin of PACKAGE_PIN is not written out</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>PACKAGE_PIN %1 must name exactly one port</source>
+        <translation>PACKAGE_PIN %1 must name exactly one port</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::DuplicateSignals</name>
+    <message>
+        <location filename="../src/pinmap/DuplicateSignals.cpp" line="+47"/>
+        <source>Sig Name = %1; Device = %2; Count = %3</source>
+        <translation>Sig Name = %1; Device = %2; Count = %3</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::FindingsModel</name>
+    <message>
+        <location filename="../src/app/SwapsModels.cpp" line="+190"/>
+        <source>Пин</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Цепь</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Вердикт</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Замечание</source>
+        <translation>Finding</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::LineEdits</name>
+    <message>
+        <location filename="../src/core/LineEdits.cpp" line="+24"/>
+        <source>Файл &quot;%1&quot;, строка %2: %3</source>
+        <translation>File &quot;%1&quot;, line %2: %3</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>такой строки в файле нет</source>
+        <translation>the file has no such line</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>строка содержит байты, которые нельзя записать обратно без изменений</source>
+        <translation>the line holds bytes that cannot be written back unchanged</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>правка выходит за пределы строки</source>
+        <translation>the edit goes past the end of the line</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>правка содержит перевод строки</source>
+        <translation>the edit holds a line break</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>новый текст нельзя записать в кодировке файла</source>
+        <translation>the new text cannot be written in the file&apos;s encoding</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>It is the file being read</source>
+        <translation>It is the file being read</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::NetList</name>
+    <message>
+        <location filename="../src/formats/netlist/AllegroNetList.cpp" line="+35"/>
+        <source>ожидалось &quot;FILE_TYPE = EXPANDEDNETLIST;&quot;</source>
+        <translation>expected &quot;FILE_TYPE = EXPANDEDNETLIST;&quot;</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>неизвестная строка</source>
+        <translation>unknown line</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>нет строки &quot;END.&quot; в конце файла</source>
+        <translation>no &quot;END.&quot; line at the end of the file</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>текст после &quot;END.&quot;</source>
+        <translation>text after &quot;END.&quot;</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+5"/>
+        <source>после &quot;NET_NAME&quot; нет имени цепи</source>
+        <translation>no net name after &quot;NET_NAME&quot;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../src/formats/netlist/KiCadNetList.cpp" line="+149"/>
+        <location line="+16"/>
+        <location filename="../src/formats/netlist/PadsNetList.cpp" line="+122"/>
+        <location filename="../src/formats/netlist/TelesisNetList.cpp" line="+133"/>
+        <source>нет закрывающей кавычки</source>
+        <translation>no closing quote</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;NODE_NAME&quot; до первой &quot;NET_NAME&quot;</source>
+        <translation>&quot;NODE_NAME&quot; before the first &quot;NET_NAME&quot;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>строка узла должна иметь вид &quot;NODE_NAME обозначение вывод&quot;</source>
+        <translation>a node line must read &quot;NODE_NAME designator pin&quot;</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location filename="../src/formats/netlist/OrcadPcb2NetList.cpp" line="+57"/>
+        <source>комментарий &quot;{&quot; не закрыт &quot;}&quot;</source>
+        <translation>comment &quot;{&quot; is not closed by &quot;}&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/netlist/CadnetixNetList.cpp" line="+51"/>
+        <source>ожидалось &quot;PARTS LIST&quot; или &quot;NET LIST&quot;</source>
+        <translation>expected &quot;PARTS LIST&quot; or &quot;NET LIST&quot;</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>список цепей не закрыт строкой &quot;EOS&quot;</source>
+        <translation>the net list is not closed by an &quot;EOS&quot; line</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>текст после &quot;EOS&quot; списка цепей</source>
+        <translation>text after the net list&apos;s &quot;EOS&quot;</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>строка детали должна иметь вид &quot;значение корпус обозначение&quot;</source>
+        <translation>a part line must read &quot;value package designator&quot;</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>строка &quot;NODENAME&quot; должна кончаться &quot;$&quot;</source>
+        <translation>a &quot;NODENAME&quot; line must end with &quot;$&quot;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>у &quot;NODENAME&quot; нет имени цепи</source>
+        <translation>&quot;NODENAME&quot; has no net name</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>узлы до первой строки &quot;NODENAME&quot;</source>
+        <translation>nodes before the first &quot;NODENAME&quot; line</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>у обозначения &quot;%1&quot; нет вывода: узлы идут парами &quot;обозначение вывод&quot;</source>
+        <translation>designator &quot;%1&quot; has no pin: nodes come in pairs &quot;designator pin&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/netlist/KiCadNetList.cpp" line="-58"/>
+        <source>список &quot;(%1&quot; не закрыт до конца файла</source>
+        <translation>list &quot;(%1&quot; is not closed before the end of the file</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>ожидалось &quot;(export&quot;</source>
+        <translation>expected &quot;(export&quot;</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>текст после конца списка &quot;(export&quot;</source>
+        <translation>text after the end of the &quot;(export&quot; list</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>после &quot;(&quot; нет имени списка</source>
+        <translation>no list name after &quot;(&quot;</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>в &quot;(%1&quot; нет значения</source>
+        <translation>&quot;(%1&quot; has no value</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>у компонента нет &quot;(ref&quot;</source>
+        <translation>the component has no &quot;(ref&quot;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>узел цепи стоит перед её &quot;(name&quot;</source>
+        <translation>a node of the net comes before its &quot;(name&quot;</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>у узла нет &quot;(ref&quot;</source>
+        <translation>the node has no &quot;(ref&quot;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>у узла нет &quot;(pin&quot;</source>
+        <translation>the node has no &quot;(pin&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/netlist/NetListGrammar.cpp" line="+9"/>
+        <source>Файл &quot;%1&quot;, строка %2: %3</source>
+        <translation>File &quot;%1&quot;, line %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/netlist/OrcadPcb2NetList.cpp" line="-8"/>
+        <source>ожидалась &quot;(&quot; в начале файла</source>
+        <translation>expected &quot;(&quot; at the start of the file</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>ожидалась строка, начинающаяся с &quot;(&quot; или &quot;)&quot;</source>
+        <translation>expected a line starting with &quot;(&quot; or &quot;)&quot;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>строка вывода должна иметь вид &quot;( ВЫВОД ЦЕПЬ )&quot;</source>
+        <translation>a pin line must read &quot;( PIN NET )&quot;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>в заголовке компонента нет позиционного обозначения</source>
+        <translation>the component header has no designator</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>блок компонента не закрыт &quot;)&quot;</source>
+        <translation>the component block is not closed by &quot;)&quot;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>файл не закрыт &quot;)&quot;</source>
+        <translation>the file is not closed by &quot;)&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>текст после закрывающей &quot;)&quot; файла</source>
+        <translation>text after the file&apos;s closing &quot;)&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/netlist/PadsNetList.cpp" line="-86"/>
+        <source>ожидался заголовок &quot;*PADS</source>
+        <translation>expected the header &quot;*PADS</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>строка вне разделов *PART* и *NET*</source>
+        <translation>a line outside the *PART* and *NET* sections</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&quot;*SIGNAL*&quot; вне раздела &quot;*NET*&quot;</source>
+        <translation>&quot;*SIGNAL*&quot; outside the &quot;*NET*&quot; section</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>нет строки &quot;*END*&quot; в конце файла</source>
+        <translation>no &quot;*END*&quot; line at the end of the file</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>текст после &quot;*END*&quot;</source>
+        <translation>text after &quot;*END*&quot;</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>строка детали должна иметь вид &quot;обозначение тип&quot;</source>
+        <translation>a part line must read &quot;designator type&quot;</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>у &quot;*SIGNAL*&quot; нет имени цепи</source>
+        <translation>&quot;*SIGNAL*&quot; has no net name</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>узлы до первой &quot;*SIGNAL*&quot;</source>
+        <translation>nodes before the first &quot;*SIGNAL*&quot;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../src/formats/netlist/TelesisNetList.cpp" line="+82"/>
+        <source>узел &quot;%1&quot; должен иметь вид обозначение.вывод</source>
+        <translation>node &quot;%1&quot; must read designator.pin</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/netlist/TelesisNetList.cpp" line="-140"/>
+        <source>ожидалось &quot;$PACKAGES&quot; или &quot;$NETS&quot;</source>
+        <translation>expected &quot;$PACKAGES&quot; or &quot;$NETS&quot;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>нет строки &quot;$END&quot; в конце файла</source>
+        <translation>no &quot;$END&quot; line at the end of the file</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>текст после &quot;$END&quot;</source>
+        <translation>text after &quot;$END&quot;</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>строка продолжается запятой, но файл кончился</source>
+        <translation>the line continues with a comma, but the file ends</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>в строке корпуса нет &quot;;&quot;</source>
+        <translation>the package line has no &quot;;&quot;</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>в строке цепи нет &quot;;&quot;</source>
+        <translation>the net line has no &quot;;&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::PinCorrespondence</name>
+    <message>
+        <location filename="../src/pinmap/PinCorrespondence.cpp" line="+48"/>
+        <source>Количество свопированных пинов = %1</source>
+        <translation>Swapped pins: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::PinReport</name>
+    <message>
+        <location filename="../src/formats/pinreport/PinReportReader.cpp" line="+44"/>
+        <source>Отчёт о пинах &quot;%1&quot;, строка %2: %3</source>
+        <translation>Pin report &quot;%1&quot;, line %2: %3</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>в заголовке таблицы нет столбца Location</source>
+        <translation>the table header has no Location column</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ожидалось %1 полей через двоеточие, найдено %2</source>
+        <translation>expected %1 fields separated by colons, found %2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>напряжение банка %1 не распознано: &quot;%2&quot;</source>
+        <translation>the voltage of bank %1 is not recognised: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>банк %1 уже указан с напряжением %2</source>
+        <translation>bank %1 is already given with voltage %2</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>строка CHIP не называет проект и устройство</source>
+        <translation>the CHIP line names no project and device</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>у пина нет Location</source>
+        <translation>the pin has no Location</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>пин %1 уже описан в строке %2</source>
+        <translation>pin %1 is already described on line %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>нет таблицы пинов (строки &quot;Pin Name/Usage : Location : ...&quot;)</source>
+        <translation>no pin table (a line &quot;Pin Name/Usage : Location : ...&quot;)</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::Qsf</name>
+    <message>
+        <location filename="../src/formats/qsf/QsfOutput.cpp" line="+14"/>
+        <source>Line %1 would hold a line break</source>
+        <translation>Line %1 would hold a line break</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Line %1 holds characters that the Windows-1251 code page cannot store</source>
+        <translation>Line %1 holds characters that the Windows-1251 code page cannot store</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/qsf/QsfReplacement.cpp" line="+278"/>
+        <source>Файл &quot;%1&quot;, строка %2: %3</source>
+        <translation>File &quot;%1&quot;, line %2: %3</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>пин строки не совпадает с пином %1 таблицы: таблица изменилась после чтения файла</source>
+        <translation>the line&apos;s pin does not match pin %1 of the table: the table changed after the file was read</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>новый пин &quot;%1&quot; нельзя вписать в строку, не изменив её другие поля</source>
+        <translation>the new pin &quot;%1&quot; cannot be put into the line without changing its other fields</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>It is the QSF file being read</source>
+        <translation>It is the QSF file being read</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::Severity</name>
+    <message>
+        <location filename="../src/pinmap/Severity.h" line="+16"/>
+        <source>ок</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>предупреждение</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ошибка</source>
+        <translation>error</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::SwapVerdicts</name>
+    <message>
+        <location filename="../src/pinmap/SwapVerdicts.cpp" line="+33"/>
+        <source>Пин %1 — питание (%2), не ввод-вывод.</source>
+        <translation>Pin %1 is power (%2), not I/O.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Пин %1 — земля (%2), не ввод-вывод.</source>
+        <translation>Pin %1 is ground (%2), not I/O.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Пин %1 — NC, внутри не подключён.</source>
+        <translation>Pin %1 is NC, not connected inside.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Пин %1 — DNU, подключать нельзя.</source>
+        <translation>Pin %1 is DNU: do not connect.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Пин %1 — выделенный вывод (%2), не ввод-вывод.</source>
+        <translation>Pin %1 is a dedicated pin (%2), not I/O.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Пин %1 не входит ни в один банк.</source>
+        <translation>Pin %1 is in no bank.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Старого пина %1 нет в отчёте о пинах.</source>
+        <translation>The old pin %1 is not in the pin report.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Стандарт ввода-вывода неизвестен.</source>
+        <translation>The I/O standard is unknown.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Стандарт ввода-вывода &quot;%1&quot; неизвестен.</source>
+        <translation>The I/O standard &quot;%1&quot; is unknown.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Пина %1 нет в отчёте о пинах.</source>
+        <translation>Pin %1 is not in the pin report.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>банк %1 → %2</source>
+        <translation>bank %1 → %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Напряжение банка %1 неизвестно.</source>
+        <translation>The voltage of bank %1 is unknown.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Банк %1 питается %2, а стандарт &quot;%3&quot; требует %4.</source>
+        <translation>Bank %1 is powered at %2, but the standard &quot;%3&quot; needs %4.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Пин %1 служит конфигурации (%2).</source>
+        <translation>Pin %1 serves configuration (%2).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Пин %1 отмечен GND+ (неиспользуемый вход): выход на нём может не работать.</source>
+        <translation>Pin %1 is marked GND+ (unused input): an output on it may not work.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>В отчёте пин %1 занят сигналом %2, которого нет в таблице.</source>
+        <translation>The report gives pin %1 to signal %2, which is not in the table.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Пин %1 — (n)-вывод пары %2, которая остаётся на месте.</source>
+        <translation>Pin %1 is the (n) leg of pair %2, which stays in place.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Полярность пары перевёрнута: P-вывод ложится на пин %1, (n)-вывод пары %2.</source>
+        <translation>Pair polarity reversed: the P leg lands on pin %1, the (n) leg of pair %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Полярность пары перевёрнута: (n)-вывод ложится на пин %1, P-вывод пары %2.</source>
+        <translation>Pair polarity reversed: the (n) leg lands on pin %1, the P leg of pair %2.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>На пин %1 попадает и сигнал %2 (строка %3).</source>
+        <translation>Pin %1 also gets signal %2 (row %3).</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::SwapsModel</name>
+    <message>
+        <location filename="../src/app/SwapsModels.cpp" line="-78"/>
+        <source>Сигнал</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Старый пин</source>
+        <translation>Old pin</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Новый пин</source>
+        <translation>New pin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Банк</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Стандарт</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Вердикт</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Причины</source>
+        <translation>Reasons</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Принять</source>
+        <translation>Accept</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::TableFile</name>
+    <message>
+        <location filename="../src/formats/tlb/TableFile.h" line="+55"/>
+        <source>the quote opened on this line is not closed; the line is read as one row</source>
+        <translation>the quote opened on this line is not closed; the line is read as one row</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::TableStep</name>
+    <message>
+        <location filename="../src/app/TableUndo.cpp" line="+30"/>
+        <source>таблица QSF</source>
+        <translation>QSF table</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>таблица цепей</source>
+        <translation>net table</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>обе таблицы</source>
+        <translation>both tables</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::TextFile</name>
+    <message>
+        <location filename="../src/core/TextFile.cpp" line="+239"/>
+        <source>It is a folder, not a file.</source>
+        <translation>It is a folder, not a file.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>It is a named pipe (FIFO), not a regular file.</source>
+        <translation>It is a named pipe (FIFO), not a regular file.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is a character device, not a regular file.</source>
+        <translation>It is a character device, not a regular file.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is a block device, not a regular file.</source>
+        <translation>It is a block device, not a regular file.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is a socket, not a regular file.</source>
+        <translation>It is a socket, not a regular file.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It is not a regular file.</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file holds %1 MiB; PinSync reads files of at most 1 GiB.</source>
+        <translation>The file holds %1 MiB; PinSync reads files of at most 1 GiB.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+50"/>
+        <source>No file name specified</source>
+        <translation>No file name specified</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::UserError</name>
+    <message>
+        <location filename="../src/core/UserError.cpp" line="+38"/>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Cannot open file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Cannot create file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>List index out of bounds (%1)</source>
+        <translation>List index out of bounds (%1)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Range check error</source>
+        <translation>Range check error</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Unable to write to %1</source>
+        <translation>Unable to write to %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Grid index out of range</source>
+        <translation>Grid index out of range</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cannot open clipboard: %1</source>
+        <translation>Cannot open clipboard: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::WindowSupport</name>
+    <message>
+        <location filename="../src/app/WindowSupport.h" line="+25"/>
+        <source>There was not enough memory to finish the command. The tables are as they were before it.</source>
+        <translation>There was not enough memory to finish the command. The tables are as they were before it.</translation>
+    </message>
+</context>
+</TS>
