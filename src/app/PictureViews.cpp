@@ -22,11 +22,6 @@ constexpr double kLeastScale = 0.02;
 constexpr double kLargestScale = 40;
 constexpr double kZoomStep = 1.25;
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("PackageView", text);
-}
-
 } // namespace
 
 void PackageItem::SetLayout(PackageLayout layout)
@@ -99,24 +94,30 @@ QString PackageView::ToolTipAt(QPointF scenePoint) const
     if (index < 0)
         return {};
     const PackageBall& ball = layout.balls[static_cast<size_t>(index)];
-    QStringList lines{Tr("Пин %1").arg(ball.name)};
+    QStringList lines{QCoreApplication::translate("PackageView", "Пин %1").arg(ball.name)};
     if (!ball.usage.isEmpty())
-        lines.append(Tr("В отчёте: %1").arg(ball.usage));
+        lines.append(QCoreApplication::translate("PackageView", "В отчёте: %1").arg(ball.usage));
     if (ball.bank >= 0 && ball.bank < static_cast<int>(layout.banks.size())) {
         const PackageBank& bank = layout.banks[static_cast<size_t>(ball.bank)];
-        lines.append(bank.voltage.isEmpty() ? Tr("Банк %1").arg(bank.name)
-                                            : Tr("Банк %1, %2").arg(bank.name, bank.voltage));
+        lines.append(bank.voltage.isEmpty()
+                         ? QCoreApplication::translate("PackageView", "Банк %1").arg(bank.name)
+                         : QCoreApplication::translate("PackageView", "Банк %1, %2")
+                               .arg(bank.name, bank.voltage));
     }
-    lines.append(Tr("Цепь (плата): %1").arg(ball.net.isEmpty() ? Tr("нет") : ball.net));
-    lines.append(Tr("Сигнал (ПЛИС): %1").arg(ball.signal.isEmpty() ? Tr("нет") : ball.signal));
+    lines.append(QCoreApplication::translate("PackageView", "Цепь (плата): %1")
+                     .arg(ball.net.isEmpty() ? QCoreApplication::translate("PackageView", "нет")
+                                             : ball.net));
+    lines.append(QCoreApplication::translate("PackageView", "Сигнал (ПЛИС): %1")
+                     .arg(ball.signal.isEmpty() ? QCoreApplication::translate("PackageView", "нет")
+                                                : ball.signal));
     for (int arrow : layout.ArrowsOfBall(index)) {
         const SwapArrow& swap = layout.arrows[static_cast<size_t>(arrow)];
         const QString from = swap.from >= 0 ? layout.balls[static_cast<size_t>(swap.from)].name
                                             : QStringLiteral("?");
         const QString to =
             swap.to >= 0 ? layout.balls[static_cast<size_t>(swap.to)].name : QStringLiteral("?");
-        lines.append(
-            Tr("Своп %1: %2 → %3 (%4)").arg(swap.signal, from, to, SeverityText(swap.verdict)));
+        lines.append(QCoreApplication::translate("PackageView", "Своп %1: %2 → %3 (%4)")
+                         .arg(swap.signal, from, to, SeverityText(swap.verdict)));
     }
     return lines.join(u'\n');
 }

@@ -19,7 +19,6 @@
 #include "pinmap/PinCorrespondence.h"
 #include "pinmap/SwapVerdicts.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -38,18 +37,13 @@ void Require(const QString& value, const QString& option)
         throw UsageError{QStringLiteral("%1 is required").arg(option)};
 }
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("pinsync-cli", text);
-}
-
 // A picture is named by its format before anything is read.
 void RequirePictureName(const QString& path, const QString& option)
 {
     try {
         PictureFormatOfPath(path);
     } catch (const UserError&) {
-        throw UsageError{Tr("%1 must end in .png or .svg, not '%2'").arg(option, path)};
+        throw UsageError{QStringLiteral("%1 must end in .png or .svg, not '%2'").arg(option, path)};
     }
 }
 
@@ -497,7 +491,7 @@ Outcome Map(const Inputs& inputs)
     RequirePictureName(inputs.output, QStringLiteral("--output"));
     const bool boardGiven = !inputs.netlist.isEmpty() || !inputs.constraints.isEmpty();
     if (inputs.pinReport.isEmpty() && !boardGiven)
-        throw UsageError{Tr("give --pin-report, or --netlist and --constraints")};
+        throw UsageError{QStringLiteral("give --pin-report, or --netlist and --constraints")};
     PackageSources sources;
     std::optional<PinReport> report;
     if (!inputs.pinReport.isEmpty()) {
@@ -514,7 +508,7 @@ Outcome Map(const Inputs& inputs)
     }
     const PackageLayout layout = BuildPackageLayout(sources);
     if (layout.balls.empty())
-        throw UsageError{Tr("no ball to draw")};
+        throw UsageError{QStringLiteral("no ball to draw")};
     SavePackagePicture(inputs.output, layout);
     const auto count = [&layout](Severity severity) {
         return std::count_if(
@@ -522,7 +516,7 @@ Outcome Map(const Inputs& inputs)
             [severity](const SwapArrow& arrow) { return arrow.verdict == severity; });
     };
     Outcome outcome;
-    outcome.lines.append(Tr("wrote %1: %2 balls, %3 swaps (%4 error, %5 warning)")
+    outcome.lines.append(QStringLiteral("wrote %1: %2 balls, %3 swaps (%4 error, %5 warning)")
                              .arg(inputs.output)
                              .arg(layout.balls.size())
                              .arg(layout.arrows.size())

@@ -22,7 +22,8 @@ constexpr double kPitch = PackageLayout::kPitch;
 // stray "99999" cannot make a side thousands of pins long.
 constexpr int kLargestPinNumber = 4096;
 
-QString Tr(const char* text)
+// A text marked with QT_TRANSLATE_NOOP("PackageLayout", ...) in the current language.
+QString Translated(const char* text)
 {
     return QCoreApplication::translate("PackageLayout", text);
 }
@@ -137,7 +138,8 @@ private:
     {
         const PinReport* report = m_sources.report;
         if (!report) {
-            m_layout.title = Tr("Корпус по таблицам (отчёта о пинах нет)");
+            m_layout.title = QCoreApplication::translate("PackageLayout",
+                                                         "Корпус по таблицам (отчёта о пинах нет)");
             return;
         }
         m_layout.title = QStringList{report->design, report->device}.join(u' ').trimmed();
@@ -381,14 +383,17 @@ private:
             if (!banksUsed.contains(static_cast<int>(i)))
                 continue;
             const PackageBank& bank = layout.banks[i];
-            const QString text = bank.voltage.isEmpty()
-                                     ? Tr("Банк %1").arg(bank.name)
-                                     : Tr("Банк %1, %2").arg(bank.name, bank.voltage);
+            const QString text =
+                bank.voltage.isEmpty()
+                    ? QCoreApplication::translate("PackageLayout", "Банк %1").arg(bank.name)
+                    : QCoreApplication::translate("PackageLayout", "Банк %1, %2")
+                          .arg(bank.name, bank.voltage);
             entries.push_back({LegendEntry::Kind::Bank, static_cast<int>(i), text});
         }
         if (ioWithoutBank)
-            entries.push_back({LegendEntry::Kind::Role, static_cast<int>(BallRole::UserIo),
-                               Tr("Ввод-вывод, банк неизвестен")});
+            entries.push_back(
+                {LegendEntry::Kind::Role, static_cast<int>(BallRole::UserIo),
+                 QCoreApplication::translate("PackageLayout", "Ввод-вывод, банк неизвестен")});
         const std::pair<BallRole, const char*> roles[] = {
             {BallRole::UnusedIo, QT_TRANSLATE_NOOP("PackageLayout", "Неиспользуемый ввод-вывод")},
             {BallRole::Configuration, QT_TRANSLATE_NOOP("PackageLayout", "Конфигурация, JTAG")},
@@ -398,7 +403,8 @@ private:
         };
         for (const auto& [role, text] : roles) {
             if (rolesUsed.contains(static_cast<int>(role)))
-                entries.push_back({LegendEntry::Kind::Role, static_cast<int>(role), Tr(text)});
+                entries.push_back(
+                    {LegendEntry::Kind::Role, static_cast<int>(role), Translated(text)});
         }
         if (!layout.arrows.empty()) {
             const std::pair<Severity, const char*> verdicts[] = {
@@ -408,7 +414,7 @@ private:
             };
             for (const auto& [severity, text] : verdicts)
                 entries.push_back(
-                    {LegendEntry::Kind::Verdict, static_cast<int>(severity), Tr(text)});
+                    {LegendEntry::Kind::Verdict, static_cast<int>(severity), Translated(text)});
         }
 
         QRectF drawn = layout.body.adjusted(-3 * kPitch, -3 * kPitch, 3 * kPitch, 3 * kPitch);
