@@ -2,9 +2,129 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>PackageLayout</name>
+    <message>
+        <location filename="../src/pictures/PackageLayout.cpp" line="+141"/>
+        <source>Корпус по таблицам (отчёта о пинах нет)</source>
+        <translation>Package from the tables (no pin report)</translation>
+    </message>
+    <message>
+        <location line="+247"/>
+        <source>Банк %1</source>
+        <translation>Bank %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Банк %1, %2</source>
+        <translation>Bank %1, %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ввод-вывод, банк неизвестен</source>
+        <translation>I/O, bank unknown</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Неиспользуемый ввод-вывод</source>
+        <translation>Unused I/O</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Конфигурация, JTAG</source>
+        <translation>Configuration, JTAG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Питание</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Земля</source>
+        <translation>Ground</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NC, DNU</source>
+        <translation>NC, DNU</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Своп: ок</source>
+        <translation>Swap: ok</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Своп: предупреждение</source>
+        <translation>Swap: warning</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Своп: ошибка</source>
+        <translation>Swap: error</translation>
+    </message>
+    <message>
+        <location filename="../src/pictures/PackagePainter.cpp" line="+218"/>
+        <source>Обозначения</source>
+        <translation>Legend</translation>
+    </message>
+</context>
+<context>
+    <name>PackageView</name>
+    <message>
+        <location filename="../src/app/PictureViews.cpp" line="+97"/>
+        <source>Пин %1</source>
+        <translation>Pin %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>В отчёте: %1</source>
+        <translation>In the report: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Банк %1</source>
+        <translation>Bank %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Банк %1, %2</source>
+        <translation>Bank %1, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Цепь (плата): %1</source>
+        <translation>Net (board): %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Сигнал (ПЛИС): %1</source>
+        <translation>Signal (FPGA): %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Своп %1: %2 → %3 (%4)</source>
+        <translation>Swap %1: %2 → %3 (%4)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <location filename="../src/pictures/PictureFile.cpp" line="+38"/>
+        <source>Картинка &quot;%1&quot;: имя файла должно кончаться на .png или .svg.</source>
+        <translation>Picture &quot;%1&quot;: the file name must end in .png or .svg.</translation>
+    </message>
+</context>
+<context>
     <name>TF_BDF_File</name>
     <message>
-        <location filename="../src/app/UF_Create_BDF_File.cpp" line="+20"/>
+        <location filename="../src/app/UF_Create_BDF_File.cpp" line="+28"/>
         <source>F_BDF_File</source>
         <translation>BDF File</translation>
     </message>
@@ -12,6 +132,31 @@
         <location line="+16"/>
         <source>Сохранить как...</source>
         <translation>Save As...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Сохранить картинку...</source>
+        <translation>Save Picture...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PNG или SVG</source>
+        <translation>PNG or SVG</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Вписать в окно</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Текст</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Схема</source>
+        <translation>Drawing</translation>
     </message>
 </context>
 <context>
@@ -25,7 +170,7 @@
 <context>
     <name>TF_Main</name>
     <message>
-        <location filename="../src/app/UF_Main.cpp" line="+223"/>
+        <location filename="../src/app/UF_Main.cpp" line="+224"/>
         <source>Записан файл: %1</source>
         <translation>File written: %1</translation>
     </message>
@@ -41,7 +186,7 @@
     </message>
     <message>
         <location filename="../src/app/UF_MainLanguage.cpp" line="+58"/>
-        <location filename="../src/app/UF_MainLayout.cpp" line="+293"/>
+        <location filename="../src/app/UF_MainLayout.cpp" line="+297"/>
         <source>О программе</source>
         <translation>About</translation>
     </message>
@@ -59,7 +204,7 @@ Keeps a circuit board and the FPGA on it in step: finds the pins the board swapp
 GNU GPL version 3 or later.</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainLayout.cpp" line="-186"/>
+        <location filename="../src/app/UF_MainLayout.cpp" line="-190"/>
         <source>Генератор QSF файла</source>
         <translation>QSF File Generator</translation>
     </message>
@@ -71,12 +216,12 @@ GNU GPL version 3 or later.</translation>
     <message>
         <location line="+2"/>
         <location line="+4"/>
-        <location line="+150"/>
+        <location line="+154"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="-157"/>
         <location line="+4"/>
         <source>Load</source>
         <translation>Load</translation>
@@ -194,6 +339,11 @@ GNU GPL version 3 or later.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Корпус</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Проверить на повторения</source>
         <translation>Check duplicates</translation>
     </message>
@@ -338,7 +488,7 @@ GNU GPL version 3 or later.</translation>
         <translation>no QSF file path given</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainSwaps.cpp" line="+69"/>
+        <location filename="../src/app/UF_MainSwaps.cpp" line="+71"/>
         <source>Отчёт о пинах %1: %2, пинов: %3, банков: %4</source>
         <translation>Pin report %1: %2, pins: %3, banks: %4</translation>
     </message>
@@ -348,7 +498,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Swap check: %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Таблица QSF изменилась после проверки свопов (строка %1): проверьте свопы снова.</source>
         <translation>The QSF table changed after the swap check (row %1): check the swaps again.</translation>
     </message>
@@ -383,11 +533,69 @@ GNU GPL version 3 or later.</translation>
         <source>Повторить</source>
         <translation>Redo</translation>
     </message>
+    <message>
+        <location filename="../src/app/UF_MainPackage.cpp" line="+32"/>
+        <source>Корпус: нет ни отчёта о пинах, ни пинов в таблицах.</source>
+        <translation>Package: there is neither a pin report nor a pin in the tables.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Корпус: пинов %1, свопов %2</source>
+        <translation>Package: pins %1, swaps %2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Package</name>
+    <message>
+        <location filename="../src/app/UF_Package.cpp" line="+43"/>
+        <source>Корпус</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Крупнее (+, колесо мыши)</source>
+        <translation>Zoom in (+, mouse wheel)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Мельче (−, колесо мыши)</source>
+        <translation>Zoom out (−, mouse wheel)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Вписать в окно</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Весь корпус в окне (0)</source>
+        <translation>The whole package in the window (0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Сохранить картинку...</source>
+        <translation>Save Picture...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PNG или SVG</source>
+        <translation>PNG or SVG</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Пинов %1, банков %2, свопов %3 (ошибок %4, предупреждений %5)</source>
+        <translation>Pins %1, banks %2, swaps %3 (errors %4, warnings %5)</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Картинка корпуса записана: %1</source>
+        <translation>Package picture written: %1</translation>
+    </message>
 </context>
 <context>
     <name>TF_Swaps</name>
     <message>
-        <location filename="../src/app/UF_Swaps.cpp" line="+57"/>
+        <location filename="../src/app/UF_Swaps.cpp" line="+58"/>
         <source>Свопов: %1, ошибок: %2, предупреждений: %3</source>
         <translation>Swaps: %1, errors: %2, warnings: %3</translation>
     </message>
@@ -410,6 +618,16 @@ GNU GPL version 3 or later.</translation>
         <location line="+3"/>
         <source>Проверить плату</source>
         <translation>Check board</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Корпус</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Свопы на чертеже корпуса</source>
+        <translation>The swaps on the package drawing</translation>
     </message>
 </context>
 <context>

@@ -1,15 +1,23 @@
 #include "UF_Create_BDF_File.h"
 
 #include "FileDialogs.h"
+#include "PictureViews.h"
 #include "UF_Main.h"
+#include "UF_Package.h"
 #include "UiText.h"
 #include "WindowSupport.h"
 
 #include "core/TextFile.h"
+#include "formats/blockfile/BdfDrawing.h"
+#include "pictures/PictureFile.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 TF_BDF_File* F_BDF_File = nullptr;
@@ -39,10 +47,79 @@ TF_BDF_File::TF_BDF_File(QWidget* parent) : QWidget(parent, Qt::Window)
         PopupMenu1->popup(ME_BDF_text->viewport()->mapToGlobal(pos));
     });
 
+    // The drawing tab: the memo's text drawn, read again each time the tab is shown after
+    // the text changed.
+    auto* drawingPage = new QWidget(this);
+    GV_BDF_Drawing = new pinsync::ZoomView(drawingPage);
+    GV_BDF_Drawing->setObjectName(QStringLiteral("GV_BDF_Drawing"));
+    m_drawing = new pinsync::BlockDiagramItem;
+    GV_BDF_Drawing->scene()->addItem(m_drawing);
+    B_BDFSavePicture = new QPushButton(drawingPage);
+    B_BDFSavePicture->setObjectName(QStringLiteral("B_BDFSavePicture"));
+    pinsync::SetUiText(B_BDFSavePicture, "TF_BDF_File", QT_TR_NOOP("Сохранить картинку..."));
+    pinsync::SetUiToolTip(B_BDFSavePicture, "TF_BDF_File", QT_TR_NOOP("PNG или SVG"));
+    auto* fit = new QPushButton(drawingPage);
+    fit->setObjectName(QStringLiteral("B_BDFDrawingFit"));
+    pinsync::SetUiText(fit, "TF_BDF_File", QT_TR_NOOP("Вписать в окно"));
+    auto* drawingButtons = new QHBoxLayout;
+    drawingButtons->addStretch(1);
+    drawingButtons->addWidget(fit);
+    drawingButtons->addWidget(B_BDFSavePicture);
+    auto* drawingLayout = new QVBoxLayout(drawingPage);
+    drawingLayout->setContentsMargins(2, 2, 2, 2);
+    drawingLayout->addLayout(drawingButtons);
+    drawingLayout->addWidget(GV_BDF_Drawing, 1);
+
+    TC_BDF = new QTabWidget(this);
+    TC_BDF->setObjectName(QStringLiteral("TC_BDF"));
+    TC_BDF->addTab(ME_BDF_text, QString());
+    TC_BDF->addTab(drawingPage, QString());
+    ShowTabTitles();
+    connect(ME_BDF_text, &QPlainTextEdit::textChanged, this, [this] {
+        m_drawingStale = true;
+        if (TC_BDF->currentIndex() == 1)
+            RefreshDrawing();
+    });
+    connect(TC_BDF, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1 && m_drawingStale)
+            RefreshDrawing();
+    });
+    connect(fit, &QPushButton::clicked, GV_BDF_Drawing, &pinsync::ZoomView::FitToWindow);
+    connect(B_BDFSavePicture, &QPushButton::clicked, this, &TF_BDF_File::B_BDFSavePictureClick);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ME_BDF_text);
+    layout->addWidget(TC_BDF);
     resize(635, 337);
+}
+
+void TF_BDF_File::ShowTabTitles()
+{
+    TC_BDF->setTabText(0, tr("Текст"));
+    TC_BDF->setTabText(1, tr("Схема"));
+}
+
+void TF_BDF_File::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ShowTabTitles();
+    QWidget::changeEvent(event);
+}
+
+void TF_BDF_File::RefreshDrawing()
+{
+    m_drawing->SetDrawing(pinsync::ReadBdfDrawing(ME_BDF_text->toPlainText()));
+    m_drawingStale = false;
+    GV_BDF_Drawing->FitToWindow();
+}
+
+void TF_BDF_File::B_BDFSavePictureClick()
+{
+    if (m_drawingStale)
+        RefreshDrawing();
+    AskAndSavePicture(this, QStringLiteral("SD_BDFPicture"), [this](const QString& path) {
+        pinsync::SaveBlockDiagramPicture(path, m_drawing->Drawing());
+    });
 }
 
 QFont TF_BDF_File::PreviewFont()

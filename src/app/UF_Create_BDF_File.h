@@ -8,9 +8,17 @@
 class QMenu;
 class QAction;
 class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace pinsync {
+class ZoomView;
+class BlockDiagramItem;
+} // namespace pinsync
 
 // The preview of the last generated BDF document, with "Сохранить как..." on its memo's
-// popup menu. Created hidden at start-up; closing it only hides it.
+// popup menu, and beside it the document drawn: its text read back as the design software
+// reads it. Created hidden at start-up; closing it only hides it.
 class TF_BDF_File : public QWidget {
     Q_OBJECT
 
@@ -29,12 +37,30 @@ public:
     QPlainTextEdit* ME_BDF_text = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* N1 = nullptr;
+    QTabWidget* TC_BDF = nullptr;
+    pinsync::ZoomView* GV_BDF_Drawing = nullptr;
+    QPushButton* B_BDFSavePicture = nullptr;
+    // What the drawing shows: the memo's text as it was when the drawing tab last showed.
+    pinsync::BlockDiagramItem* DrawingItem() const noexcept { return m_drawing; }
 
 public slots:
     // Saves the memo's text, as it stands, to a file the user chooses (the save dialog
     // SaveDialog1 starts in the executable's folder): 8-bit code page, CR LF after every
     // line, the name used exactly as chosen.
     void N1Click();
+    // Reads the memo's text and draws it (done whenever the drawing tab is shown).
+    void RefreshDrawing();
+    // Saves the drawing as PNG or SVG, by the chosen name's extension or filter.
+    void B_BDFSavePictureClick();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ShowTabTitles();
+
+    pinsync::BlockDiagramItem* m_drawing = nullptr;
+    bool m_drawingStale = true;
 };
 
 extern TF_BDF_File* F_BDF_File;

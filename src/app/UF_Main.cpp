@@ -8,6 +8,7 @@
 #include "UF_AddToPinName.h"
 #include "UF_Create_BDF_File.h"
 #include "UF_DeleteStringsInBDF.h"
+#include "UF_Package.h"
 #include "UF_Swaps.h"
 #include "WindowSupport.h"
 
@@ -356,6 +357,10 @@ void createForms()
     F_DeltesSubStrings = new TF_DeltesSubStrings;
     Form2 = new TForm2;
     F_Swaps = new TF_Swaps;
+    F_Package = new TF_Package;
+    // The swap selected in the review and the one clicked on the package follow each other.
+    QObject::connect(F_Swaps, &TF_Swaps::SwapRowSelected, F_Package, &TF_Package::HighlightSwap);
+    QObject::connect(F_Package, &TF_Package::SwapClicked, F_Swaps, &TF_Swaps::SelectSwapRow);
     static bool destroyOnQuit = false;
     if (!destroyOnQuit) {
         destroyOnQuit = true;
@@ -365,6 +370,8 @@ void createForms()
 
 void destroyForms()
 {
+    delete F_Package;
+    F_Package = nullptr;
     delete F_Swaps;
     F_Swaps = nullptr;
     delete Form2;

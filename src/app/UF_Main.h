@@ -211,6 +211,17 @@ public:
 private:
     void ConnectSwapCommands();
     QWidget* BuildPinReportGroup(QWidget* parent);
+
+    // UF_MainPackage.cpp: the package view.
+public slots:
+    // Draws the package of the pin-report box (or, with the box empty, of the balls the
+    // tables name) with the QSF table's swaps, and shows F_Package.
+    void B_PackageViewClick();
+
+public:
+    QPushButton* B_PackageView = nullptr;
+
+private:
     // Names path in the pin-report box (joining its history) and reads it at once.
     void ChoosePinReport(const QString& path);
 

@@ -274,6 +274,10 @@ QWidget* TF_Main::BuildTopPanel()
         MakeCheck(panel, QStringLiteral("CH_DelDiffinBDF"), QT_TR_NOOP("Deletes Diff in BDF"));
     cluster({CH_Bus, CH_DeletesSubStrings, CH_DelDiffinBDF});
 
+    // With the checks: the swap review drawn on the package. Placed where the lines have
+    // room at every width, so that the panel takes no extra line.
+    B_PackageView = MakeButton(panel, QStringLiteral("B_PackageView"), QT_TR_NOOP("Корпус"), 60);
+    cluster({B_PackageView});
     B_ChechDuplicateSignalToOneDevice =
         MakeButton(panel, QStringLiteral("B_ChechDuplicateSignalToOneDevice"),
                    QT_TR_NOOP("Проверить на повторения"), 139);

@@ -3,6 +3,7 @@
 #include "UF_Main.h"
 
 #include "FileDialogs.h"
+#include "UF_Package.h"
 #include "UF_Swaps.h"
 
 #include "core/TableColumns.h"
@@ -45,6 +46,7 @@ void TF_Main::ConnectSwapCommands()
 {
     connect(B_PathPinReport, &QPushButton::clicked, this, &TF_Main::B_PathPinReportClick);
     connect(B_CheckSwaps, &QPushButton::clicked, this, &TF_Main::B_CheckSwapsClick);
+    connect(B_PackageView, &QPushButton::clicked, this, &TF_Main::B_PackageViewClick);
 }
 
 void TF_Main::B_PathPinReportClick()
@@ -89,6 +91,9 @@ void TF_Main::B_CheckSwapsClick()
         AppendLog(tr("Проверка свопов: %1").arg(SwapsSummary(verdicts)));
         F_Swaps->ShowVerdicts(std::move(verdicts));
         ShowWindow(F_Swaps);
+        // An open package view shows the swaps as judged now.
+        if (F_Package->isVisible())
+            B_PackageViewClick();
     });
 }
 

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -87,6 +88,10 @@ TF_Swaps::TF_Swaps(QWidget* parent) : QWidget(parent, Qt::Window)
     B_CheckBoard = new QPushButton(this);
     B_CheckBoard->setObjectName(QStringLiteral("B_CheckBoard"));
     pinsync::SetUiText(B_CheckBoard, "TF_Swaps", QT_TR_NOOP("Проверить плату"));
+    B_SwapsPackage = new QPushButton(this);
+    B_SwapsPackage->setObjectName(QStringLiteral("B_SwapsPackage"));
+    pinsync::SetUiText(B_SwapsPackage, "TF_Swaps", QT_TR_NOOP("Корпус"));
+    pinsync::SetUiToolTip(B_SwapsPackage, "TF_Swaps", QT_TR_NOOP("Свопы на чертеже корпуса"));
     L_BoardSummary = new QLabel(this);
     L_BoardSummary->setObjectName(QStringLiteral("L_BoardSummary"));
     L_BoardSummary->setTextFormat(Qt::PlainText);
@@ -96,6 +101,7 @@ TF_Swaps::TF_Swaps(QWidget* parent) : QWidget(parent, Qt::Window)
     buttons->addWidget(L_SwapsSummary, 1);
     buttons->addWidget(B_WriteAccepted);
     buttons->addWidget(B_CheckBoard);
+    buttons->addWidget(B_SwapsPackage);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(SG_Swaps, 3);
@@ -105,6 +111,30 @@ TF_Swaps::TF_Swaps(QWidget* parent) : QWidget(parent, Qt::Window)
 
     connect(B_WriteAccepted, &QPushButton::clicked, this, &TF_Swaps::B_WriteAcceptedClick);
     connect(B_CheckBoard, &QPushButton::clicked, this, &TF_Swaps::B_CheckBoardClick);
+    connect(B_SwapsPackage, &QPushButton::clicked, this, [] {
+        if (F_Main != nullptr)
+            F_Main->B_PackageViewClick();
+    });
+    connect(SG_Swaps->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                const auto& verdicts = m_swaps->Verdicts();
+                if (current.isValid() && current.row() < static_cast<int>(verdicts.size()))
+                    emit SwapRowSelected(verdicts[static_cast<size_t>(current.row())].row);
+            });
+}
+
+void TF_Swaps::SelectSwapRow(int qsfRow)
+{
+    const auto& verdicts = m_swaps->Verdicts();
+    for (size_t i = 0; i < verdicts.size(); ++i) {
+        if (verdicts[i].row != qsfRow)
+            continue;
+        const QModelIndex index = m_swaps->index(static_cast<int>(i), 0);
+        SG_Swaps->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
+                                                               | QItemSelectionModel::Rows);
+        SG_Swaps->scrollTo(index);
+        return;
+    }
 }
 
 void TF_Swaps::ShowVerdicts(std::vector<pinsync::SwapVerdict> verdicts)

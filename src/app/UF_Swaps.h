@@ -38,6 +38,7 @@ public:
     QTableView* SG_Swaps = nullptr;
     QPushButton* B_WriteAccepted = nullptr;
     QPushButton* B_CheckBoard = nullptr;
+    QPushButton* B_SwapsPackage = nullptr;
     QLabel* L_BoardSummary = nullptr;
     QTableView* SG_BoardCheck = nullptr;
 
@@ -46,6 +47,12 @@ public slots:
     void B_WriteAcceptedClick();
     // Checks the board's netlist against the pin report and lists the findings.
     void B_CheckBoardClick();
+    // Selects the swap of a QSF-table row in SG_Swaps (the package view's click).
+    void SelectSwapRow(int qsfRow);
+
+signals:
+    // The swap the user selected in SG_Swaps: its QSF-table row.
+    void SwapRowSelected(int qsfRow);
 
 protected:
     void changeEvent(QEvent* event) override;

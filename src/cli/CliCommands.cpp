@@ -7,10 +7,13 @@
 #include "core/U_parsstrings.h"
 #include "core/UserError.h"
 #include "formats/PinAssignmentFiles.h"
+#include "formats/blockfile/BdfDrawing.h"
 #include "formats/blockfile/BdfFile.h"
 #include "formats/netlist/NetListReader.h"
 #include "formats/pinreport/PinReport.h"
 #include "formats/qsf/QsfReplacement.h"
+#include "pictures/PackageLayout.h"
+#include "pictures/PictureFile.h"
 #include "pinmap/BoardCheck.h"
 #include "pinmap/DuplicateSignals.h"
 #include "pinmap/PinCorrespondence.h"
@@ -18,6 +21,8 @@
 
 #include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 #include <optional>
 #include <utility>
@@ -30,6 +35,16 @@ void Require(const QString& value, const QString& option)
 {
     if (value.isEmpty())
         throw UsageError{QStringLiteral("%1 is required").arg(option)};
+}
+
+// A picture is named by its format before anything is read.
+void RequirePictureName(const QString& path, const QString& option)
+{
+    try {
+        PictureFormatOfPath(path);
+    } catch (const UserError&) {
+        throw UsageError{QStringLiteral("%1 must end in .png or .svg, not '%2'").arg(option, path)};
+    }
 }
 
 const std::pair<const char*, NetListDialect> kNetListFormats[] = {
@@ -149,12 +164,13 @@ QString LevelName(Severity severity)
 struct JudgedSwaps {
     PinAssignmentFile constraints;
     std::vector<SwapVerdict> verdicts;
+    PinTable netTable{PinTable::kNetColumns};
 };
 
 JudgedSwaps JudgeBoardSwaps(const Inputs& inputs)
 {
-    const PinTable netTable = ReadNetTable(inputs);
-    JudgedSwaps judged{ReadConstraints(inputs.constraints), {}};
+    JudgedSwaps judged{ReadConstraints(inputs.constraints), {}, ReadNetTable(inputs)};
+    const PinTable& netTable = judged.netTable;
     std::optional<PinReport> report;
     if (!inputs.pinReport.isEmpty())
         report = LoadPinReport(inputs.pinReport);
@@ -434,7 +450,10 @@ Outcome Check(const Inputs& inputs)
 
 Outcome Bdf(const Inputs& inputs)
 {
-    Require(inputs.output, QStringLiteral("--output"));
+    if (inputs.picture.isEmpty())
+        Require(inputs.output, QStringLiteral("--output"));
+    else
+        RequirePictureName(inputs.picture, QStringLiteral("--picture"));
     const bool fromNetlist = !inputs.netlist.isEmpty();
     if (fromNetlist == !inputs.constraints.isEmpty())
         throw UsageError{QStringLiteral("give either --netlist or --constraints")};
@@ -447,13 +466,62 @@ Outcome Bdf(const Inputs& inputs)
     options.bus = inputs.bus;
     options.withConnects = inputs.connectors;
     options.deleteDifferential = inputs.noDiff;
+    options.anyTypePin = inputs.anyType;
     // Without a display there is no font to measure: every character counts as the 6 pixels
     // of an average character of the preview's 8-point font, so the file is the same on
     // every machine.
     const auto measure = [](const QString& text) { return static_cast<int>(6 * text.size()); };
-    SaveBdf(inputs.output, BuildBdf(table, options, measure));
+    const BdfDocument document = BuildBdf(table, options, measure);
     Outcome outcome;
-    outcome.lines.append(QStringLiteral("wrote %1").arg(inputs.output));
+    if (!inputs.output.isEmpty()) {
+        SaveBdf(inputs.output, document);
+        outcome.lines.append(QStringLiteral("wrote %1").arg(inputs.output));
+    }
+    // The picture is drawn from the text as written, read back as the window reads it.
+    if (!inputs.picture.isEmpty()) {
+        SaveBlockDiagramPicture(inputs.picture, ReadBdfDrawing(document.Text()));
+        outcome.lines.append(QStringLiteral("wrote %1").arg(inputs.picture));
+    }
+    return outcome;
+}
+
+Outcome Map(const Inputs& inputs)
+{
+    Require(inputs.output, QStringLiteral("--output"));
+    RequirePictureName(inputs.output, QStringLiteral("--output"));
+    const bool boardGiven = !inputs.netlist.isEmpty() || !inputs.constraints.isEmpty();
+    if (inputs.pinReport.isEmpty() && !boardGiven)
+        throw UsageError{QStringLiteral("give --pin-report, or --netlist and --constraints")};
+    PackageSources sources;
+    std::optional<PinReport> report;
+    if (!inputs.pinReport.isEmpty()) {
+        report = LoadPinReport(inputs.pinReport);
+        sources.report = &*report;
+    }
+    // The swaps need both sides: the board's pins and the project's.
+    std::optional<JudgedSwaps> judged;
+    if (boardGiven) {
+        judged = JudgeBoardSwaps(inputs);
+        sources.netTable = &judged->netTable;
+        sources.qsfTable = &judged->constraints.table;
+        sources.verdicts = &judged->verdicts;
+    }
+    const PackageLayout layout = BuildPackageLayout(sources);
+    if (layout.balls.empty())
+        throw UsageError{QStringLiteral("no ball to draw")};
+    SavePackagePicture(inputs.output, layout);
+    const auto count = [&layout](Severity severity) {
+        return std::count_if(
+            layout.arrows.begin(), layout.arrows.end(),
+            [severity](const SwapArrow& arrow) { return arrow.verdict == severity; });
+    };
+    Outcome outcome;
+    outcome.lines.append(QStringLiteral("wrote %1: %2 balls, %3 swaps (%4 error, %5 warning)")
+                             .arg(inputs.output)
+                             .arg(layout.balls.size())
+                             .arg(layout.arrows.size())
+                             .arg(count(Severity::Error))
+                             .arg(count(Severity::Warning)));
     return outcome;
 }
 

@@ -29,6 +29,8 @@ struct Inputs {
     bool bus = false;
     bool connectors = false;
     bool noDiff = false;
+    bool anyType = false; // --any-type: a signal without a pin type draws an input
+    QString picture;      // --picture: the drawing of the generated diagram, .png or .svg
 };
 
 // A command's outcome: the report it prints (when it prints one), the lines it prints
@@ -51,6 +53,7 @@ Outcome Assign(const Inputs& inputs);
 Outcome Duplicates(const Inputs& inputs);
 Outcome Check(const Inputs& inputs);
 Outcome Bdf(const Inputs& inputs);
+Outcome Map(const Inputs& inputs);
 
 // The names --netlist-format takes, in the order help lists them.
 QStringList NetListFormatNames();

@@ -1,4 +1,5 @@
-// pinsync-cli: the commands of the window from a shell, a script or CI. QtCore only.
+// pinsync-cli: the commands of the window from a shell, a script or CI. QtCore only, but for
+// the commands that draw pictures: they start QtGui on the offscreen platform.
 #include "cli/CliCommands.h"
 
 #include "core/UserError.h"
@@ -6,11 +7,14 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -103,12 +107,22 @@ const std::vector<Command>& Commands()
         {"bdf",
          "A BDF block diagram with one pin symbol per signal.",
          "bdf (--netlist FILE --designator REF [--prefix] | --constraints FILE) [--bus] "
-         "[--connectors] [--no-diff] --output FILE",
+         "[--connectors] [--no-diff] [--any-type] --output FILE [--picture FILE.svg|FILE.png]",
          "pinsync-cli bdf --constraints examples/blink_uart.qsf --bus --output top.bdf",
          {"netlist", "designator", "prefix", "netlist-format", "constraints", "bus", "connectors",
-          "no-diff", "output"},
+          "no-diff", "any-type", "output", "picture"},
          false,
          Bdf},
+        {"map",
+         "A picture of the FPGA package: balls by role and bank, swaps as arrows.",
+         "map --pin-report FILE [--netlist FILE --designator REF [--prefix] --constraints FILE] "
+         "--output FILE.svg|FILE.png",
+         "pinsync-cli map --pin-report examples/blink_uart.pin " + board
+             + " --constraints examples/blink_uart.qsf --output blink_uart.svg",
+         {"pin-report", "netlist", "designator", "prefix", "netlist-format", "constraints",
+          "output"},
+         false,
+         Map},
     };
     return commands;
 }
@@ -141,6 +155,8 @@ QCommandLineOption OptionNamed(const QString& name)
         {"bus", "Gather numbered signals into bus pins."},
         {"connectors", "Add a labelled wire to every pin."},
         {"no-diff", "Leave out the _N halves of differential pairs."},
+        {"picture", "Also draw the diagram into this PNG or SVG file.", "FILE"},
+        {"any-type", "Draw a signal without a pin type as an input."},
     };
     for (const QCommandLineOption& option : all) {
         if (option.names().constFirst() == name)
@@ -257,6 +273,8 @@ int Run(const QStringList& arguments)
     inputs.bus = flag("bus");
     inputs.connectors = flag("connectors");
     inputs.noDiff = flag("no-diff");
+    inputs.picture = value("picture");
+    inputs.anyType = flag("any-type");
     if (command->name == QLatin1String("netlist"))
         inputs.netlist = positional.value(0);
     if (command->name == QLatin1String("constraints"))
@@ -289,9 +307,40 @@ int Run(const QStringList& arguments)
 
 } // namespace
 
+// The commands that draw: map, and bdf with --picture.
+bool DrawsPictures(int argc, char* argv[])
+{
+    if (argc < 2)
+        return false;
+    if (std::strcmp(argv[1], "map") == 0)
+        return true;
+    if (std::strcmp(argv[1], "bdf") != 0)
+        return false;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--picture", 9) == 0 || std::strncmp(argv[i], "-picture", 8) == 0)
+            return true;
+    }
+    return false;
+}
+
 int main(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);
+    // Pictures need QtGui's fonts and painting, with no display: the offscreen platform,
+    // unless the user names another.
+    std::unique_ptr<QCoreApplication> application;
+    if (DrawsPictures(argc, argv)) {
+        // Standard error holds the tool's own messages only: the platform's notes (a
+        // missing runtime folder, fonts) are dropped, real failures still shown.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                Print(stderr, text + u'\n');
+        });
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("pinsync-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PINSYNC_VERSION));
     return Run(QCoreApplication::arguments());

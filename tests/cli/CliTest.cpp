@@ -310,7 +310,7 @@ TEST(Cli, HelpAndVersion)
     const CliRun help = RunCli({"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* command : {"netlist", "constraints", "swaps", "apply", "rename", "assign",
-                                "duplicates", "check", "bdf"})
+                                "duplicates", "check", "bdf", "map"})
         EXPECT_TRUE(help.out.contains(QByteArray("\n  ") + command)) << command;
 
     const CliRun commandHelp = RunCli({"apply", "--help"});
@@ -357,7 +357,7 @@ TEST(Cli, HelpExamplesRun)
         ran.append(command);
     }
     EXPECT_EQ(ran, QByteArrayList({"netlist", "constraints", "swaps", "apply", "rename", "assign",
-                                   "duplicates", "check", "bdf"}));
+                                   "duplicates", "check", "bdf", "map"}));
 }
 
 // docs/cli.md shows what the tool prints: every pinsync-cli command of its console blocks is
@@ -407,6 +407,47 @@ TEST(Cli, TheManualShowsWhatTheToolPrints)
                                   "U1 --pin-report examples/blink_uart.pin"));
 }
 
+// The pictures are drawn with no display and no platform named: standard error stays empty.
+TEST(Cli, MapAndBdfDrawPicturesWithoutADisplay)
+{
+    Workspace space;
+    const auto run = [&](const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name :
+             {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+            environment.remove(QLatin1String(name));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(space.Path());
+        process.start(QStringLiteral(PINSYNC_CLI), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.readAllStandardError(), QByteArray());
+        EXPECT_EQ(process.exitCode(), 0);
+        return process.readAllStandardOutput();
+    };
+    EXPECT_EQ(run(Command("map", {"--constraints", "blink_uart.qsf", "--pin-report",
+                                  "blink_uart.pin", "--output", "board.svg"})),
+              "wrote board.svg: 145 balls, 4 swaps (1 error, 1 warning)\n");
+    const QByteArray svg = ReadBytes(space.File(QStringLiteral("board.svg")));
+    EXPECT_TRUE(svg.contains("<svg")) << svg.left(100).toStdString();
+    EXPECT_TRUE(svg.contains("blink_uart EP4CE6E22C8"));
+    // Without the board: the report's balls, no swaps.
+    EXPECT_EQ(run({"map", "--pin-report", "blink_uart.pin", "--output", "report.PNG"}),
+              "wrote report.PNG: 145 balls, 0 swaps (0 error, 0 warning)\n");
+    EXPECT_TRUE(ReadBytes(space.File(QStringLiteral("report.PNG"))).startsWith("\x89PNG\r\n"));
+    // Without the report: the balls the two files name.
+    EXPECT_EQ(run(Command("map", {"--constraints", "blink_uart.qsf", "--output", "tables.svg"})),
+              "wrote tables.svg: 18 balls, 4 swaps (0 error, 0 warning)\n");
+
+    EXPECT_EQ(run({"bdf", "--constraints", "blink_uart.qsf", "--any-type", "--connectors",
+                   "--picture", "diagram.svg"}),
+              "wrote diagram.svg\n");
+    const QByteArray diagram = ReadBytes(space.File(QStringLiteral("diagram.svg")));
+    EXPECT_TRUE(diagram.contains("FLASH_CS_N"));
+    EXPECT_FALSE(QFile::exists(space.File(QStringLiteral("diagram.bdf"))))
+        << "--output was not asked for";
+}
+
 TEST(Cli, UsageErrorsAndUnreadableInputsExitWithTwoAndOneLine)
 {
     struct Case {
@@ -446,6 +487,16 @@ TEST(Cli, UsageErrorsAndUnreadableInputsExitWithTwoAndOneLine)
         {Command("assign", {"--output", "x.qsf"}), "pinsync-cli: assign: --dialect is required\n"},
         {{"bdf", "--output", "x.bdf"},
          "pinsync-cli: bdf: give either --netlist or --constraints\n"},
+        {{"bdf", "--constraints", "blink_uart.qsf", "--picture", "x.jpg"},
+         "pinsync-cli: bdf: --picture must end in .png or .svg, not 'x.jpg'\n"},
+        {{"bdf", "--constraints", "blink_uart.qsf"}, "pinsync-cli: bdf: --output is required\n"},
+        {{"map", "--pin-report", "blink_uart.pin"}, "pinsync-cli: map: --output is required\n"},
+        {{"map", "--pin-report", "blink_uart.pin", "--output", "x.bdf"},
+         "pinsync-cli: map: --output must end in .png or .svg, not 'x.bdf'\n"},
+        {{"map", "--output", "x.svg"},
+         "pinsync-cli: map: give --pin-report, or --netlist and --constraints\n"},
+        {{"map", "--pin-report", "missing.pin", "--output", "x.svg"},
+         "pinsync-cli: Cannot open file \"missing.pin\". No such file or directory\n"},
         // Unreadable inputs name the file; a broken file names the line.
         {{"netlist", "missing.net", "--designator", "U1"},
          "pinsync-cli: Cannot open file \"missing.net\". No such file or directory\n"},

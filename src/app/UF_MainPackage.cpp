@@ -1,0 +1,40 @@
+// The package view: the pin report's balls (or the tables' balls) with the QSF table's
+// swaps, judged as the swap review judges them.
+#include "UF_Main.h"
+
+#include "UF_Package.h"
+
+#include "pictures/PackageLayout.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <optional>
+
+void TF_Main::B_PackageViewClick()
+{
+    RunCommand([this] {
+        const QString path = CB_PathPinReport->currentText().trimmed();
+        std::optional<pinsync::PinReport> report;
+        std::vector<pinsync::SwapVerdict> verdicts;
+        pinsync::PackageSources sources;
+        if (!path.isEmpty()) {
+            report = pinsync::LoadPinReport(path);
+            verdicts = pinsync::JudgeSwaps(m_qsfTable, *report, m_ioStandards);
+            sources.report = &*report;
+            sources.verdicts = &verdicts;
+        }
+        sources.netTable = &m_netTable;
+        sources.designator = LE_DesNameFpga->text().trimmed();
+        sources.qsfTable = &m_qsfTable;
+        pinsync::PackageLayout layout = pinsync::BuildPackageLayout(sources);
+        if (layout.balls.empty())
+            throw pinsync::UserError(tr("Корпус: нет ни отчёта о пинах, ни пинов в таблицах."));
+        AppendLog(
+            tr("Корпус: пинов %1, свопов %2").arg(layout.balls.size()).arg(layout.arrows.size()));
+        F_Package->show();
+        F_Package->raise();
+        F_Package->activateWindow();
+        F_Package->ShowLayout(std::move(layout));
+    });
+}

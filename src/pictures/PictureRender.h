@@ -1,0 +1,27 @@
+#pragma once
+
+#include "pictures/PictureFile.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+
+#include <functional>
+
+class QPainter;
+
+namespace pinsync {
+
+// Paints a scene in its own units; the caller sets up the painter's transform.
+using PaintScene = std::function<void(QPainter&)>;
+
+// The scene's area on a white image, scale pixels per scene unit (reduced so that no side
+// exceeds kLargestImageSide).
+inline constexpr int kLargestImageSide = 8000;
+QImage RenderImage(const QRectF& scene, double scale, const PaintScene& paint);
+
+// The file's bytes: a PNG of RenderImage, or an SVG document of the scene.
+QByteArray RenderPicture(PictureFormat format, const QRectF& scene, double scale,
+                         const QString& title, const PaintScene& paint);
+
+} // namespace pinsync
