@@ -214,13 +214,13 @@ TEST_F(PackageWindow, PicturesAreSavedAsPngOrSvg)
 {
     LoadBga();
     F_Main->B_PackageView->click();
-    for (const auto& [name, filter] :
+    for (const auto& choice :
          std::vector<std::pair<QString, int>>{{QStringLiteral("package"), 1},
                                               {QStringLiteral("package"), 2},
                                               {QStringLiteral("package.svg"), 1}}) {
         SetSaveFileHook([&](QWidget*, const FileDialogRequest& request) {
             EXPECT_EQ(request.filterText, QStringLiteral("PNG (*.png)|*.png|SVG (*.svg)|*.svg"));
-            return std::optional<FileChoice>(FileChoice{ScratchPath(name), filter});
+            return std::optional<FileChoice>(FileChoice{ScratchPath(choice.first), choice.second});
         });
         F_Package->B_PackageSavePicture->click();
     }
