@@ -48,7 +48,8 @@ TF_Package::TF_Package(QWidget* parent) : QWidget(parent, Qt::Window)
     L_PackageSummary = new QLabel(this);
     L_PackageSummary->setObjectName(QStringLiteral("L_PackageSummary"));
     L_PackageSummary->setTextFormat(Qt::PlainText);
-    // A long title never widens the window; the label shows what fits.
+    // A long summary never widens the window: it wraps beside the buttons.
+    L_PackageSummary->setWordWrap(true);
     L_PackageSummary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     const auto button = [this](const char* name, const char* caption, const char* tip) {
         auto* made = new QPushButton(this);
