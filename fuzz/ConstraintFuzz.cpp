@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pinsync::PinTable table(pinsync::PinTable::kQsfColumns);
     pinsync::ConstraintDocument document;
     try {
-        document = grammar.parse(text, kSource);
+        document = pinsync::ReadConstraintDocument(grammar, text, kSource);
         pinsync::ReadConstraintText(grammar, text, kSource, {}, table);
     } catch (const pinsync::UserError&) {
         return 0;
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     pinsync::ConstraintDocument reread;
     try {
-        reread = grammar.parse(replaced, kSource);
+        reread = pinsync::ReadConstraintDocument(grammar, replaced, kSource);
     } catch (const pinsync::UserError&) {
         __builtin_trap();
     }

@@ -5,6 +5,7 @@
 #include "pinmap/IoStandards.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -68,8 +69,7 @@ bool IsOutput(const QString& direction)
 
 class SwapJudge {
 public:
-    SwapJudge(const PinTable& qsfTable, const PinReport& report,
-              const QHash<QString, QString>& ioStandards)
+    SwapJudge(const PinTable& qsfTable, const PinReport& report, const IoStandards& ioStandards)
         : m_table(qsfTable), m_report(report), m_ioStandards(ioStandards)
     {
         for (int row = 1; row < qsfTable.RowCount(); ++row) {
@@ -267,7 +267,7 @@ private:
 
     const PinTable& m_table;
     const PinReport& m_report;
-    const QHash<QString, QString>& m_ioStandards;
+    const IoStandards& m_ioStandards;
     QHash<QString, std::vector<int>> m_rowsOnPin;    // upper-case final pin -> rows
     QHash<QString, std::vector<int>> m_rowsOfSignal; // lower-case signal -> rows
     QSet<QString> m_positiveLegs;                    // upper-case locations
@@ -276,7 +276,7 @@ private:
 } // namespace
 
 std::vector<SwapVerdict> JudgeSwaps(const PinTable& qsfTable, const PinReport& report,
-                                    const QHash<QString, QString>& ioStandards)
+                                    const IoStandards& ioStandards)
 {
     const SwapJudge judge(qsfTable, report, ioStandards);
     std::vector<SwapVerdict> verdicts;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/PinTable.h"
+#include "core/SignalIoStandards.h"
 #include "formats/pinreport/PinReport.h"
 #include "pinmap/Severity.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -41,7 +41,7 @@ struct SwapVerdict {
 // - ok: otherwise. A change of bank is stated in every verdict ("банк 7 → 6").
 // Balls are compared ignoring letter case.
 std::vector<SwapVerdict> JudgeSwaps(const PinTable& qsfTable, const PinReport& report,
-                                    const QHash<QString, QString>& ioStandards);
+                                    const IoStandards& ioStandards);
 
 // The rows a user accepts unless told otherwise: every swap that is not an error.
 std::vector<int> AcceptedByDefault(const std::vector<SwapVerdict>& verdicts);

@@ -33,7 +33,8 @@ QString ErrorText(const std::function<void()>& action)
 
 std::map<QString, QString> Sorted(const IoStandards& standards)
 {
-    return {standards.constKeyValueBegin(), standards.constKeyValueEnd()};
+    const std::vector<IoStandards::Setting> entries = standards.Entries();
+    return {entries.begin(), entries.end()};
 }
 
 // (signal, pin) of every data row.

@@ -26,11 +26,11 @@ struct VerdictCase {
     int row; // the QSF row whose verdict is checked
     Severity verdict;
     QStringList reasons;
-    QHash<QString, QString> ioStandards = {};
+    IoStandards ioStandards = {};
 };
 
 VerdictCase Case(const char* what, std::vector<QsfRow> rows, int row, Severity verdict,
-                 QStringList reasons, QHash<QString, QString> ioStandards = {})
+                 QStringList reasons, IoStandards ioStandards = {})
 {
     return {what, std::move(rows), row, verdict, std::move(reasons), std::move(ioStandards)};
 }

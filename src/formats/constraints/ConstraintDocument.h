@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QHash>
+#include "core/SignalIoStandards.h"
+
 #include <QString>
 
 #include <vector>
 
 namespace pinsync {
-
-// The I/O standard each signal is given by a pin-assignment file (IOSTANDARD, IO_TYPE,
-// -iostd, IO_STANDARD), keyed by the signal as the QSF table holds it.
-using IoStandards = QHash<QString, QString>;
 
 // How a token is written in the file, so that a new value can take its place in the same
 // style: a bare word, an element inside braces, or the inside of double quotes.
@@ -31,21 +28,35 @@ struct PinAssignment {
     Token pin;
 };
 
-// An I/O standard given to a signal, or, when isPattern, to every signal whose name the
-// pattern matches ("*" any run of characters, "?" one character).
-struct IoStandardSetting {
-    QString signal;
-    QString standard;
-    bool isPattern = false;
+// What a reader finds, handed over statement by statement in file order as it reads: the
+// reader keeps nothing, so a large file is never held a second time beside its text. The
+// arguments live for the call only.
+class ConstraintSink {
+public:
+    // The signal is placed on the pin.
+    virtual void Assignment(const Token& signal, const Token& pin) = 0;
+    // Another place a statement names a signal (I/O settings, timing, ...), renamed with the
+    // signal when the replacement renames everywhere.
+    virtual void Reference(const Token& name) = 0;
+    // An I/O standard given to a signal, or, when isPattern, to every signal whose name the
+    // pattern matches ("*" any run of characters, "?" one character).
+    virtual void IoStandard(const QString& signal, const QString& standard, bool isPattern) = 0;
+
+protected:
+    ~ConstraintSink() = default;
 };
 
-// What a reader finds in a pin-assignment file, in file order.
-struct ConstraintDocument {
+// The assignments and references of a file in file order, as the replacement needs them.
+struct ConstraintDocument final : ConstraintSink {
     std::vector<PinAssignment> assignments;
-    // Every other place a statement names a signal (I/O settings, timing, ...), renamed
-    // with the signal when the replacement renames everywhere.
     std::vector<Token> references;
-    std::vector<IoStandardSetting> ioStandards;
+
+    void Assignment(const Token& signal, const Token& pin) override
+    {
+        assignments.push_back(PinAssignment{signal, pin});
+    }
+    void Reference(const Token& name) override { references.push_back(name); }
+    void IoStandard(const QString&, const QString&, bool) override {}
 };
 
 } // namespace pinsync

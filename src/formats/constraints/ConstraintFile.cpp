@@ -11,9 +11,13 @@ IoStandards ReadConstraintText(const ConstraintGrammar& grammar, QStringView tex
                                const QString& source, const PinNameOptions& options,
                                PinTable& qsfTable)
 {
-    const ConstraintDocument document = grammar.parse(text, source);
-    AppendAssignmentRows(document, options, qsfTable);
-    return CollectIoStandards(document, options);
+    // The rows go into a copy (it shares the cells until written): a statement the reader
+    // cannot read leaves the table as it was.
+    PinTable table = qsfTable;
+    ConstraintTableFiller filler(options, table);
+    grammar.read(text, source, filler);
+    qsfTable = std::move(table);
+    return filler.TakeIoStandards();
 }
 
 IoStandards LoadConstraintFile(const ConstraintGrammar& grammar, const QString& path,
@@ -21,18 +25,24 @@ IoStandards LoadConstraintFile(const ConstraintGrammar& grammar, const QString& 
                                MessageSink& messages)
 {
     BackupFile(path, messages);
-    const TextContent content = DecodeText(LoadBytes(path));
-    const ConstraintDocument document = grammar.parse(content.text, path);
-    qsfTable.ClearGrid();
-    AppendAssignmentRows(document, options, qsfTable);
-    return CollectIoStandards(document, options);
+    PinTable table = qsfTable;
+    table.ClearGrid();
+    IoStandards standards;
+    {
+        const TextContent content = DecodeText(LoadBytes(path));
+        ConstraintTableFiller filler(options, table);
+        grammar.read(content.text, path, filler);
+        standards = filler.TakeIoStandards();
+    }
+    qsfTable = std::move(table);
+    return standards;
 }
 
 QString ReplaceConstraintText(const ConstraintGrammar& grammar, QStringView text,
                               const QString& source, const PinTable& qsfTable,
                               const ReplacementOptions& options, const QString& outputPath)
 {
-    const ConstraintDocument document = grammar.parse(text, source);
+    const ConstraintDocument document = ReadConstraintDocument(grammar, text, source);
     return ApplyEdits(text, PlanReplacement(grammar, document, qsfTable, options, outputPath));
 }
 

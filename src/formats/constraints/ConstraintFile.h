@@ -13,9 +13,9 @@
 
 namespace pinsync {
 
-// Reads a whole text of the dialect and appends its assignments to the QSF table. The text
-// is read to its end before any row is written, so a statement the reader cannot read
-// (ConstraintError, naming source and line) leaves the table as it was.
+// Reads a whole text of the dialect and appends its assignments to the QSF table. The table
+// takes the rows only when the text reads to its end: a statement the reader cannot read
+// (ConstraintError, naming source and line) leaves it as it was.
 IoStandards ReadConstraintText(const ConstraintGrammar& grammar, QStringView text,
                                const QString& source, const PinNameOptions& options,
                                PinTable& qsfTable);

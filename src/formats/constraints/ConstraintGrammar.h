@@ -14,8 +14,9 @@ namespace pinsync {
 struct ConstraintGrammar {
     // The dialect's name in messages ("XDC").
     const char* name = "";
-    // Reads a whole text; throws ConstraintError at a statement it cannot read.
-    ConstraintDocument (*parse)(QStringView text, const QString& source) = nullptr;
+    // Reads a whole text, handing what it finds to sink as it goes; throws ConstraintError
+    // at a statement it cannot read (the sink has then had the statements before it).
+    void (*read)(QStringView text, const QString& source, ConstraintSink& sink) = nullptr;
     // The text that writes value where token stands, in the token's style (inside its quotes
     // or braces, or quoted where a bare word cannot hold it); none when the dialect cannot
     // write the value there.
@@ -24,5 +25,14 @@ struct ConstraintGrammar {
     // dialect cannot write them.
     std::optional<QString> (*assignmentLine)(const QString& signal, const QString& pin) = nullptr;
 };
+
+// The assignments and references of a whole text; throws as the grammar's reader does.
+inline ConstraintDocument ReadConstraintDocument(const ConstraintGrammar& grammar, QStringView text,
+                                                 const QString& source)
+{
+    ConstraintDocument document;
+    grammar.read(text, source, document);
+    return document;
+}
 
 } // namespace pinsync

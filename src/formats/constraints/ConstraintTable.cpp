@@ -21,16 +21,13 @@ QString SignalAsRead(const QString& signal, const PinNameOptions& options)
     return name;
 }
 
-void AppendAssignmentRows(const ConstraintDocument& document, const PinNameOptions& options,
-                          PinTable& qsfTable)
+void ConstraintTableFiller::Assignment(const Token& signal, const Token& pin)
 {
-    qsfTable.Reserve(qsfTable.RowCount() + static_cast<int>(document.assignments.size()));
-    for (const PinAssignment& assignment : document.assignments) {
-        const int row = qsfTable.TakeAppendRow();
-        qsfTable.SetCell(kNumberColumn, row, NumberToText(row));
-        qsfTable.SetCell(kQsfPinColumn, row, assignment.pin.value);
-        qsfTable.SetCell(kQsfSignalColumn, row, SignalAsRead(assignment.signal.value, options));
-    }
+    const int row = m_table.TakeAppendRow();
+    m_table.SetCell(kNumberColumn, row, NumberToText(row));
+    m_table.SetCell(kQsfPinColumn, row, pin.value);
+    m_table.SetCell(kQsfSignalColumn, row, SignalAsRead(signal.value, m_options));
+    m_standards.Assigned(signal.value);
 }
 
 bool MatchesPattern(QStringView name, QStringView pattern)
@@ -61,43 +58,55 @@ bool MatchesPattern(QStringView name, QStringView pattern)
     return p == pattern.size();
 }
 
-IoStandards CollectIoStandards(const ConstraintDocument& document, const PinNameOptions& options)
+void IoStandardCollector::Named(const QString& signal)
 {
-    IoStandards standards;
-    bool anyPattern = false;
-    for (const IoStandardSetting& setting : document.ioStandards)
-        anyPattern = anyPattern || setting.isPattern;
-    // One signal a setting at most, unless a pattern reaches more: no rehashing on the way.
-    if (!anyPattern)
-        standards.reserve(static_cast<qsizetype>(document.ioStandards.size()));
-    // The signals a pattern can reach: those the file names in an assignment or a setting.
+    if (m_named.empty() || !m_named.back().isSharedWith(signal))
+        m_named.push_back(signal);
+}
+
+void IoStandardCollector::Assigned(const QString& signal)
+{
+    Named(signal);
+}
+
+void IoStandardCollector::Setting(const QString& signal, const QString& standard, bool isPattern)
+{
+    if (isPattern) {
+        m_patterns.push_back(Pattern{signal, standard, m_settings.size()});
+        return;
+    }
+    Named(signal);
+    m_settings.emplace_back(SignalAsRead(signal, m_options), standard);
+}
+
+IoStandards IoStandardCollector::Take()
+{
+    if (m_patterns.empty())
+        return IoStandards(std::move(m_settings));
+    // A pattern stands for a setting of each signal it matches, at its place in the file.
+    // The signals it can reach: those the file names in an assignment or a setting.
     QStringList known;
-    if (anyPattern) {
-        QSet<QString> seen;
-        const auto add = [&](const QString& signal) {
-            if (!seen.contains(signal)) {
-                seen.insert(signal);
-                known.append(signal);
-            }
-        };
-        for (const PinAssignment& assignment : document.assignments)
-            add(assignment.signal.value);
-        for (const IoStandardSetting& setting : document.ioStandards) {
-            if (!setting.isPattern)
-                add(setting.signal);
+    QSet<QString> seen;
+    for (const QString& signal : m_named) {
+        if (!seen.contains(signal)) {
+            seen.insert(signal);
+            known.append(signal);
         }
     }
-    for (const IoStandardSetting& setting : document.ioStandards) {
-        if (!setting.isPattern) {
-            standards.insert(SignalAsRead(setting.signal, options), setting.standard);
-            continue;
-        }
+    std::vector<IoStandards::Setting> settings;
+    settings.reserve(m_settings.size());
+    size_t done = 0;
+    for (const Pattern& pattern : m_patterns) {
+        for (; done < pattern.settingsBefore; ++done)
+            settings.push_back(std::move(m_settings[done]));
         for (const QString& signal : known) {
-            if (MatchesPattern(signal, setting.signal))
-                standards.insert(SignalAsRead(signal, options), setting.standard);
+            if (MatchesPattern(signal, pattern.pattern))
+                settings.emplace_back(SignalAsRead(signal, m_options), pattern.standard);
         }
     }
-    return standards;
+    for (; done < m_settings.size(); ++done)
+        settings.push_back(std::move(m_settings[done]));
+    return IoStandards(std::move(settings));
 }
 
 } // namespace pinsync

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace pinsync {
 
 // The reading options the main window reads at the moment of a load (CH_Delete_Skobki).
@@ -15,14 +17,61 @@ struct PinNameOptions {
 // A signal as the QSF table holds it.
 QString SignalAsRead(const QString& signal, const PinNameOptions& options);
 
-// Appends one QSF-table row per pin assignment, in file order, as the QSF reader does:
-// "№" the row, "Pin" the pin, "Signal" the signal.
-void AppendAssignmentRows(const ConstraintDocument& document, const PinNameOptions& options,
-                          PinTable& qsfTable);
+// Gathers the I/O standard of each signal from a file's settings in file order: a later
+// setting replaces an earlier one; a pattern applies to every signal the file names (in an
+// assignment or a setting, before or after the pattern) that it matches.
+class IoStandardCollector {
+public:
+    explicit IoStandardCollector(const PinNameOptions& options) : m_options(options) {}
 
-// The I/O standard of each signal: the settings in file order, a later one replacing an
-// earlier one; a pattern applies to every signal the file names that it matches.
-IoStandards CollectIoStandards(const ConstraintDocument& document, const PinNameOptions& options);
+    // A signal the file places on a pin.
+    void Assigned(const QString& signal);
+    void Setting(const QString& signal, const QString& standard, bool isPattern);
+    // The standards, keyed by the signal as the QSF table holds it; the collector is spent.
+    IoStandards Take();
+
+private:
+    struct Pattern {
+        QString pattern;
+        QString standard;
+        size_t settingsBefore = 0; // the plain settings that come before it in the file
+    };
+
+    void Named(const QString& signal);
+
+    PinNameOptions m_options;
+    // The plain settings in file order, each signal as the table holds it.
+    std::vector<IoStandards::Setting> m_settings;
+    std::vector<Pattern> m_patterns;
+    // Every signal named, for the patterns; a name shared with the one before it (the same
+    // port in one statement after another) is kept once.
+    std::vector<QString> m_named;
+};
+
+// Appends one QSF-table row per pin assignment as a reader hands them over, in file order,
+// as the QSF reader does ("№" the row, "Pin" the pin, "Signal" the signal), and gathers the
+// I/O standards.
+class ConstraintTableFiller final : public ConstraintSink {
+public:
+    ConstraintTableFiller(const PinNameOptions& options, PinTable& qsfTable)
+        : m_options(options), m_table(qsfTable), m_standards(options)
+    {
+    }
+
+    void Assignment(const Token& signal, const Token& pin) override;
+    void Reference(const Token&) override {}
+    void IoStandard(const QString& signal, const QString& standard, bool isPattern) override
+    {
+        m_standards.Setting(signal, standard, isPattern);
+    }
+
+    IoStandards TakeIoStandards() { return m_standards.Take(); }
+
+private:
+    PinNameOptions m_options;
+    PinTable& m_table;
+    IoStandardCollector m_standards;
+};
 
 // "*" any run of characters, "?" any one; everything else compared exactly.
 bool MatchesPattern(QStringView name, QStringView pattern);

@@ -31,9 +31,8 @@ bool IsEquals(const StatementWord& word)
 
 } // namespace
 
-ConstraintDocument ParseCst(QStringView text, const QString& source)
+void ReadCst(QStringView text, const QString& source, ConstraintSink& sink)
 {
-    ConstraintDocument document;
     WordStrings names;
     WordStrings standards;
     ScanStatements(text, source, kCstRules, [&](const Statement& statement) {
@@ -45,22 +44,20 @@ ConstraintDocument ParseCst(QStringView text, const QString& source)
                     source, statement.line,
                     QCoreApplication::translate("pinsync::Constraints",
                                                 "IO_LOC needs a port and a location"));
-            document.assignments.push_back(
-                PinAssignment{names.TokenOf(words[1]), words[2].ToToken()});
+            sink.Assignment(names.TokenOf(words[1]), words[2].ToToken());
         } else if (IsKeyword(words[0], QLatin1String("IO_PORT"))) {
             if (count < 2 || IsEquals(words[1]))
                 throw ConstraintError(
                     source, statement.line,
                     QCoreApplication::translate("pinsync::Constraints", "IO_PORT names no port"));
-            document.references.push_back(names.TokenOf(words[1]));
+            const Token port = names.TokenOf(words[1]);
+            sink.Reference(port);
             for (size_t i = 2; i + 2 < count; ++i) {
                 if (IsEquals(words[i + 1]) && IsKeyword(words[i], QLatin1String("IO_TYPE")))
-                    document.ioStandards.push_back(IoStandardSetting{
-                        document.references.back().value, standards(words[i + 2].value), false});
+                    sink.IoStandard(port.value, standards(words[i + 2].value), false);
             }
         }
     });
-    return document;
 }
 
 } // namespace pinsync

@@ -11,8 +11,9 @@ namespace pinsync {
 // How a Gowin constraint file is written: statements end with ";", "//" comments.
 inline constexpr StatementRules kCstRules{true, false, true};
 
-// Reads the pin assignments, I/O standards and port names of a Gowin constraint file.
-// Throws ConstraintError naming source and line at a statement it cannot read.
-ConstraintDocument ParseCst(QStringView text, const QString& source);
+// Reads the pin assignments, I/O standards and port names of a Gowin constraint file and hands
+// them to sink as it reads. Throws ConstraintError naming source and line at a statement it
+// cannot read.
+void ReadCst(QStringView text, const QString& source, ConstraintSink& sink);
 
 } // namespace pinsync

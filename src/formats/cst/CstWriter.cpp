@@ -26,7 +26,7 @@ std::optional<QString> CstAssignmentLine(const QString& signal, const QString& p
 
 const ConstraintGrammar& CstGrammar()
 {
-    static const ConstraintGrammar grammar{"CST", &ParseCst, &EncodeCstWord, &CstAssignmentLine};
+    static const ConstraintGrammar grammar{"CST", &ReadCst, &EncodeCstWord, &CstAssignmentLine};
     return grammar;
 }
 

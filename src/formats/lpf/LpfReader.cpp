@@ -32,9 +32,8 @@ bool IsEquals(const StatementWord& word)
 
 } // namespace
 
-ConstraintDocument ParseLpf(QStringView text, const QString& source)
+void ReadLpf(QStringView text, const QString& source, ConstraintSink& sink)
 {
-    ConstraintDocument document;
     WordStrings names;
     WordStrings standards;
     ScanStatements(text, source, kLpfRules, [&](const Statement& statement) {
@@ -53,8 +52,7 @@ ConstraintDocument ParseLpf(QStringView text, const QString& source)
                         source, words[3].line,
                         QCoreApplication::translate("pinsync::Constraints",
                                                     "SITE is not followed by a site"));
-                document.assignments.push_back(
-                    PinAssignment{names.TokenOf(words[2]), words[4].ToToken()});
+                sink.Assignment(names.TokenOf(words[2]), words[4].ToToken());
                 assigned = &words[2];
             }
         } else if (IsKeyword(words[0], QLatin1String("IOBUF")) && count > 1) {
@@ -63,19 +61,17 @@ ConstraintDocument ParseLpf(QStringView text, const QString& source)
                 IsKeyword(words[1], QLatin1String("PORT")) && count > 2 && !IsEquals(words[2]);
             for (size_t i = 1; i + 2 < count && (allPorts || onePort); ++i) {
                 if (IsEquals(words[i + 1]) && IsKeyword(words[i], QLatin1String("IO_TYPE")))
-                    document.ioStandards.push_back(
-                        IoStandardSetting{allPorts ? QStringLiteral("*") : names(words[2].value),
-                                          standards(words[i + 2].value), allPorts});
+                    sink.IoStandard(allPorts ? QStringLiteral("*") : names(words[2].value),
+                                    standards(words[i + 2].value), allPorts);
             }
         }
         for (size_t i = 0; i + 1 < count; ++i) {
             if ((IsKeyword(words[i], QLatin1String("PORT"))
                  || IsKeyword(words[i], QLatin1String("COMP")))
                 && !IsEquals(words[i + 1]) && &words[i + 1] != assigned)
-                document.references.push_back(names.TokenOf(words[i + 1]));
+                sink.Reference(names.TokenOf(words[i + 1]));
         }
     });
-    return document;
 }
 
 } // namespace pinsync

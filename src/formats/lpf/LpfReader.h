@@ -11,8 +11,9 @@ namespace pinsync {
 // How a preference file is written: statements end with ";", "#" and "//" comments.
 inline constexpr StatementRules kLpfRules{true, true, true};
 
-// Reads the pin assignments, I/O standards and port names of a Lattice preference file.
-// Throws ConstraintError naming source and line at a statement it cannot read.
-ConstraintDocument ParseLpf(QStringView text, const QString& source);
+// Reads the pin assignments, I/O standards and port names of a Lattice preference file and hands
+// them to sink as it reads. Throws ConstraintError naming source and line at a statement it
+// cannot read.
+void ReadLpf(QStringView text, const QString& source, ConstraintSink& sink);
 
 } // namespace pinsync

@@ -26,7 +26,7 @@ std::optional<QString> LpfAssignmentLine(const QString& signal, const QString& p
 
 const ConstraintGrammar& LpfGrammar()
 {
-    static const ConstraintGrammar grammar{"LPF", &ParseLpf, &EncodeLpfWord, &LpfAssignmentLine};
+    static const ConstraintGrammar grammar{"LPF", &ReadLpf, &EncodeLpfWord, &LpfAssignmentLine};
     return grammar;
 }
 

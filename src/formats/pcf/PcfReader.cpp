@@ -25,15 +25,14 @@ bool TakesValue(QStringView option)
 
 } // namespace
 
-ConstraintDocument ParsePcf(QStringView text, const QString& source)
+void ReadPcf(QStringView text, const QString& source, ConstraintSink& sink)
 {
-    ConstraintDocument document;
     WordStrings standards;
     ScanStatements(text, source, kPcfRules, [&](const Statement& statement) {
         const std::vector<StatementWord>& words = statement.words;
         const QStringView command = words.front().value;
         if (command == QLatin1String("set_frequency") && words.size() > 1) {
-            document.references.push_back(words[1].ToToken());
+            sink.Reference(words[1].ToToken());
             return;
         }
         if (command != QLatin1String("set_io"))
@@ -66,13 +65,11 @@ ConstraintDocument ParsePcf(QStringView text, const QString& source)
             throw ConstraintError(source, statement.line,
                                   QCoreApplication::translate("pinsync::Constraints",
                                                               "set_io needs a port and a pin"));
-        document.assignments.push_back(
-            PinAssignment{positional[0]->ToToken(), positional[1]->ToToken()});
+        const Token signal = positional[0]->ToToken();
+        sink.Assignment(signal, positional[1]->ToToken());
         if (standard != nullptr)
-            document.ioStandards.push_back(IoStandardSetting{
-                document.assignments.back().signal.value, standards(standard->value), false});
+            sink.IoStandard(signal.value, standards(standard->value), false);
     });
-    return document;
 }
 
 } // namespace pinsync

@@ -11,8 +11,9 @@ namespace pinsync {
 // How a physical constraints file is written: a statement a line, "#" comments.
 inline constexpr StatementRules kPcfRules{false, true, false};
 
-// Reads the pin assignments, I/O standards and net names of an iCE40 constraint file.
-// Throws ConstraintError naming source and line at a statement it cannot read.
-ConstraintDocument ParsePcf(QStringView text, const QString& source);
+// Reads the pin assignments, I/O standards and net names of an iCE40 constraint file and hands
+// them to sink as it reads. Throws ConstraintError naming source and line at a statement it
+// cannot read.
+void ReadPcf(QStringView text, const QString& source, ConstraintSink& sink);
 
 } // namespace pinsync

@@ -31,7 +31,7 @@ std::optional<QString> PcfAssignmentLine(const QString& signal, const QString& p
 
 const ConstraintGrammar& PcfGrammar()
 {
-    static const ConstraintGrammar grammar{"PCF", &ParsePcf, &EncodePcfWord, &PcfAssignmentLine};
+    static const ConstraintGrammar grammar{"PCF", &ReadPcf, &EncodePcfWord, &PcfAssignmentLine};
     return grammar;
 }
 

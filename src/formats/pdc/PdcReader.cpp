@@ -18,9 +18,8 @@
 
 namespace pinsync {
 
-ConstraintDocument ParsePdc(QStringView text, const QString& source)
+void ReadPdc(QStringView text, const QString& source, ConstraintSink& sink)
 {
-    ConstraintDocument document;
     ParseTclScript(text, source, [&](const TclCommand& command) {
         const std::vector<TclWord>& words = command.words;
         if (words.front().token.value != QLatin1String("set_io"))
@@ -67,14 +66,12 @@ ConstraintDocument ParsePdc(QStringView text, const QString& source)
                 QCoreApplication::translate("pinsync::Constraints",
                                             "the pin of set_io is not written out"));
         if (pin != nullptr && !pin->token.value.isEmpty())
-            document.assignments.push_back(PinAssignment{port->token, pin->token});
+            sink.Assignment(port->token, pin->token);
         else
-            document.references.push_back(port->token);
+            sink.Reference(port->token);
         if (standard != nullptr && standard->literal)
-            document.ioStandards.push_back(
-                IoStandardSetting{port->token.value, standard->token.value, false});
+            sink.IoStandard(port->token.value, standard->token.value, false);
     });
-    return document;
 }
 
 } // namespace pinsync

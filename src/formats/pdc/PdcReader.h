@@ -7,8 +7,9 @@
 
 namespace pinsync {
 
-// Reads the pin assignments, I/O standards and port names of a Libero I/O constraint file.
-// Throws ConstraintError naming source and line at a statement it cannot read.
-ConstraintDocument ParsePdc(QStringView text, const QString& source);
+// Reads the pin assignments, I/O standards and port names of a Libero I/O constraint file and hands
+// them to sink as it reads. Throws ConstraintError naming source and line at a statement it
+// cannot read.
+void ReadPdc(QStringView text, const QString& source, ConstraintSink& sink);
 
 } // namespace pinsync

@@ -17,7 +17,7 @@ std::optional<QString> PdcAssignmentLine(const QString& signal, const QString& p
 
 const ConstraintGrammar& PdcGrammar()
 {
-    static const ConstraintGrammar grammar{"PDC", &ParsePdc, &EncodeTclWord, &PdcAssignmentLine};
+    static const ConstraintGrammar grammar{"PDC", &ReadPdc, &EncodeTclWord, &PdcAssignmentLine};
     return grammar;
 }
 

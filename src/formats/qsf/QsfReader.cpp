@@ -80,12 +80,12 @@ void ReadQsfLines(const QStringList& lines, const QsfReadOptions& options, PinTa
 
 IoStandards ReadQsfIoStandards(const QStringList& lines, const QsfReadOptions& options)
 {
-    ConstraintDocument document;
+    IoStandardCollector standards(PinNameOptions{options.deleteBrackets});
     for (const QString& line : lines) {
         if (IsLocationLine(line)) {
             const QStringList fields = SplitCommaText(line);
             if (fields.size() > kSignalField)
-                document.assignments.push_back(PinAssignment{Token{fields.at(kSignalField)}, {}});
+                standards.Assigned(fields.at(kSignalField));
         }
         if (!line.contains(QLatin1String("IO_STANDARD"), Qt::CaseInsensitive))
             continue;
@@ -109,10 +109,9 @@ IoStandards ReadQsfIoStandards(const QStringList& lines, const QsfReadOptions& o
         }
         if (name.compare(QLatin1String("IO_STANDARD"), Qt::CaseInsensitive) == 0
             && !target.isEmpty())
-            document.ioStandards.push_back(
-                IoStandardSetting{target, value, target.contains(u'*') || target.contains(u'?')});
+            standards.Setting(target, value, target.contains(u'*') || target.contains(u'?'));
     }
-    return CollectIoStandards(document, PinNameOptions{options.deleteBrackets});
+    return standards.Take();
 }
 
 IoStandards LoadQsf(const QString& path, const QsfReadOptions& options, PinTable& qsfTable,

@@ -63,9 +63,12 @@ std::optional<Ports> PortsOf(const TclWord& word, QStringView text)
 
 class XdcReader {
 public:
-    XdcReader(QStringView text, const QString& source) : m_text(text), m_source(source) {}
+    XdcReader(QStringView text, const QString& source, ConstraintSink& sink)
+        : m_text(text), m_source(source), m_sink(sink)
+    {
+    }
 
-    ConstraintDocument Read()
+    void Read()
     {
         // A command's own assignment is the only one that can name its ports, so each
         // command is done whole as it is read.
@@ -76,7 +79,6 @@ public:
                 SetProperty(command);
             CollectReferences(command);
         });
-        return std::move(m_document);
     }
 
 private:
@@ -148,7 +150,7 @@ private:
             Fail(line, QCoreApplication::translate("pinsync::Constraints",
                                                    "PACKAGE_PIN %1 must name exactly one port")
                            .arg(pin.value));
-        m_document.assignments.push_back(PinAssignment{ports.names.front(), pin});
+        m_sink.Assignment(ports.names.front(), pin);
         m_assignedName = ports.names.front().begin;
     }
 
@@ -157,8 +159,7 @@ private:
         if (!ports.literal)
             return;
         for (const Token& name : ports.names)
-            m_document.ioStandards.push_back(
-                IoStandardSetting{name.value, standard.value, IsPattern(name.value)});
+            m_sink.IoStandard(name.value, standard.value, IsPattern(name.value));
     }
 
     void CollectReferences(const TclCommand& command)
@@ -170,7 +171,7 @@ private:
             if (ports) {
                 for (const Token& name : ports->names) {
                     if (!IsPattern(name.value) && name.begin != m_assignedName)
-                        m_document.references.push_back(name);
+                        m_sink.Reference(name);
                 }
             }
             for (const TclCommand& nested : word.script)
@@ -180,7 +181,7 @@ private:
 
     QStringView m_text;
     const QString& m_source;
-    ConstraintDocument m_document;
+    ConstraintSink& m_sink;
     // Where the name the current command assigns a pin to starts (-1: none); a command
     // has one list of ports, so one such name at most.
     qsizetype m_assignedName = -1;
@@ -191,9 +192,9 @@ private:
 
 } // namespace
 
-ConstraintDocument ParseXdc(QStringView text, const QString& source)
+void ReadXdc(QStringView text, const QString& source, ConstraintSink& sink)
 {
-    return XdcReader(text, source).Read();
+    XdcReader(text, source, sink).Read();
 }
 
 } // namespace pinsync

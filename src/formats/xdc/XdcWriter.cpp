@@ -17,7 +17,7 @@ std::optional<QString> XdcAssignmentLine(const QString& signal, const QString& p
 
 const ConstraintGrammar& XdcGrammar()
 {
-    static const ConstraintGrammar grammar{"XDC", &ParseXdc, &EncodeTclWord, &XdcAssignmentLine};
+    static const ConstraintGrammar grammar{"XDC", &ReadXdc, &EncodeTclWord, &XdcAssignmentLine};
     return grammar;
 }
 

@@ -30,7 +30,8 @@ struct StatementForm {
 
 inline std::map<QString, QString> SortedStandards(const IoStandards& standards)
 {
-    return {standards.constKeyValueBegin(), standards.constKeyValueEnd()};
+    const std::vector<IoStandards::Setting> entries = standards.Entries();
+    return {entries.begin(), entries.end()};
 }
 
 inline void CheckStatementForms(const ConstraintGrammar& grammar,
@@ -52,7 +53,7 @@ inline void CheckStatementForms(const ConstraintGrammar& grammar,
             EXPECT_EQ(rows, form.rows);
             EXPECT_EQ(SortedStandards(standards), form.ioStandards);
             QStringList references;
-            for (const Token& token : grammar.parse(form.text, source).references)
+            for (const Token& token : ReadConstraintDocument(grammar, form.text, source).references)
                 references.append(token.value);
             EXPECT_EQ(references, form.references);
         } catch (const UserError& error) {

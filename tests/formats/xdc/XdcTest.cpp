@@ -56,6 +56,14 @@ TEST(XdcReader, StatementForms)
          {{"led[0]", "A1"}, {"led[1]", "A2"}},
          {{"led[0]", "LVCMOS18"}, {"led[1]", "LVCMOS18"}, {"btn", "LVCMOS33"}},
          {"led[0]", "led[1]", "btn"}},
+        {"a pattern reaches the ports named after it; a setting of one port after it wins",
+         "set_property IOSTANDARD LVCMOS18 [get_ports {led*}]\n"
+         "set_property PACKAGE_PIN A1 [get_ports led0]\n"
+         "set_property -dict {PACKAGE_PIN A2 IOSTANDARD LVDS} [get_ports led1]\n"
+         "set_property IOSTANDARD SSTL15 [get_ports ledx]\n",
+         {{"led0", "A1"}, {"led1", "A2"}},
+         {{"led0", "LVCMOS18"}, {"led1", "LVDS"}, {"ledx", "SSTL15"}},
+         {"ledx"}},
         {"every get_ports elsewhere is a reference, nested ones too",
          "create_clock -period 10 [get_ports clk]\n"
          "set_false_path -from [get_ports \"rst\"] -to [get_cells -hier x]\n"
