@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <limits>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -42,7 +44,7 @@ inline QByteArray GenerateNetlist(int nets)
 inline void KeepFreedMemory()
 {
 #ifdef __GLIBC__
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
 #endif
 }

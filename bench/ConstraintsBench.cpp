@@ -64,18 +64,33 @@ QByteArray Generate(const Dialect& dialect, int assignments)
     return bytes;
 }
 
+// Two untimed runs before the timed ones: the first grows the heap to what a run needs, the
+// second still finds it in the pieces the first left and grows it once more; from the third
+// on a run reuses that memory. Otherwise the large input's few timed runs would pay the
+// kernel's page faults for fresh memory (dear on a virtual machine) and the small input's
+// many runs would share them out.
+template <typename Run> void WarmUp(const Run& run)
+{
+    run();
+    run();
+}
+
 void BM_Read(benchmark::State& state)
 {
     const Dialect& dialect = DialectOf(state);
     const int assignments = static_cast<int>(state.range(1));
     const QByteArray bytes = Generate(dialect, assignments);
     state.SetLabel(dialect.grammar().name);
-    for (auto _ : state) {
+    const auto read = [&] {
         pinsync::PinTable table(pinsync::PinTable::kQsfColumns);
         const QString text = pinsync::DecodeText(bytes).text;
         benchmark::DoNotOptimize(
             pinsync::ReadConstraintText(dialect.grammar(), text, "bench", {}, table));
-        if (table.RowCount() != assignments + 2)
+        return table.RowCount() == assignments + 2;
+    };
+    WarmUp(read);
+    for (auto _ : state) {
+        if (!read())
             state.SkipWithError("wrong row count");
     }
     state.SetItemsProcessed(state.iterations() * assignments);
@@ -99,31 +114,29 @@ void BM_Replace(benchmark::State& state)
     }
     for (int row = 3; row < table.RowCount() - 1; row += 7)
         table.SetCell(2, row, QStringLiteral("renamed_%1").arg(row));
-    for (auto _ : state) {
+    const auto replace = [&] {
         const pinsync::TextContent content = pinsync::DecodeText(bytes);
         const QString replaced = pinsync::ReplaceConstraintText(
             dialect.grammar(), content.text, "bench", table, {true}, "bench_new");
         benchmark::DoNotOptimize(pinsync::EncodeText(replaced, content.encoding));
-    }
+    };
+    WarmUp(replace);
+    for (auto _ : state)
+        replace();
     state.SetItemsProcessed(state.iterations() * assignments);
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
 } // namespace
 
-// Arguments: dialect (0 XDC, 1 LPF, 2 PCF, 3 CST, 4 PDC), assignments. A warm-up run comes
-// before the timed ones at both sizes: otherwise the single timed run of the large input
-// would pay the page faults of its first use of memory and the several runs of the small
-// one would share them out.
+// Arguments: dialect (0 XDC, 1 LPF, 2 PCF, 3 CST, 4 PDC), assignments.
 BENCHMARK(BM_Read)
     ->ArgsProduct({{0, 1, 2, 3, 4}, {100'000, 1'000'000}})
     ->ArgNames({"dialect", "assignments"})
-    ->MinWarmUpTime(0.5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Replace)
     ->ArgsProduct({{0, 1, 2, 3, 4}, {100'000, 1'000'000}})
     ->ArgNames({"dialect", "assignments"})
-    ->MinWarmUpTime(0.5)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
