@@ -1,5 +1,6 @@
 #include "formats/constraints/ConstraintReplacement.h"
 
+#include "core/KeyIndex.h"
 #include "core/TableColumns.h"
 #include "core/UserError.h"
 
@@ -7,7 +8,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <bit>
 
 namespace pinsync {
 
@@ -52,11 +52,12 @@ std::vector<TextEdit> PlanReplacement(const ConstraintGrammar& grammar,
     };
 
     std::vector<TextEdit> edits;
-    // For each signal that an assignment renames: the index of the last assignment that
-    // renames it and the name it gets there. Only these can rename a reference, so the
-    // table stays as small as the renaming.
+    // For each signal that an assignment renames (numbered by the index): the index of the
+    // last assignment that renames it and the name it gets there. Only these can rename a
+    // reference, so the index stays as small as the renaming.
     const bool renameReferences = options.renameEverywhere && !document.references.empty();
-    QHash<QString, std::pair<size_t, QString>> renamed;
+    TextIndex renamed;
+    std::vector<std::pair<size_t, QString>> renaming;
     std::vector<bool> renames; // of each assignment
     if (renameReferences)
         renames.reserve(document.assignments.size());
@@ -80,41 +81,50 @@ std::vector<TextEdit> PlanReplacement(const ConstraintGrammar& grammar,
                                         QStringLiteral("signal"), outputPath));
         }
         if (renameReferences) {
-            const bool renaming = *signal != assignment.signal.value;
-            renames.push_back(renaming);
-            if (renaming)
-                renamed.insert(assignment.signal.value, {renames.size() - 1, *signal});
+            const bool renamesIt = *signal != assignment.signal.value;
+            renames.push_back(renamesIt);
+            if (renamesIt) {
+                const size_t id = static_cast<size_t>(renamed.Add(assignment.signal.value));
+                const std::pair<size_t, QString> last{renames.size() - 1, *signal};
+                if (id < renaming.size())
+                    renaming[id] = last;
+                else
+                    renaming.push_back(last);
+            }
         }
     }
-    if (renamed.isEmpty())
+    if (renaming.empty())
         return edits;
 
-    // A bit for the hash of each renamed signal turns most other names away before the
-    // table is searched: a search reads the strings it meets, scattered over the whole
-    // document.
-    const size_t bits = std::bit_ceil(static_cast<size_t>(renamed.size()) * 16);
-    std::vector<bool> maybeRenamed(bits);
-    const auto bitOf = [bits](const QString& name) { return qHash(name) & (bits - 1); };
-    for (auto it = renamed.cbegin(); it != renamed.cend(); ++it)
-        maybeRenamed[bitOf(it.key())] = true;
-
+    // The names are looked up a whole column at a time: the index fetches the slots of the
+    // names ahead while it compares the current one, so a large file's waits on memory
+    // overlap.
+    std::vector<QStringView> names;
+    names.reserve(document.assignments.size());
+    for (const PinAssignment& assignment : document.assignments)
+        names.emplace_back(assignment.signal.value);
     // References follow the last assignment of their signal: a later one that keeps the
     // name undoes an earlier renaming.
+    const std::vector<int> assigned = renamed.FindAll(names);
     for (size_t i = 0; i < renames.size(); ++i) {
-        const QString& name = document.assignments[i].signal.value;
-        if (renames[i] || !maybeRenamed[bitOf(name)])
+        if (renames[i] || assigned[i] < 0)
             continue;
-        const auto found = renamed.find(name);
-        if (found != renamed.end() && found->first < i)
-            *found = {i, name};
+        std::pair<size_t, QString>& last = renaming[static_cast<size_t>(assigned[i])];
+        if (last.first < i)
+            last = {i, document.assignments[i].signal.value};
     }
-    for (const Token& reference : document.references) {
-        if (!maybeRenamed[bitOf(reference.value)])
+    names.clear();
+    for (const Token& reference : document.references)
+        names.emplace_back(reference.value);
+    const std::vector<int> referenced = renamed.FindAll(names);
+    for (size_t i = 0; i < document.references.size(); ++i) {
+        if (referenced[i] < 0)
             continue;
-        const auto found = renamed.constFind(reference.value);
-        if (found != renamed.constEnd() && found->second != reference.value)
+        const Token& reference = document.references[i];
+        const QString& newName = renaming[static_cast<size_t>(referenced[i])].second;
+        if (newName != reference.value)
             edits.push_back(
-                EditFor(grammar, reference, found->second, QStringLiteral("signal"), outputPath));
+                EditFor(grammar, reference, newName, QStringLiteral("signal"), outputPath));
     }
     return edits;
 }
