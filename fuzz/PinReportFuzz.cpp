@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int count = static_cast<int>(std::min<size_t>(report.balls.size(), 200));
     pinsync::PinTable qsf(pinsync::PinTable::kQsfColumns, count + 2);
     pinsync::PinTable net(pinsync::PinTable::kNetColumns, count + 2);
-    QHash<QString, QString> standards;
+    std::vector<pinsync::IoStandards::Setting> settings;
     for (int i = 0; i < count; ++i) {
         const pinsync::ReportBall& ball = report.balls[static_cast<size_t>(i)];
         const pinsync::ReportBall& next = report.balls[static_cast<size_t>((i + 1) % count)];
@@ -45,12 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         qsf.SetCell(pinsync::kQsfSignalColumn, i + 1, ball.usage);
         qsf.SetCell(pinsync::kQsfNewPinColumn, i + 1, next.location);
         if (i % 3 == 0)
-            standards.insert(ball.usage, next.ioStandard);
+            settings.emplace_back(ball.usage, next.ioStandard);
         net.SetCell(pinsync::kNetSignalColumn, i + 1, ball.usage);
         net.SetCell(pinsync::kNetDesignatorColumn, i + 1, QStringLiteral("U1"));
         net.SetCell(pinsync::kNetPinColumn, i + 1, ball.location);
     }
-    const std::vector<pinsync::SwapVerdict> verdicts = pinsync::JudgeSwaps(qsf, report, standards);
+    const std::vector<pinsync::SwapVerdict> verdicts =
+        pinsync::JudgeSwaps(qsf, report, pinsync::IoStandards(std::move(settings)));
     for (const pinsync::SwapVerdict& verdict : verdicts) {
         if (verdict.verdict != pinsync::Severity::Ok && verdict.reasons.isEmpty())
             __builtin_trap();
