@@ -27,13 +27,9 @@ IoStandards LoadConstraintFile(const ConstraintGrammar& grammar, const QString& 
     BackupFile(path, messages);
     PinTable table = qsfTable;
     table.ClearGrid();
-    IoStandards standards;
-    {
-        const TextContent content = DecodeText(LoadBytes(path));
-        ConstraintTableFiller filler(options, table);
-        grammar.read(content.text, path, filler);
-        standards = filler.TakeIoStandards();
-    }
+    // The decoded text goes as soon as it is read, before the table is handed over.
+    IoStandards standards =
+        ReadConstraintText(grammar, DecodeText(LoadBytes(path)).text, path, options, table);
     qsfTable = std::move(table);
     return standards;
 }
