@@ -1,5 +1,5 @@
-#include "Language.h"
 #include "UF_Main.h"
+#include "core/Language.h"
 
 #include <QApplication>
 

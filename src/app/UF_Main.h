@@ -1,7 +1,7 @@
 #pragma once
 
 #include "IniFile.h"
-#include "Language.h"
+#include "core/Language.h"
 
 #include "core/PinTable.h"
 #include "core/Sinks.h"

@@ -1,7 +1,7 @@
 // The two languages of the windows: every caption of every window in English after the
 // switch and back in Russian after switching again, the choice kept in options.ini and
 // taken from --lang, and the files written the same byte for byte in both languages.
-#include "Language.h"
+#include "core/Language.h"
 #include "PinTableView.h"
 #include "SwapsModels.h"
 #include "UF_AddToPinName.h"

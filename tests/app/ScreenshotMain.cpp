@@ -6,8 +6,8 @@
 // tables share its height. The files
 // are loaded through the path boxes as a user would type them, the correspondence fills
 // "New Pin", and the window's frame is grabbed from the screen.
-#include "Language.h"
 #include "UF_Main.h"
+#include "core/Language.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The main window as a new user meets it: at the first-start size and larger, every
 // control in sight without scrolling, and both tables readable before and after loads.
-#include "Language.h"
 #include "PinTableView.h"
 #include "WindowTestSupport.h"
+#include "core/Language.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -21,6 +21,17 @@ QString LanguageCode(Language language);
 // it is present. "--lang" as the last argument gives "--lang" itself, which is no code.
 QString LanguageArgument(const QStringList& arguments);
 
+// The language the environment asks for, in the order POSIX gives the locale variables: the
+// first of LC_ALL, LC_MESSAGES and LANG that is set and not empty decides; Russian when it
+// begins with "ru", English otherwise and when none is set.
+Language LanguageOfLocale(const QString& lcAll, const QString& lcMessages, const QString& lang);
+Language LanguageOfEnvironment();
+
+// The language of a program without windows, whose own texts are English: installs the
+// program's English translation, or removes it for Russian (Qt's own texts stay English).
+// Returns false when the translation built into the program could not be loaded.
+bool UseProgramLanguage(Language language);
+
 // Shows the program in language from now on: installs the English translation (with Qt's
 // own, for the standard dialogs' buttons) or removes it. Every window receives
 // QEvent::LanguageChange and shows its texts again in the new language.

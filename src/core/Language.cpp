@@ -1,4 +1,4 @@
-#include "Language.h"
+#include "core/Language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -50,6 +50,34 @@ QString LanguageArgument(const QStringList& arguments)
             return i + 1 < arguments.size() ? arguments.at(i + 1) : option;
     }
     return QString();
+}
+
+Language LanguageOfLocale(const QString& lcAll, const QString& lcMessages, const QString& lang)
+{
+    for (const QString* value : {&lcAll, &lcMessages, &lang}) {
+        if (!value->isEmpty())
+            return value->startsWith(u"ru") ? Language::Russian : Language::English;
+    }
+    return Language::English;
+}
+
+Language LanguageOfEnvironment()
+{
+    return LanguageOfLocale(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
+                            qEnvironmentVariable("LANG"));
+}
+
+bool UseProgramLanguage(Language language)
+{
+    Translators& translators = Installed();
+    translators.language = language;
+    QCoreApplication::removeTranslator(&translators.program);
+    if (language == Language::Russian)
+        return true;
+    if (!translators.program.load(QStringLiteral(":/i18n/pinsync_en.qm")))
+        return false;
+    QCoreApplication::installTranslator(&translators.program);
+    return true;
 }
 
 void ApplyLanguage(Language language)
