@@ -252,10 +252,12 @@ std::vector<BoardFinding> CheckBoard(const PinTable& boardNodes, const QString& 
     std::vector<BoardFinding> findings;
     for (const ReportBall& ball : report.balls)
         judge.Check(ball, findings);
+    // A ball of the part that the package data lacks: the report is of another device or
+    // cut short, so the board was not checked against its package.
     for (const auto& [ball, net] : nets.fpgaNodes) {
         if (!report.Ball(ball))
             findings.push_back(
-                BoardFinding{Severity::Warning, ball, net,
+                BoardFinding{Severity::Error, ball, net,
                              QCoreApplication::translate("pinsync::BoardCheck",
                                                          "Пина %1 (цепь %2) нет в отчёте о пинах.")
                                  .arg(ball, net)});

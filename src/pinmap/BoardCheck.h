@@ -33,7 +33,8 @@ std::vector<int> VoltagesInNetName(QStringView name);
 //   on a net whose name has neither GND nor VSS in it; an unused ball (RESERVED..., GND*,
 //   GND+) or a DNU ball is on a net with other nodes, except nets whose name starts with NC
 //   and GND* or GND+ balls on a ground net, which the report's legend allows;
-// then, in netlist order, a warning for every FPGA node whose ball the report does not have.
+// then, in netlist order, an error for every FPGA node whose ball the report does not have
+// (a report of another device, or a cut one, is no clean board).
 std::vector<BoardFinding> CheckBoard(const PinTable& boardNodes, const QString& fpgaDesignator,
                                      const PinReport& report);
 

@@ -129,11 +129,11 @@ TEST(BoardCheckTest, OneCasePerRule)
          {Node("DBG", "U1", "21"), Node("DBG", "J4", "1")},
          {{Severity::Warning, S("21"), S("DBG"),
            S("Пин 21 (DNU) на цепи DBG с другими узлами, а его подключать нельзя.")}}},
+        // A report of another device or a cut one: the board is not clean.
         {"board ball the report lacks",
          {},
          {Node("EXTRA", "U1", "99"), Node("EXTRA", "R9", "1")},
-         {{Severity::Warning, S("99"), S("EXTRA"),
-           S("Пина 99 (цепь EXTRA) нет в отчёте о пинах.")}}},
+         {{Severity::Error, S("99"), S("EXTRA"), S("Пина 99 (цепь EXTRA) нет в отчёте о пинах.")}}},
         {"other parts and dedicated pins are not judged",
          {},
          {Node("X", "R7", "9"), Node("X", "R8", "1"), Node("NCONFIG", "U1", "13"),
