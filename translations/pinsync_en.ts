@@ -488,6 +488,11 @@ GNU GPL version 3 or later.</translation>
         <translation>no QSF file path given</translation>
     </message>
     <message>
+        <location line="+18"/>
+        <source>Изменено строк: %1</source>
+        <translation>Lines changed: %1</translation>
+    </message>
+    <message>
         <location filename="../src/app/UF_MainSwaps.cpp" line="+71"/>
         <source>Отчёт о пинах %1: %2, пинов: %3, банков: %4</source>
         <translation>Pin report %1: %2, pins: %3, banks: %4</translation>
@@ -552,7 +557,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Package</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Крупнее (+, колесо мыши)</source>
         <translation>Zoom in (+, mouse wheel)</translation>
     </message>
@@ -689,7 +694,7 @@ GNU GPL version 3 or later.</translation>
         <translation>%1, but it needs %2.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>Пина %1 (цепь %2) нет в отчёте о пинах.</source>
         <translation>Pin %1 (net %2) is not in the pin report.</translation>
     </message>
@@ -697,22 +702,23 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::Constraints</name>
     <message>
-        <location filename="../src/formats/constraints/ConstraintFile.cpp" line="+53"/>
+        <location filename="../src/formats/constraints/ConstraintFile.cpp" line="+60"/>
         <source>The file &quot;%1&quot; holds bytes that are not text in its encoding; they could not be kept</source>
         <translation>The file &quot;%1&quot; holds bytes that are not text in its encoding; they could not be kept</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Row %1 has the pin &quot;%2&quot; and no signal</source>
         <translation>Row %1 has the pin &quot;%2&quot; and no signal</translation>
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../src/formats/qsf/QsfAssignments.cpp" line="+58"/>
         <source>Row %1: the signal &quot;%2&quot; on the pin &quot;%3&quot; cannot be written in a %4 file</source>
         <translation>Row %1: the signal &quot;%2&quot; on the pin &quot;%3&quot; cannot be written in a %4 file</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>The text holds characters that its encoding cannot store</source>
         <translation>The text holds characters that its encoding cannot store</translation>
     </message>
@@ -764,17 +770,17 @@ GNU GPL version 3 or later.</translation>
         <translation>the bracket opened here is never closed</translation>
     </message>
     <message>
-        <location filename="../src/formats/cst/CstReader.cpp" line="+46"/>
+        <location filename="../src/formats/cst/CstReader.cpp" line="+45"/>
         <source>IO_LOC needs a port and a location</source>
         <translation>IO_LOC needs a port and a location</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>IO_PORT names no port</source>
         <translation>IO_PORT names no port</translation>
     </message>
     <message>
-        <location filename="../src/formats/lpf/LpfReader.cpp" line="+48"/>
+        <location filename="../src/formats/lpf/LpfReader.cpp" line="+47"/>
         <source>LOCATE COMP names no port</source>
         <translation>LOCATE COMP names no port</translation>
     </message>
@@ -784,8 +790,8 @@ GNU GPL version 3 or later.</translation>
         <translation>SITE is not followed by a site</translation>
     </message>
     <message>
-        <location filename="../src/formats/pcf/PcfReader.cpp" line="+58"/>
-        <location filename="../src/formats/pdc/PdcReader.cpp" line="+42"/>
+        <location filename="../src/formats/pcf/PcfReader.cpp" line="+57"/>
+        <location filename="../src/formats/pdc/PdcReader.cpp" line="+41"/>
         <source>the option %1 has no value</source>
         <translation>the option %1 has no value</translation>
     </message>
@@ -815,7 +821,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Its extension names no pin-assignment file (.qsf, .xdc, .lpf, .pcf, .cst, .pdc)</translation>
     </message>
     <message>
-        <location filename="../src/formats/xdc/XdcReader.cpp" line="+102"/>
+        <location filename="../src/formats/xdc/XdcReader.cpp" line="+104"/>
         <source>set_property -dict needs a property list and the objects</source>
         <translation>set_property -dict needs a property list and the objects</translation>
     </message>
@@ -879,7 +885,7 @@ GNU GPL version 3 or later.</translation>
         <translation>File &quot;%1&quot;, line %2: %3</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>такой строки в файле нет</source>
         <translation>the file has no such line</translation>
     </message>
@@ -1233,7 +1239,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Line %1 holds characters that the Windows-1251 code page cannot store</translation>
     </message>
     <message>
-        <location filename="../src/formats/qsf/QsfReplacement.cpp" line="+278"/>
+        <location filename="../src/formats/qsf/QsfReplacement.cpp" line="+279"/>
         <source>Файл &quot;%1&quot;, строка %2: %3</source>
         <translation>File &quot;%1&quot;, line %2: %3</translation>
     </message>
@@ -1248,7 +1254,12 @@ GNU GPL version 3 or later.</translation>
         <translation>the new pin &quot;%1&quot; cannot be put into the line without changing its other fields</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+47"/>
+        <source>строку нельзя изменить, не переписав её целиком</source>
+        <translation>the line cannot be changed without rewriting it whole</translation>
+    </message>
+    <message>
+        <location line="+135"/>
         <source>It is the QSF file being read</source>
         <translation>It is the QSF file being read</translation>
     </message>
@@ -1274,7 +1285,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::SwapVerdicts</name>
     <message>
-        <location filename="../src/pinmap/SwapVerdicts.cpp" line="+33"/>
+        <location filename="../src/pinmap/SwapVerdicts.cpp" line="+34"/>
         <source>Пин %1 — питание (%2), не ввод-вывод.</source>
         <translation>Pin %1 is power (%2), not I/O.</translation>
     </message>
@@ -1304,7 +1315,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Pin %1 is in no bank.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>Старого пина %1 нет в отчёте о пинах.</source>
         <translation>The old pin %1 is not in the pin report.</translation>
     </message>
@@ -1446,7 +1457,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::TextFile</name>
     <message>
-        <location filename="../src/core/TextFile.cpp" line="+239"/>
+        <location filename="../src/core/TextFile.cpp" line="+264"/>
         <source>It is a folder, not a file.</source>
         <translation>It is a folder, not a file.</translation>
     </message>
@@ -1482,7 +1493,7 @@ GNU GPL version 3 or later.</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+50"/>
+        <location line="+62"/>
         <source>No file name specified</source>
         <translation>No file name specified</translation>
     </message>

@@ -98,7 +98,9 @@ void TF_Main::WriteReplacedFromPathBox()
     const QString path = CB_PathQSF->currentText();
     pinsync::ReplacementOptions options;
     options.renameEverywhere = CH_RenameEverywhere->isChecked();
+    qsizetype changed = 0;
     LogWrittenFile(pinsync::WriteReplacedAssignments(
         pinsync::DialectOfPath(path).value_or(pinsync::ConstraintDialect::Qsf), path, m_qsfTable,
-        options));
+        options, QString(), &changed));
+    AppendLog(tr("Изменено строк: %1").arg(changed));
 }

@@ -40,6 +40,7 @@ char16_t UnitAt(const QByteArray& bytes, qsizetype i, TextEncoding encoding)
         return static_cast<char16_t>((byte(i) << 8) | byte(i + 1));
     case TextEncoding::CodePage:
     case TextEncoding::Utf8:
+    case TextEncoding::Utf8Bare:
         break;
     }
     return byte(i); // CR and LF are single bytes in UTF-8 and the code page
@@ -152,6 +153,15 @@ void WriteEditedCopy(const QString& path, const QString& outputPath, const Edits
             outputPath,
             QCoreApplication::translate("pinsync::LineEdits", "It is the file being read"));
     SaveBytes(outputPath, output);
+}
+
+qsizetype ChangedLineCount(const QStringList& before, const QStringList& after)
+{
+    const qsizetype common = std::min(before.size(), after.size());
+    qsizetype changed = std::max(before.size(), after.size()) - common;
+    for (qsizetype i = 0; i < common; ++i)
+        changed += before.at(i) == after.at(i) ? 0 : 1;
+    return changed;
 }
 
 } // namespace pinsync

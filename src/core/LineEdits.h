@@ -30,6 +30,10 @@ struct LineEdit {
 QByteArray ApplyLineEdits(const QByteArray& bytes, std::vector<LineEdit> edits,
                           const QString& sourceName);
 
+// How many lines of after differ from the line at the same place in before; a line only one
+// of them has counts as changed.
+qsizetype ChangedLineCount(const QStringList& before, const QStringList& after);
+
 // Which rows of a table a writer may carry into a file (the swaps the user accepted).
 using RowFilter = std::function<bool(int row)>;
 

@@ -4,9 +4,11 @@
 #include "core/UserError.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <optional>
 #include <utility>
@@ -87,6 +89,7 @@ qsizetype ByteOrderMarkSize(TextEncoding encoding)
 {
     switch (encoding) {
     case TextEncoding::CodePage:
+    case TextEncoding::Utf8Bare:
         return 0;
     case TextEncoding::Utf8:
         return 3;
@@ -103,6 +106,7 @@ QString DecodeText(const char* data, qsizetype size, TextEncoding encoding)
     case TextEncoding::CodePage:
         return DecodeCodePage1251(data, size);
     case TextEncoding::Utf8:
+    case TextEncoding::Utf8Bare:
         return QString::fromUtf8(data, size);
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE:
@@ -117,7 +121,8 @@ bool EncodeText(const QString& text, TextEncoding encoding, QByteArray& out)
     switch (encoding) {
     case TextEncoding::CodePage:
         return AppendCodePage1251(text, out);
-    case TextEncoding::Utf8: {
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8Bare: {
         const QByteArray utf8 = text.toUtf8();
         out.append(utf8);
         // A lone surrogate has no UTF-8 form and comes back as another character.
@@ -157,6 +162,7 @@ QByteArray EncodeText(const QString& text, TextEncoding encoding)
     out.reserve(4 + (encoding == TextEncoding::CodePage ? 1 : 2) * text.size());
     switch (encoding) {
     case TextEncoding::CodePage:
+    case TextEncoding::Utf8Bare:
         break;
     case TextEncoding::Utf8:
         out.append("\xEF\xBB\xBF", 3);
@@ -170,6 +176,23 @@ QByteArray EncodeText(const QString& text, TextEncoding encoding)
     }
     EncodeText(text, encoding, out);
     return out;
+}
+
+TextContent DecodeUtf8Text(const QByteArray& bytes)
+{
+    if (EncodingOf(bytes) != TextEncoding::CodePage)
+        return DecodeText(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return DecodeText(bytes);
+    return TextContent{std::move(text), TextEncoding::Utf8Bare};
+}
+
+TextLines DecodeUtf8Lines(const QByteArray& bytes)
+{
+    TextContent content = DecodeUtf8Text(bytes);
+    return TextLines{SplitLines(content.text), content.encoding};
 }
 
 TextLines DecodeLines(const QByteArray& bytes)
@@ -205,7 +228,9 @@ QByteArray EncodeLines(const QStringList& lines, TextEncoding encoding)
         AppendCodePageLines(lines, out, false);
         break;
     case TextEncoding::Utf8:
-        out.append("\xEF\xBB\xBF", 3);
+    case TextEncoding::Utf8Bare:
+        if (encoding == TextEncoding::Utf8)
+            out.append("\xEF\xBB\xBF", 3);
         for (const QString& line : lines) {
             out.append(line.toUtf8());
             out.append("\r\n", 2);
@@ -286,6 +311,18 @@ QByteArray LoadBytes(const QString& path)
 TextLines LoadLines(const QString& path)
 {
     return DecodeLines(LoadBytes(path));
+}
+
+QString CanonicalFilePath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString itself = info.canonicalFilePath();
+    if (!itself.isEmpty())
+        return itself;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (!folder.isEmpty())
+        return QDir(folder).filePath(info.fileName());
+    return QDir::cleanPath(info.absoluteFilePath());
 }
 
 namespace {

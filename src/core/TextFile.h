@@ -15,6 +15,7 @@ enum class TextEncoding {
     Utf8,     // EF BB BF
     Utf16LE,  // FF FE
     Utf16BE,  // FE FF
+    Utf8Bare, // UTF-8 without a byte-order mark, for the formats whose files are UTF-8
 };
 
 struct TextLines {
@@ -32,6 +33,12 @@ struct TextContent {
 TextContent DecodeText(const QByteArray& bytes);
 // The byte-order mark of the encoding, then the text as it stands.
 QByteArray EncodeText(const QString& text, TextEncoding encoding);
+
+// A text whose format says it is UTF-8 (KiCad netlists, XDC, LPF, PCF, CST, PDC): by its
+// byte-order mark when it has one; else UTF-8 (Utf8Bare) when the bytes are valid UTF-8, and
+// the 8-bit code page when they are not (an older file written by another tool).
+TextContent DecodeUtf8Text(const QByteArray& bytes);
+TextLines DecodeUtf8Lines(const QByteArray& bytes);
 
 // DecodeText, then the text split into lines at CR LF, lone LF or lone CR. A break at the
 // very end gives no extra empty line.
@@ -64,6 +71,11 @@ constexpr qint64 kLargestFileBytes = qint64(1) << 30;
 // socket, or a file larger than kLargestFileBytes.
 QByteArray LoadBytes(const QString& path);
 TextLines LoadLines(const QString& path);
+
+// The canonical path of a file that may not exist yet: links and "." / ".." resolved, of the
+// file itself when it exists, else of its folder joined with its name; the clean absolute path
+// when neither exists. Two paths that lead to one file give the same text.
+QString CanonicalFilePath(const QString& path);
 
 // Writes the file whole and atomically: a temporary file is renamed over the target, so
 // a failure never leaves a half-written file. Throws "Cannot create file ...".

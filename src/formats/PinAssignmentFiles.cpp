@@ -85,7 +85,7 @@ PinAssignmentFile ReadPinAssignmentFile(const QString& path, const QsfReadOption
         });
     } else {
         file.ioStandards =
-            ReadConstraintText(GrammarOf(*dialect), DecodeText(LoadBytes(path)).text, path,
+            ReadConstraintText(GrammarOf(*dialect), DecodeUtf8Text(LoadBytes(path)).text, path,
                                PinNameOptions{options.deleteBrackets}, file.table);
     }
     return file;
@@ -93,13 +93,26 @@ PinAssignmentFile ReadPinAssignmentFile(const QString& path, const QsfReadOption
 
 QString WriteReplacedAssignments(ConstraintDialect dialect, const QString& path,
                                  const PinTable& qsfTable, const ReplacementOptions& options,
-                                 const QString& outputPath)
+                                 const QString& outputPath, qsizetype* changedLines)
 {
     if (dialect == ConstraintDialect::Qsf)
-        return WriteReplacedQsf(path, qsfTable, options, outputPath);
+        return WriteReplacedQsf(path, qsfTable, options, outputPath, changedLines);
     const QString written = outputPath.isEmpty() ? NewQsfPath(path) : outputPath;
-    WriteReplacedConstraintFile(GrammarOf(dialect), path, written, qsfTable, options);
+    const qsizetype changed =
+        WriteReplacedConstraintFile(GrammarOf(dialect), path, written, qsfTable, options);
+    if (changedLines)
+        *changedLines = changed;
     return written;
+}
+
+QString WritePatchedAssignments(ConstraintDialect dialect, const QString& path,
+                                const PinTable& qsfTable, const ReplacementOptions& options,
+                                const QString& outputPath, qsizetype* changedLines)
+{
+    if (dialect == ConstraintDialect::Qsf)
+        return WriteReplacedQsfPatch(path, qsfTable, options, outputPath, changedLines);
+    // The other dialects' replacement rewrites only the tokens that change.
+    return WriteReplacedAssignments(dialect, path, qsfTable, options, outputPath, changedLines);
 }
 
 void WriteAssignments(const PinTable& table, int pinColumn, int signalColumn,

@@ -54,9 +54,18 @@ PinAssignmentFile ReadPinAssignmentFile(const QString& path, const QsfReadOption
 // in the same dialect and returns it. QSF files go through the QSF replacement; in the others only
 // the pin token (or, after a renaming, the name token) of each changed assignment is rewritten and
 // every other byte stays. Throws what the dialect's replacement throws; nothing is written then.
+// changedLines, when given, receives how many lines of the new file differ from the file read.
 QString WriteReplacedAssignments(ConstraintDialect dialect, const QString& path,
                                  const PinTable& qsfTable, const ReplacementOptions& options,
-                                 const QString& outputPath = QString());
+                                 const QString& outputPath = QString(),
+                                 qsizetype* changedLines = nullptr);
+
+// The same as a minimal patch in every dialect, QSF included: only the changed signal and pin
+// tokens are rewritten, every other byte (line ends, blanks, quotes) stays.
+QString WritePatchedAssignments(ConstraintDialect dialect, const QString& path,
+                                const PinTable& qsfTable, const ReplacementOptions& options,
+                                const QString& outputPath = QString(),
+                                qsizetype* changedLines = nullptr);
 
 // A fresh assignment file in any dialect from a table: one statement per row 1 to
 // RowCount - 1 whose pin cell is neither empty nor a single blank, in the 8-bit code page

@@ -84,7 +84,10 @@ TEST_F(QsfCommands, FullAutomationRunsTheChainFromTheFirstHistoryItems)
     EXPECT_EQ(LogLines(),
               (QStringList{QStringLiteral("Записан файл: ") + m_qsf + ".bak", "Cyclone IV E",
                            "EP4CE6E22C8", "Количество свопированных пинов = 2",
-                           "Записан файл: " + ScratchPath("top_new.qsf")}));
+                           "Записан файл: " + ScratchPath("top_new.qsf"),
+                           // The two swapped pins and the location line whose blanks the
+                           // rewriting evened out.
+                           "Изменено строк: 3"}));
     EXPECT_EQ(F_Main->QsfTable().Cell(3, 2), QStringLiteral("86"));
     EXPECT_EQ(F_Main->QsfTable().Cell(3, 3), QStringLiteral("87"));
 }
@@ -159,10 +162,13 @@ TEST_F(QsfCommands, ReplacementWritesTheNewFileBesideTheQsf)
     F_Main->Button1->click();
     const QByteArray input = ReadBytes(qsf);
 
+    F_Main->Memo1->clear();
     EXPECT_TRUE(CloseMessageBoxes([] { F_Main->Button2->click(); }).empty());
     EXPECT_EQ(ReadBytes(ScratchPath(QStringLiteral("top_new.qsf"))),
               ReadBytes(DataPath(QStringLiteral("board/top_new.expected.qsf"))));
     EXPECT_EQ(ReadBytes(qsf), input);
+    EXPECT_EQ(LogLines(), (QStringList{"Записан файл: " + ScratchPath("top_new.qsf"),
+                                       "Изменено строк: 3"}));
 
     // A QSF path that names no file: the error in a message box, nothing written.
     F_Main->CB_PathQSF->setEditText(ScratchPath(QStringLiteral("gone.qsf")));
@@ -258,7 +264,8 @@ TEST_F(QsfCommands, FullAutomationGoesOnAfterAFailedBackupCopy)
     EXPECT_EQ(boxes[0].text, QStringLiteral("Ошибка копирования файла!"));
     EXPECT_EQ(ReadBytes(ScratchPath(QStringLiteral("top_new.qsf"))),
               ReadBytes(DataPath(QStringLiteral("board/top_new.expected.qsf"))));
-    EXPECT_EQ(LogLines().last(), "Записан файл: " + ScratchPath("top_new.qsf"));
+    EXPECT_EQ(LogLines().mid(LogLines().size() - 2),
+              (QStringList{"Записан файл: " + ScratchPath("top_new.qsf"), "Изменено строк: 3"}));
     EXPECT_TRUE(LogLines().contains(QStringLiteral("Количество свопированных пинов = 2")));
 }
 

@@ -253,12 +253,68 @@ TEST(DialectOfPath, ExactLowerCaseExtensions)
 TEST(WriteAssignments, QsfIsTheQsfGenerator)
 {
     QTemporaryDir dir;
-    const PinTable table = test::MakeQsfTable({{"R8", "CLK"}, {"A15", ""}});
+    const PinTable table = test::MakeQsfTable({{"R8", "CLK"}});
     WriteAssignments(table, 1, 2, ConstraintDialect::Qsf, dir.filePath("a.qsf"));
     WriteQsfAssignments(table, 1, 2, dir.filePath("b.qsf"));
     EXPECT_EQ(ReadBytes(dir.filePath("a.qsf")), ReadBytes(dir.filePath("b.qsf")));
-    EXPECT_EQ(ReadBytes(dir.filePath("a.qsf")),
-              "set_location_assignment PIN_R8 -to CLK\r\nset_location_assignment PIN_A15 -to \r\n");
+    EXPECT_EQ(ReadBytes(dir.filePath("a.qsf")), "set_location_assignment PIN_R8 -to CLK\r\n");
+    // A pin without a signal would read back as another statement: refused, as in every dialect.
+    const QString path = dir.filePath("c.qsf");
+    EXPECT_EQ(ErrorText([&] {
+                  WriteAssignments(test::MakeQsfTable({{"R8", "CLK"}, {"A15", ""}}), 1, 2,
+                                   ConstraintDialect::Qsf, path);
+              }),
+              QStringLiteral("Cannot create file \"%1\". Row 2: the signal \"\" on the pin "
+                             "\"A15\" cannot be written in a QSF file")
+                  .arg(path));
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// Every dialect writes a name so that its reader reads the same name back, or refuses the row
+// by its number and writes nothing: names with blanks, quotes, brackets, braces, "$", a
+// backslash, non-ASCII letters.
+TEST(WriteAssignments, AwkwardNamesReadBackOrAreRefusedByTheirRow)
+{
+    const std::pair<ConstraintDialect, const char*> dialects[] = {
+        {ConstraintDialect::Qsf, ".qsf"}, {ConstraintDialect::Xdc, ".xdc"},
+        {ConstraintDialect::Lpf, ".lpf"}, {ConstraintDialect::Pcf, ".pcf"},
+        {ConstraintDialect::Cst, ".cst"}, {ConstraintDialect::Pdc, ".pdc"},
+    };
+    // Every dialect must carry a bus bit; QSF (the quoted "-to" target) and LPF (quoted
+    // names) a name with a blank, which Tcl's port lists (XDC, PDC) and PCF's bare words
+    // cannot hold as one name.
+    const QStringList names = {
+        "a b", "a\"b", "d[0]", "d[",  "x]",    "{b}",       "a{", "a$b", "a\\b",
+        "ЖУК", "Grün", "a;b",  "a#b", " lead", "tab\tname", "",   " ",
+    };
+    QTemporaryDir dir;
+    for (const auto& [dialect, extension] : dialects) {
+        for (const QString& name : names) {
+            SCOPED_TRACE(
+                QStringLiteral("%1 '%2'").arg(QLatin1String(extension), name).toStdString());
+            const QString path = dir.filePath(QStringLiteral("out") + QLatin1String(extension));
+            QFile::remove(path);
+            const PinTable table = test::MakeQsfTable({{"A1", "ok"}, {"B2", name}});
+            const QString error = ErrorText([&] { WriteAssignments(table, 1, 2, dialect, path); });
+            if (!error.isEmpty()) {
+                EXPECT_TRUE(
+                    error.startsWith(QStringLiteral("Cannot create file \"%1\". Row 2").arg(path)))
+                    << error.toStdString();
+                EXPECT_FALSE(QFileInfo::exists(path));
+                EXPECT_NE(name, u"d[0]") << "a bus bit is refused";
+                EXPECT_FALSE(
+                    name == u"a b"
+                    && (dialect == ConstraintDialect::Qsf || dialect == ConstraintDialect::Lpf))
+                    << "a blank is refused";
+                continue;
+            }
+            CollectingSink log;
+            const PinAssignmentFile back = ReadPinAssignmentFile(path, {}, log);
+            const std::vector<std::pair<QString, QString>> expected = {{"ok", "A1"}, {name, "B2"}};
+            EXPECT_EQ(Assignments(back.table), expected) << ReadBytes(path).toStdString();
+            EXPECT_FALSE(name.trimmed().isEmpty()) << "a row without a name was written";
+        }
+    }
 }
 
 TEST(WriteAssignments, RefusesRowsTheDialectCannotHold)
@@ -283,13 +339,13 @@ TEST(WriteAssignments, RefusesRowsTheDialectCannotHold)
               QStringLiteral("Cannot create file \"%1\". Row 1: the signal \"a b\" on the pin "
                              "\"A1\" cannot be written in a PCF file")
                   .arg(path));
+    // The dialects' files are UTF-8: any letter is written.
     EXPECT_EQ(ErrorText([&] {
                   WriteAssignments(test::MakeQsfTable({{"A1", "Grü€"}}), 1, 2,
                                    ConstraintDialect::Pcf, path);
               }),
-              QStringLiteral("Cannot create file \"%1\". The text holds characters that its "
-                             "encoding cannot store")
-                  .arg(path));
+              QString());
+    EXPECT_EQ(ReadBytes(path), "set_io Grü€ A1\r\n");
 }
 
 TEST(WriteReplacedAssignments, RefusesWhatCouldNotBeKept)

@@ -1,6 +1,7 @@
 #include "formats/constraints/ConstraintFile.h"
 
 #include "core/Backup.h"
+#include "core/LineEdits.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -29,7 +30,7 @@ IoStandards LoadConstraintFile(const ConstraintGrammar& grammar, const QString& 
     table.ClearGrid();
     // The decoded text goes as soon as it is read, before the table is handed over.
     IoStandards standards =
-        ReadConstraintText(grammar, DecodeText(LoadBytes(path)).text, path, options, table);
+        ReadConstraintText(grammar, DecodeUtf8Text(LoadBytes(path)).text, path, options, table);
     qsfTable = std::move(table);
     return standards;
 }
@@ -42,12 +43,12 @@ QString ReplaceConstraintText(const ConstraintGrammar& grammar, QStringView text
     return ApplyEdits(text, PlanReplacement(grammar, document, qsfTable, options, outputPath));
 }
 
-void WriteReplacedConstraintFile(const ConstraintGrammar& grammar, const QString& path,
-                                 const QString& outputPath, const PinTable& qsfTable,
-                                 const ReplacementOptions& options)
+qsizetype WriteReplacedConstraintFile(const ConstraintGrammar& grammar, const QString& path,
+                                      const QString& outputPath, const PinTable& qsfTable,
+                                      const ReplacementOptions& options)
 {
     const QByteArray bytes = LoadBytes(path);
-    const TextContent content = DecodeText(bytes);
+    const TextContent content = DecodeUtf8Text(bytes);
     const QString output =
         ReplaceConstraintText(grammar, content.text, path, qsfTable, options, outputPath);
     // Bytes that do not read as text in the file's encoding (a broken UTF-8 sequence) would
@@ -62,6 +63,7 @@ void WriteReplacedConstraintFile(const ConstraintGrammar& grammar, const QString
                 .arg(path));
     RefuseWritingOver(path, outputPath);
     SaveTextExactly(outputPath, output, content.encoding);
+    return ChangedLineCount(SplitLines(content.text), SplitLines(output));
 }
 
 QStringList ConstraintAssignmentLines(const ConstraintGrammar& grammar, const PinTable& table,
@@ -101,13 +103,15 @@ void WriteConstraintAssignments(const ConstraintGrammar& grammar, const PinTable
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
-    SaveTextExactly(outputPath, text, TextEncoding::CodePage);
+    // The dialects of these files read UTF-8: a name beyond ASCII is written so.
+    SaveTextExactly(outputPath, text, TextEncoding::Utf8Bare);
 }
 
 void SaveTextExactly(const QString& path, const QString& text, TextEncoding encoding)
 {
     const QByteArray bytes = EncodeText(text, encoding);
-    if (DecodeText(bytes).text != text)
+    const qsizetype mark = ByteOrderMarkSize(encoding);
+    if (DecodeText(bytes.constData() + mark, bytes.size() - mark, encoding) != text)
         throw UserError::CannotCreateFile(
             path, QCoreApplication::translate(
                       "pinsync::Constraints",
@@ -118,7 +122,7 @@ void SaveTextExactly(const QString& path, const QString& text, TextEncoding enco
 void RefuseWritingOver(const QString& readPath, const QString& outputPath)
 {
     const QString readFile = QFileInfo(readPath).canonicalFilePath();
-    if (!readFile.isEmpty() && QFileInfo(outputPath).canonicalFilePath() == readFile)
+    if (!readFile.isEmpty() && CanonicalFilePath(outputPath) == readFile)
         throw UserError::CannotCreateFile(
             outputPath,
             QCoreApplication::translate("pinsync::Constraints", "It is the file being read"));

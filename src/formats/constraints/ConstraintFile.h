@@ -37,10 +37,11 @@ QString ReplaceConstraintText(const ConstraintGrammar& grammar, QStringView text
 // with only the changed tokens rewritten, atomically, after every statement is done. Throws
 // "Cannot open file ...", the reader's errors and "Cannot create file ..." (also when the
 // new name leads to the file read, or when a byte of the file or a character of the table
-// could not be kept in its encoding); nothing is written then.
-void WriteReplacedConstraintFile(const ConstraintGrammar& grammar, const QString& path,
-                                 const QString& outputPath, const PinTable& qsfTable,
-                                 const ReplacementOptions& options);
+// could not be kept in its encoding); nothing is written then. Returns how many lines of the
+// new file differ from the file read.
+qsizetype WriteReplacedConstraintFile(const ConstraintGrammar& grammar, const QString& path,
+                                      const QString& outputPath, const PinTable& qsfTable,
+                                      const ReplacementOptions& options);
 
 // The statements of a fresh file: one per row 1 to RowCount - 1 whose pin cell is neither
 // empty nor a single blank. Throws "Cannot create file ..." naming outputPath and the row
@@ -48,8 +49,8 @@ void WriteReplacedConstraintFile(const ConstraintGrammar& grammar, const QString
 QStringList ConstraintAssignmentLines(const ConstraintGrammar& grammar, const PinTable& table,
                                       int pinColumn, int signalColumn, const QString& outputPath);
 
-// Writes ConstraintAssignmentLines to outputPath in the 8-bit code page, CR LF after every
-// line, replacing an older file atomically; nothing is written when a row is refused.
+// Writes ConstraintAssignmentLines to outputPath in UTF-8 without a byte-order mark, CR LF after
+// every line, replacing an older file atomically; nothing is written when a row is refused.
 void WriteConstraintAssignments(const ConstraintGrammar& grammar, const PinTable& table,
                                 int pinColumn, int signalColumn, const QString& outputPath);
 

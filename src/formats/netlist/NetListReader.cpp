@@ -8,6 +8,8 @@
 #include "formats/netlist/TangoNetList.h"
 #include "formats/netlist/TelesisNetList.h"
 
+#include "core/TextFile.h"
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -59,6 +61,15 @@ NetListDialect DetectNetListDialect(const QStringList& lines)
         return NetListDialect::Tango;
     }
     return NetListDialect::Tango;
+}
+
+QStringList NetListLines(const QByteArray& bytes, std::optional<NetListDialect> dialect)
+{
+    QStringList lines = DecodeLines(bytes).lines;
+    // The dialect is told by ASCII words, the same in either decoding.
+    if (dialect.value_or(DetectNetListDialect(lines)) == NetListDialect::KiCad)
+        lines = DecodeUtf8Lines(bytes).lines;
+    return lines;
 }
 
 QString ReadNetList(NetListDialect dialect, const QStringList& lines, const QString& source,

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace pinsync {
 
 // The netlist dialects PinSync reads.
@@ -21,6 +23,11 @@ enum class NetListDialect {
 
 // The dialect told by the file's first non-blank line; a text no dialect claims is Tango.
 NetListDialect DetectNetListDialect(const QStringList& lines);
+
+// The lines of a netlist file's bytes: KiCad netlists (named by dialect, or told by the
+// content when dialect is empty) are UTF-8 with or without a byte-order mark
+// (DecodeUtf8Lines); every other dialect keeps the code-page rule (DecodeLines).
+QStringList NetListLines(const QByteArray& bytes, std::optional<NetListDialect> dialect = {});
 
 // Appends the rows of a netlist in the given dialect to the net table and returns the text
 // of the row-count label. Tango reads as it always has (rows appended before an error

@@ -2,8 +2,8 @@
 //
 // Grammar as read, line by line:
 //   net block   := "(" ... , net name line, node line*, ")" ...
-//   node line   := designator "-" pin ["-" more]...   (every "-" becomes a blank, the
-//                  line is then split as comma text: items 1..5 fill columns 2..6)
+//   node line   := designator ("-" | ",") pin [("-" | ",") more]...   (every "-" becomes a
+//                  blank, the line is then split as comma text: items 1..5 fill columns 2..6)
 // Only the first character of a line opens "(" or closes ")" a block; every line outside
 // a block (component blocks in square brackets, comments, empty lines) is ignored.
 #include "formats/netlist/TangoNetList.h"
@@ -40,12 +40,16 @@ QChar FirstCharacter(const QStringList& lines, qsizetype index)
     return line.at(0);
 }
 
-// The designator "Eq" compares: the node line's text before its first "-", or the empty
-// text when it has none.
+// The designator "Eq" compares: the node line's text before its first "-" or ",", the two
+// ways a node line parts the designator from the pin ("U6-208", "U6,208"); the empty text
+// when it has neither.
 QStringView DesignatorOf(const QString& line)
 {
-    const qsizetype dash = line.indexOf(u'-');
-    return dash < 0 ? QStringView() : QStringView(line).left(dash);
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line.at(i) == u'-' || line.at(i) == u',')
+            return QStringView(line).left(i);
+    }
+    return QStringView();
 }
 
 } // namespace
@@ -108,8 +112,9 @@ void AddPathToHistory(QStringList& history, const QString& path)
 QString LoadNetListFile(const QString& path, const NetListOptions& options, PinTable& netTable)
 {
     const QString source = FileNameOfPath(path);
-    return ReadingFile(
-        source, [&] { return ReadNetList(LoadLines(path).lines, source, options, netTable); });
+    return ReadingFile(source, [&] {
+        return ReadNetList(NetListLines(LoadBytes(path)), source, options, netTable);
+    });
 }
 
 } // namespace pinsync

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -315,7 +316,91 @@ LineEdit PinEdit(const QString& line, qsizetype lineIndex, const QString& pin,
     return edit;
 }
 
+// The text that stands for value in a field that was written as original: in quotes when it
+// was quoted, else quoted only where the value needs it.
+QString FieldText(QStringView original, const QString& value)
+{
+    if (!original.startsWith(u'"'))
+        return JoinCommaText({value});
+    QString quoted = value;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+// The edits that turn line into replaced field by field: each field whose value differs is
+// rewritten in place, every other character stays. Checked by splitting the edited line.
+std::vector<LineEdit> FieldEdits(const QString& line, const QString& replaced, qsizetype lineIndex,
+                                 const QString& source)
+{
+    const std::vector<FieldSpan> fields = CommaTextSpans(line);
+    const QStringList wanted = SplitCommaText(replaced);
+    std::vector<LineEdit> edits;
+    QString edited;
+    qsizetype copied = 0;
+    if (static_cast<qsizetype>(fields.size()) == wanted.size()) {
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const FieldSpan& field = fields[i];
+            const QString& value = wanted.at(static_cast<qsizetype>(i));
+            if (field.value == value)
+                continue;
+            const QStringView original =
+                QStringView(line).sliced(field.begin, field.end - field.begin);
+            LineEdit edit{lineIndex, field.begin, field.end - field.begin,
+                          FieldText(original, value)};
+            edited += QStringView(line).sliced(copied, field.begin - copied);
+            edited += edit.text;
+            copied = field.end;
+            edits.push_back(std::move(edit));
+        }
+    }
+    edited += QStringView(line).sliced(copied);
+    if (edits.empty() || SplitCommaText(edited) != wanted)
+        throw PinEditError(source, lineIndex,
+                           QCoreApplication::translate(
+                               "pinsync::Qsf", "строку нельзя изменить, не переписав её целиком"));
+    return edits;
+}
+
 } // namespace
+
+std::vector<LineEdit> ReplacementEdits(const QStringList& lines, const QStringList& replaced,
+                                       const QString& sourceName)
+{
+    std::vector<LineEdit> edits;
+    for (qsizetype i = 0; i < lines.size() && i < replaced.size(); ++i) {
+        if (lines.at(i) == replaced.at(i))
+            continue;
+        // The same fields written another way (blanks, quotes): nothing to change.
+        if (SplitCommaText(lines.at(i)) == SplitCommaText(replaced.at(i)))
+            continue;
+        std::vector<LineEdit> line = FieldEdits(lines.at(i), replaced.at(i), i, sourceName);
+        edits.insert(edits.end(), std::make_move_iterator(line.begin()),
+                     std::make_move_iterator(line.end()));
+    }
+    return edits;
+}
+
+QString WriteReplacedQsfPatch(const QString& qsfPath, const PinTable& qsfTable,
+                              const ReplacementOptions& options, const QString& outputPath,
+                              qsizetype* changedLines)
+{
+    const QString target = outputPath.isEmpty() ? NewQsfPath(qsfPath) : outputPath;
+    const QString source = FileNameOfPath(qsfPath);
+    qsizetype changed = 0;
+    WriteEditedCopy(qsfPath, target, [&](const QStringList& lines) {
+        const QStringList replaced =
+            ReadingFile(source, [&] { return ReplaceQsfLines(lines, qsfTable, options); });
+        std::vector<LineEdit> edits = ReplacementEdits(lines, replaced, qsfPath);
+        QSet<qsizetype> touched;
+        for (const LineEdit& edit : edits)
+            touched.insert(edit.line);
+        changed = touched.size();
+        return edits;
+    });
+    if (changedLines)
+        *changedLines = changed;
+    return target;
+}
 
 std::vector<LineEdit> AcceptedPinEdits(const QStringList& lines, const PinTable& qsfTable,
                                        const RowFilter& accepted, const QString& sourceName)
@@ -395,7 +480,8 @@ QString NewQsfPath(const QString& qsfPath)
 }
 
 QString WriteReplacedQsf(const QString& qsfPath, const PinTable& qsfTable,
-                         const ReplacementOptions& options, const QString& outputPath)
+                         const ReplacementOptions& options, const QString& outputPath,
+                         qsizetype* changedLines)
 {
     const TextLines input = LoadLines(qsfPath);
     const QStringList output = ReadingFile(
@@ -407,6 +493,8 @@ QString WriteReplacedQsf(const QString& qsfPath, const PinTable& qsfTable,
         throw UserError::CannotCreateFile(
             target, QCoreApplication::translate("pinsync::Qsf", "It is the QSF file being read"));
     SaveQsfLines(target, output, input.encoding);
+    if (changedLines)
+        *changedLines = ChangedLineCount(input.lines, output);
     return target;
 }
 

@@ -41,10 +41,29 @@ QString NewQsfPath(const QString& qsfPath);
 // "Cannot open file ..." when the file cannot be read, the errors of ReplaceQsfLines, and
 // "Cannot create file ..." when the new file cannot be written; nothing is written then. The
 // file read is never written, not even when the new name leads to it through a link.
-// An empty outputPath means NewQsfPath(qsfPath).
+// An empty outputPath means NewQsfPath(qsfPath). changedLines, when given, receives how many
+// lines of the new file differ from the file read.
 QString WriteReplacedQsf(const QString& qsfPath, const PinTable& qsfTable,
                          const ReplacementOptions& options = {},
-                         const QString& outputPath = QString());
+                         const QString& outputPath = QString(), qsizetype* changedLines = nullptr);
+
+// The edits that carry ReplaceQsfLines' result (replaced, one line per line) into the lines
+// as a minimal patch: in a line whose fields changed, each changed field alone is rewritten
+// in place (in quotes when it was quoted or needs them); a line whose fields stay the same is
+// not touched, whatever ReplaceQsfLines made of its blanks and quotes. Throws a UserError
+// naming sourceName and the line when a line cannot be changed that way.
+std::vector<LineEdit> ReplacementEdits(const QStringList& lines, const QStringList& replaced,
+                                       const QString& sourceName);
+
+// The replacement as a minimal patch: outputPath (empty: NewQsfPath(qsfPath)) holds the QSF
+// file's bytes with ReplacementEdits applied; only the changed signal (and pin) tokens differ,
+// every other byte (line ends, blanks, quotes, comments, encoding) is as in the file. Returns
+// the path written; changedLines, when given, receives how many lines were changed. Throws
+// as WriteEditedCopy does; nothing is written then.
+QString WriteReplacedQsfPatch(const QString& qsfPath, const PinTable& qsfTable,
+                              const ReplacementOptions& options = {},
+                              const QString& outputPath = QString(),
+                              qsizetype* changedLines = nullptr);
 
 // The edits that carry the accepted swaps into the file and change nothing else. Location
 // lines are paired with the table's rows as ReplaceQsfLines pairs them; for each line whose

@@ -31,15 +31,10 @@ TEST(QsfAssignmentLines, OneLinePerRowWithAPin)
          {"set_location_assignment PIN_R8 -to CLK", "set_location_assignment PIN_A15 -to LED[0]"}},
         {"no rows", {}, {}},
         {"an empty pin is skipped", {{"", "X"}}, {}},
-        {"blanks around the pin are kept",
-         {{" R8", "CLK"}, {"R8  ", "CLK"}},
-         {"set_location_assignment PIN_ R8 -to CLK", "set_location_assignment PIN_R8   -to CLK"}},
-        {"a signal with a blank is written unquoted",
-         {{"A1", "my sig"}},
-         {"set_location_assignment PIN_A1 -to my sig"}},
-        {"an empty signal leaves the trailing blank",
-         {{"A1", ""}},
-         {"set_location_assignment PIN_A1 -to "}},
+        {"a signal with a blank is quoted, so that it reads back as one name",
+         {{"A1", "my sig"}, {"A2", " lead"}},
+         {"set_location_assignment PIN_A1 -to \"my sig\"",
+          "set_location_assignment PIN_A2 -to \" lead\""}},
         {"duplicates and the New Pin are not looked at",
          {{"A1", "S", "B2"}, {"A1", "S"}},
          {"set_location_assignment PIN_A1 -to S", "set_location_assignment PIN_A1 -to S"}},
@@ -65,9 +60,14 @@ TEST(QsfAssignmentLines, AnyTableAndColumns)
               QStringList{"set_location_assignment PIN_C3 -to N1"});
     // A column outside the table reads as empty cells.
     EXPECT_EQ(QsfAssignmentLines(table, 9, 2), QStringList{});
-    EXPECT_EQ(QsfAssignmentLines(table, 1, -1),
-              (QStringList{"set_location_assignment PIN_A1 -to ",
-                           "set_location_assignment PIN_B2 -to "}));
+    // A row with a pin and no signal (a column outside the table) is refused by its number.
+    try {
+        QsfAssignmentLines(table, 1, -1, QStringLiteral("out.qsf"));
+        ADD_FAILURE() << "no signal written";
+    } catch (const UserError& error) {
+        EXPECT_EQ(error.text(), "Cannot create file \"out.qsf\". Row 1: the signal \"\" on the "
+                                "pin \"A1\" cannot be written in a QSF file");
+    }
     EXPECT_EQ(QsfAssignmentLines(PinTable(PinTable::kQsfColumns, 0), 1, 2), QStringList{});
 }
 
@@ -103,8 +103,8 @@ TEST_F(QsfAssignmentsFile, CodePageWithoutByteOrderMark)
 {
     WriteQsfAssignments(MakeQsfTable({{"A1", "Сигнал №1"}}), 1, 2, Output());
     EXPECT_EQ(ReadBytes(Output()),
-              QByteArray("set_location_assignment PIN_A1 -to \xd1\xe8\xe3\xed\xe0\xeb \xb9"
-                         "1\r\n"));
+              QByteArray("set_location_assignment PIN_A1 -to \"\xd1\xe8\xe3\xed\xe0\xeb \xb9"
+                         "1\"\r\n"));
 }
 
 TEST_F(QsfAssignmentsFile, ReadBackByTheQsfReader)
@@ -129,11 +129,23 @@ TEST_F(QsfAssignmentsFile, CellsTheFileCannotHoldWriteNothing)
     const std::vector<Case> cases = {
         {"a letter outside the code page",
          {{"A1", "S"}, {"A2", "Grün"}},
-         "Line 2 holds characters that the Windows-1251 code page cannot store"},
+         "Row 2: the signal \"Grün\" on the pin \"A2\" cannot be written in a QSF file"},
         {"a line break in a signal",
          {{"A1", "S\r\nset_location_assignment PIN_Z9 -to S"}},
-         "Line 1 would hold a line break"},
-        {"a line break in a pin", {{"A1\n", "S"}}, "Line 1 would hold a line break"},
+         "Row 1: the signal \"S\r\nset_location_assignment PIN_Z9 -to S\" on the pin \"A1\" "
+         "cannot be written in a QSF file"},
+        {"a line break in a pin",
+         {{"A1\n", "S"}},
+         "Row 1: the signal \"S\" on the pin \"A1\n\" cannot be written in a QSF file"},
+        {"no signal",
+         {{"A1", "S"}, {"A2", ""}},
+         "Row 2: the signal \"\" on the pin \"A2\" cannot be written in a QSF file"},
+        {"blanks in a pin",
+         {{" R8", "S"}},
+         "Row 1: the signal \"S\" on the pin \" R8\" cannot be written in a QSF file"},
+        {"a quote, braces, a dollar, a backslash, a semicolon",
+         {{"A1", "a\"b"}, {"A2", "{b}"}, {"A3", "a$b"}, {"A4", "a\\b"}, {"A5", "a;b"}},
+         "Row 1: the signal \"a\"b\" on the pin \"A1\" cannot be written in a QSF file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
