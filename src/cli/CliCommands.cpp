@@ -79,10 +79,17 @@ void ReadNetListNodes(const Inputs& inputs, const NetListOptions& options, PinTa
     table.SetHeaders(NetTableHeaders());
     const QString source = FileNameOfPath(inputs.netlist);
     ReadingFile(source, [&] {
-        const QStringList lines = LoadLines(inputs.netlist).lines;
+        const QStringList lines = NetListLines(LoadBytes(inputs.netlist), dialect);
         return dialect ? ReadNetList(*dialect, lines, source, options, table)
                        : ReadNetList(lines, source, options, table);
     });
+}
+
+// Rows 1 to RowCount - 2: the blank append row is not a record of the file.
+template <typename Visit> void ForEachRecord(const PinTable& table, Visit visit)
+{
+    for (int row = 1; row + 1 < table.RowCount(); ++row)
+        visit(row);
 }
 
 // A designator that picks no node is a mistyped one: a check that passes on nothing would
@@ -96,9 +103,20 @@ void ReadNetListNodes(const Inputs& inputs, const NetListOptions& options, PinTa
                  inputs.designator)};
 }
 
-// The board's connections to one part: one row per node, no nets merged, nothing deleted
-// from the names.
-PinTable ReadNetTable(const Inputs& inputs)
+// A command that compares or writes for one FPGA takes one part: --prefix that picks several
+// would mix their pins.
+void RefuseSeveralParts(const Inputs& inputs, const QStringList& parts)
+{
+    if (parts.size() > 1)
+        throw UsageError{QStringLiteral("--prefix %1 picks several parts (%2); name one of them")
+                             .arg(inputs.designator, parts.join(QStringLiteral(", ")))};
+}
+
+enum class Parts { One, Several };
+
+// The board's connections to the part (with --prefix and Parts::Several, to every part it
+// picks): one row per node, no nets merged, nothing deleted from the names.
+PinTable ReadNetTable(const Inputs& inputs, Parts parts = Parts::One)
 {
     Require(inputs.netlist, QStringLiteral("--netlist"));
     Require(inputs.designator, QStringLiteral("--designator"));
@@ -111,6 +129,15 @@ PinTable ReadNetTable(const Inputs& inputs)
     // The blank append row is the only row of a table that took no node.
     if (table.RowCount() <= 2)
         NoSuchPart(inputs);
+    if (parts == Parts::One && inputs.prefix) {
+        QStringList designators;
+        ForEachRecord(table, [&](int row) {
+            const QString& designator = table.Cell(kNetDesignatorColumn, row);
+            if (!designators.contains(designator))
+                designators.append(designator);
+        });
+        RefuseSeveralParts(inputs, designators);
+    }
     return table;
 }
 
@@ -120,13 +147,6 @@ PinAssignmentFile ReadConstraints(const QString& path)
     Require(path, QStringLiteral("--constraints"));
     CollectingSink log;
     return ReadPinAssignmentFile(path, {}, log);
-}
-
-// Rows 1 to RowCount - 2: the blank append row is not a record of the file.
-template <typename Visit> void ForEachRecord(const PinTable& table, Visit visit)
-{
-    for (int row = 1; row + 1 < table.RowCount(); ++row)
-        visit(row);
 }
 
 QStringList Names(std::initializer_list<const char*> names)
@@ -214,7 +234,8 @@ QStringList DialectNames()
 
 Outcome Netlist(const Inputs& inputs)
 {
-    const PinTable table = ReadNetTable(inputs);
+    // Looking at the board: --prefix may list several parts.
+    const PinTable table = ReadNetTable(inputs, Parts::Several);
     Report report{QStringLiteral("rows"),
                   Names({"signal", "designator", "pin", "part", "description", "type"}),
                   {},
@@ -364,10 +385,10 @@ Outcome Rename(const Inputs& inputs)
     replacement.renameEverywhere = inputs.everywhere;
     Outcome outcome;
     outcome.lines.append(QStringLiteral("renamed %1").arg(renamed));
-    outcome.lines.append(
-        QStringLiteral("wrote %1")
-            .arg(WriteReplacedAssignments(file.dialect, inputs.constraints, file.table, replacement,
-                                          inputs.output)));
+    // A minimal patch, as apply writes: only the renamed tokens change.
+    outcome.lines.append(QStringLiteral("wrote %1")
+                             .arg(WritePatchedAssignments(file.dialect, inputs.constraints,
+                                                          file.table, replacement, inputs.output)));
     return outcome;
 }
 
@@ -432,9 +453,7 @@ Outcome Check(const Inputs& inputs)
     });
     if (parts.isEmpty())
         NoSuchPart(inputs);
-    if (parts.size() > 1)
-        throw UsageError{QStringLiteral("--prefix %1 picks several parts (%2); the check takes one")
-                             .arg(inputs.designator, parts.join(QStringLiteral(", ")))};
+    RefuseSeveralParts(inputs, parts);
 
     Report findings{QStringLiteral("findings"), Names({"level", "ball", "net", "message"}), {}, {}};
     Outcome outcome;

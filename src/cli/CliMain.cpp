@@ -2,7 +2,10 @@
 // the commands that draw pictures: they start QtGui on the offscreen platform.
 #include "cli/CliCommands.h"
 
+#include "core/Language.h"
+#include "core/TextFile.h"
 #include "core/UserError.h"
+#include "formats/qsf/QsfReplacement.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -11,10 +14,13 @@
 #include <QHash>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -157,6 +163,10 @@ QCommandLineOption OptionNamed(const QString& name)
         {"no-diff", "Leave out the _N halves of differential pairs."},
         {"picture", "Also draw the diagram into this PNG or SVG file.", "FILE"},
         {"any-type", "Draw a signal without a pin type as an input."},
+        {"lang",
+         "The language of the messages and verdict reasons: en or ru (default: ru when "
+         "LC_ALL, LC_MESSAGES or LANG begins with ru, else en).",
+         "CODE"},
     };
     for (const QCommandLineOption& option : all) {
         if (option.names().constFirst() == name)
@@ -193,10 +203,12 @@ QString GeneralHelp()
     return text;
 }
 
-void Print(FILE* stream, const QString& text)
+// Writes the text; false when the stream did not take every byte.
+bool Print(FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    return std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream)
+           == static_cast<size_t>(bytes.size());
 }
 
 int Fail(const QString& text)
@@ -205,57 +217,172 @@ int Fail(const QString& text)
     return 2;
 }
 
-int Run(const QStringList& arguments)
-{
-    if (arguments.size() < 2)
-        return Fail(QStringLiteral("no command given; try 'pinsync-cli --help'"));
-    const QString first = arguments.at(1);
-    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
-        Print(stdout, GeneralHelp());
-        return 0;
-    }
-    if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
-        Print(stdout, QStringLiteral("pinsync-cli %1\n").arg(QStringLiteral(PINSYNC_VERSION)));
-        return 0;
-    }
-    const Command* command = nullptr;
-    for (const Command& candidate : Commands()) {
-        if (candidate.name == first)
-            command = &candidate;
-    }
-    if (command == nullptr)
-        return Fail(QStringLiteral("unknown command '%1'; try 'pinsync-cli --help'").arg(first));
+// A report that did not reach standard output whole is no report: the command fails.
+struct OutputFailed {
+    int error = 0; // errno of the failed write
+};
 
+QString OutputFailure(int error)
+{
+    return QStringLiteral("cannot write to standard output: %1")
+        .arg(error != 0 ? QString::fromLocal8Bit(std::strerror(error))
+                        : QStringLiteral("write error"));
+}
+
+void PrintOut(const QString& text)
+{
+    errno = 0;
+    if (!Print(stdout, text))
+        throw OutputFailed{errno};
+}
+
+// Standard output flushed and closed; its buffered bytes meet a full disk or a closed pipe
+// only here. The exit status becomes 2 with one line when they did not all arrive.
+int FinishStandardOutput(int status)
+{
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+    const int flushError = errno;
+    const bool closed = std::fclose(stdout) == 0;
+    const int error = flushed ? errno : flushError;
+    if (flushed && closed)
+        return status;
+    return Fail(OutputFailure(error));
+}
+
+// The option names that take one value; each may be given once. --reject gathers a list.
+bool TakesOneValue(const QString& name)
+{
+    return name != QLatin1String("reject") && !OptionNamed(name).valueName().isEmpty();
+}
+
+// A value that begins with "--" is the next option taken by mistake ("--name-prefix
+// --everywhere"), and a second value of a one-value option would silently replace the first.
+void CheckOptionValues(const Command& command, const QCommandLineParser& parser)
+{
+    QStringList names = command.options;
+    names.append(QStringLiteral("lang"));
+    for (const QString& name : names) {
+        if (OptionNamed(name).valueName().isEmpty())
+            continue;
+        const QStringList values = parser.values(name);
+        for (const QString& value : values) {
+            if (value.startsWith(QLatin1String("--")))
+                throw UsageError{
+                    QStringLiteral("--%1 needs a value, not the option '%2'").arg(name, value)};
+        }
+        if (TakesOneValue(name) && values.size() > 1)
+            throw UsageError{QStringLiteral("--%1 is given %2 times (%3); give it once")
+                                 .arg(name)
+                                 .arg(values.size())
+                                 .arg(values.join(QStringLiteral(", ")))};
+    }
+}
+
+// The files a command reads, each by the option that names it, and those it writes.
+struct NamedPath {
+    QString option;
+    QString path;
+};
+
+std::vector<NamedPath> ReadFiles(const Inputs& inputs, const QString& command)
+{
+    const bool positional =
+        command == QLatin1String("netlist") || command == QLatin1String("constraints");
+    std::vector<NamedPath> files;
+    if (!inputs.netlist.isEmpty())
+        files.push_back(
+            {positional ? QStringLiteral("FILE") : QStringLiteral("--netlist"), inputs.netlist});
+    if (!inputs.constraints.isEmpty())
+        files.push_back({positional ? QStringLiteral("FILE") : QStringLiteral("--constraints"),
+                         inputs.constraints});
+    if (!inputs.pinReport.isEmpty())
+        files.push_back({QStringLiteral("--pin-report"), inputs.pinReport});
+    return files;
+}
+
+std::vector<NamedPath> WrittenFiles(const Inputs& inputs, const QString& command)
+{
+    std::vector<NamedPath> files;
+    if (!inputs.output.isEmpty())
+        files.push_back({QStringLiteral("--output"), inputs.output});
+    else if ((command == QLatin1String("apply") || command == QLatin1String("rename"))
+             && !inputs.constraints.isEmpty())
+        files.push_back({QStringLiteral("the new file"), pinsync::NewQsfPath(inputs.constraints)});
+    if (!inputs.picture.isEmpty())
+        files.push_back({QStringLiteral("--picture"), inputs.picture});
+    return files;
+}
+
+// No command writes over a file it reads, nor writes two of its outputs to one file: the
+// paths are compared as the file system resolves them (links, "..", a file not there yet by
+// its folder).
+void CheckOutputPaths(const Inputs& inputs, const QString& command)
+{
+    const std::vector<NamedPath> read = ReadFiles(inputs, command);
+    const std::vector<NamedPath> written = WrittenFiles(inputs, command);
+    for (size_t i = 0; i < written.size(); ++i) {
+        const QString target = pinsync::CanonicalFilePath(written[i].path);
+        for (const NamedPath& input : read) {
+            if (pinsync::CanonicalFilePath(input.path) == target)
+                throw UsageError{QStringLiteral("%1 %2 is the file %3 reads; write elsewhere")
+                                     .arg(written[i].option, written[i].path, input.option)};
+        }
+        for (size_t k = 0; k < i; ++k) {
+            if (pinsync::CanonicalFilePath(written[k].path) == target)
+                throw UsageError{QStringLiteral("%1 and %2 name one file, %3")
+                                     .arg(written[k].option, written[i].option, written[i].path)};
+        }
+    }
+}
+
+int RunCommand(const Command& command, const QStringList& arguments)
+{
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, QStringLiteral("Explains this command."));
     parser.addOption(help);
-    for (const QString& name : command->options)
+    for (const QString& name : command.options)
         parser.addOption(OptionNamed(name));
-    if (command->positionalFile)
+    parser.addOption(OptionNamed(QStringLiteral("lang")));
+    if (command.positionalFile)
         parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The file to read."));
     QStringList rest = arguments;
     rest.removeAt(1);
     if (!parser.parse(rest))
-        return Fail(QStringLiteral("%1: %2").arg(command->name, parser.errorText()));
+        return Fail(QStringLiteral("%1: %2").arg(command.name, parser.errorText()));
     if (parser.isSet(help)) {
-        Print(stdout, QStringLiteral("Usage: pinsync-cli %1\n%2\n%3\n\n%4\nExample:\n  %5\n")
-                          .arg(command->synopsis, command->summary, ExitStatuses(command->name),
-                               parser.helpText().section(u'\n', 2), command->example));
+        PrintOut(QStringLiteral("Usage: pinsync-cli %1\n%2\n%3\n\n%4\nExample:\n  %5\n")
+                     .arg(command.synopsis, command.summary, ExitStatuses(command.name),
+                          parser.helpText().section(u'\n', 2), command.example));
         return 0;
     }
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != (command->positionalFile ? 1 : 0))
+    if (positional.size() != (command.positionalFile ? 1 : 0))
         return Fail(
-            QStringLiteral("%1: usage: pinsync-cli %2").arg(command->name, command->synopsis));
+            QStringLiteral("%1: usage: pinsync-cli %2").arg(command.name, command.synopsis));
 
     const auto value = [&](const char* name) {
-        return command->options.contains(QLatin1String(name)) ? parser.value(QLatin1String(name))
-                                                              : QString();
+        return command.options.contains(QLatin1String(name)) ? parser.value(QLatin1String(name))
+                                                             : QString();
     };
     const auto flag = [&](const char* name) {
-        return command->options.contains(QLatin1String(name)) && parser.isSet(QLatin1String(name));
+        return command.options.contains(QLatin1String(name)) && parser.isSet(QLatin1String(name));
     };
+    try {
+        CheckOptionValues(command, parser);
+        // --lang over the environment's language.
+        if (parser.isSet(QStringLiteral("lang"))) {
+            const QString code = parser.value(QStringLiteral("lang"));
+            const std::optional<pinsync::Language> language = pinsync::LanguageOfCode(code);
+            if (!language)
+                throw UsageError{QStringLiteral("--lang must be en or ru, not '%1'").arg(code)};
+            pinsync::UseProgramLanguage(*language);
+        }
+    } catch (const UsageError& error) {
+        return Fail(QStringLiteral("%1: %2").arg(command.name, error.text));
+    }
+
     Inputs inputs;
     inputs.netlist = value("netlist");
     inputs.netlistFormat = value("netlist-format");
@@ -264,7 +391,7 @@ int Run(const QStringList& arguments)
     inputs.constraints = value("constraints");
     inputs.pinReport = value("pin-report");
     inputs.output = value("output");
-    if (command->options.contains(QStringLiteral("reject")))
+    if (command.options.contains(QStringLiteral("reject")))
         inputs.rejected = parser.values(QStringLiteral("reject"));
     inputs.onlyLegal = flag("only-legal");
     inputs.namePrefix = value("name-prefix");
@@ -275,9 +402,9 @@ int Run(const QStringList& arguments)
     inputs.noDiff = flag("no-diff");
     inputs.picture = value("picture");
     inputs.anyType = flag("any-type");
-    if (command->name == QLatin1String("netlist"))
+    if (command.name == QLatin1String("netlist"))
         inputs.netlist = positional.value(0);
-    if (command->name == QLatin1String("constraints"))
+    if (command.name == QLatin1String("constraints"))
         inputs.constraints = positional.value(0);
 
     OutputFormat format = OutputFormat::Text;
@@ -290,18 +417,56 @@ int Run(const QStringList& arguments)
         return Fail(QStringLiteral("--format must be text, csv or json, not '%1'").arg(formatName));
 
     try {
-        const Outcome outcome = command->run(inputs);
+        CheckOutputPaths(inputs, command.name);
+        const Outcome outcome = command.run(inputs);
         if (outcome.hasReport)
-            Print(stdout, FormatReport(outcome.report, format));
+            PrintOut(FormatReport(outcome.report, format));
         for (const QString& line : outcome.lines)
-            Print(stdout, line + u'\n');
+            PrintOut(line + u'\n');
         return outcome.errorLevel ? 1 : 0;
     } catch (const UsageError& error) {
-        return Fail(QStringLiteral("%1: %2").arg(command->name, error.text));
+        return Fail(QStringLiteral("%1: %2").arg(command.name, error.text));
     } catch (const pinsync::UserError& error) {
         return Fail(error.PlacedText());
+    }
+}
+
+int Run(const QStringList& arguments)
+{
+    if (arguments.size() < 2)
+        return Fail(QStringLiteral("no command given; try 'pinsync-cli --help'"));
+    const QString first = arguments.at(1);
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        PrintOut(GeneralHelp());
+        return 0;
+    }
+    if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
+        PrintOut(QStringLiteral("pinsync-cli %1\n").arg(QStringLiteral(PINSYNC_VERSION)));
+        return 0;
+    }
+    for (const Command& command : Commands()) {
+        if (command.name == first)
+            return RunCommand(command, arguments);
+    }
+    return Fail(QStringLiteral("unknown command '%1'; try 'pinsync-cli --help'").arg(first));
+}
+
+// Runs the command line and tells every way it can end: standard output that did not take
+// the report, memory that ran out, any other exception of the library or of Qt.
+int RunAndTell(const QStringList& arguments)
+{
+    try {
+        return FinishStandardOutput(Run(arguments));
+    } catch (const OutputFailed& failure) {
+        std::fclose(stdout);
+        return Fail(OutputFailure(failure.error));
     } catch (const std::bad_alloc&) {
         return Fail(QStringLiteral("not enough memory to finish the command"));
+    } catch (const std::exception& error) {
+        return Fail(QStringLiteral("stopped by an internal error: %1")
+                        .arg(QString::fromLocal8Bit(error.what())));
+    } catch (...) {
+        return Fail(QStringLiteral("stopped by an unknown internal error"));
     }
 }
 
@@ -343,5 +508,8 @@ int main(int argc, char* argv[])
     }
     QCoreApplication::setApplicationName(QStringLiteral("pinsync-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PINSYNC_VERSION));
-    return Run(QCoreApplication::arguments());
+    // The messages and verdict reasons in the language the locale asks for (English unless
+    // it is Russian); --lang of the command decides over it.
+    pinsync::UseProgramLanguage(pinsync::LanguageOfEnvironment());
+    return RunAndTell(QCoreApplication::arguments());
 }

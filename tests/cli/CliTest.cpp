@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -24,10 +25,25 @@ struct CliRun {
     QByteArray err;
 };
 
-// Runs the tool in folder (examples/ unless named), so that paths stay short.
-CliRun RunCli(const QStringList& arguments, const QString& folder = kExamples)
+// The environment of a run: the test's own without the locale variables that choose the
+// language, then those of more.
+QProcessEnvironment Environment(const QStringList& more = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+        environment.remove(QLatin1String(name));
+    for (const QString& assignment : more)
+        environment.insert(assignment.section(u'=', 0, 0), assignment.section(u'=', 1));
+    return environment;
+}
+
+// Runs the tool in folder (examples/ unless named), so that paths stay short, in English
+// unless the environment says otherwise.
+CliRun RunCli(const QStringList& arguments, const QString& folder = kExamples,
+              const QStringList& environment = {})
 {
     QProcess process;
+    process.setProcessEnvironment(Environment(environment));
     process.setWorkingDirectory(folder);
     process.start(QStringLiteral(PINSYNC_CLI), arguments);
     CliRun run;
@@ -475,8 +491,7 @@ TEST(Cli, UsageErrorsAndUnreadableInputsExitWithTwoAndOneLine)
          "pinsync-cli: swaps: no node of board.net has a designator equal to U9\n"},
         {{"check", "--netlist", "board.net", "--designator", "S", "--prefix", "--pin-report",
           "blink_uart.pin"},
-         "pinsync-cli: check: --prefix S picks several parts (SW1, SW2, SW3); the check takes "
-         "one\n"},
+         "pinsync-cli: check: --prefix S picks several parts (SW1, SW2, SW3); name one of them\n"},
         {Command("apply", {"--constraints", "blink_uart.qsf", "--reject", "UART_RXX"}),
          "pinsync-cli: apply: --reject UART_RXX: no swap of that signal\n"},
         {Command("apply", {"--constraints", "blink_uart.qsf", "--only-legal"}),
@@ -504,7 +519,7 @@ TEST(Cli, UsageErrorsAndUnreadableInputsExitWithTwoAndOneLine)
           "U1"},
          "pinsync-cli: empty_line_in_block.net:4: Range check error\n"},
         {{"netlist", "board.net", "--designator", "U1", "--netlist-format", "kicad"},
-         "pinsync-cli: Файл \"board.net\", строка 1: ожидалось \"(export\"\n"},
+         "pinsync-cli: File \"board.net\", line 1: expected \"(export\"\n"},
         {{"constraints", "board.net"},
          "pinsync-cli: Cannot open file \"board.net\". Its extension names no pin-assignment "
          "file (.qsf, .xdc, .lpf, .pcf, .cst, .pdc)\n"},
@@ -513,8 +528,8 @@ TEST(Cli, UsageErrorsAndUnreadableInputsExitWithTwoAndOneLine)
         {Command("swaps", {"--constraints", "blink_uart.qsf", "--pin-report", "missing.pin"}),
          "pinsync-cli: Cannot open file \"missing.pin\". No such file or directory\n"},
         {Command("check", {"--pin-report", "board.net"}),
-         "pinsync-cli: board.net:238: Отчёт о пинах \"board.net\", строка 238: нет таблицы пинов "
-         "(строки \"Pin Name/Usage : Location : ...\")\n"},
+         "pinsync-cli: board.net:238: Pin report \"board.net\", line 238: no pin table (a line "
+         "\"Pin Name/Usage : Location : ...\")\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -577,6 +592,300 @@ TEST(Cli, ApplyOnARealProjectKeepsEveryOtherLineByteForByte)
     }
     EXPECT_GT(swapped, 0);
     EXPECT_EQ(changed, swapped);
+}
+
+// A report that standard output does not take whole is no report: status 2 and one line,
+// for a command that prints a report, one that prints what it wrote, and the help.
+TEST(Cli, StandardOutputThatFailsEndsTheCommandWithTwo)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    Workspace space;
+    const std::vector<QStringList> cases = {
+        {"constraints", "blink_uart.qsf"},
+        Command("swaps", {"--constraints", "blink_uart.qsf", "--format", "json"}),
+        Command("assign", {"--dialect", "xdc", "--output", "fresh.xdc"}),
+        {"--help"},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        QProcess process;
+        process.setProcessEnvironment(Environment());
+        process.setWorkingDirectory(space.Path());
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(PINSYNC_CLI), arguments);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 2);
+        EXPECT_EQ(process.readAllStandardError(),
+                  "pinsync-cli: cannot write to standard output: No space left on device\n");
+    }
+}
+
+// English unless the locale asks for Russian (LC_ALL before LC_MESSAGES before LANG, an empty
+// one skipped); --lang over the environment. Keys and verdict words stay as they are.
+TEST(Cli, SpeaksEnglishUnlessTheLocaleOrLangChoosesRussian)
+{
+    const QStringList swaps = Command("swaps", {"--constraints", "blink_uart.qsf", "--pin-report",
+                                                "blink_uart.pin", "--format", "json"});
+    const QByteArray english = "Bank 7 is powered at 2.5 V, but the standard";
+    const QByteArray russian = "Банк 7 питается 2.5 V, а стандарт";
+    struct Case {
+        QStringList environment;
+        QStringList more;
+        QByteArray reason;
+    };
+    const std::vector<Case> cases = {
+        {{}, {}, english},
+        {{"LANG=ru_RU.UTF-8"}, {}, russian},
+        {{"LANG=de_DE.UTF-8"}, {}, english},
+        {{"LC_ALL=ru_RU.UTF-8", "LANG=en_US.UTF-8"}, {}, russian},
+        {{"LC_ALL=C", "LANG=ru_RU.UTF-8"}, {}, english},
+        {{"LC_ALL=", "LANG=ru_RU.UTF-8"}, {}, russian},
+        {{"LC_MESSAGES=ru_RU.UTF-8", "LANG=en_US.UTF-8"}, {}, russian},
+        {{"LANG=ru_RU.UTF-8"}, {"--lang", "en"}, english},
+        {{"LC_ALL=en_US.UTF-8"}, {"--lang", "ru"}, russian},
+        {{}, {"--lang=ru"}, russian},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.environment.join(u' ') + u' ' + c.more.join(u' ')).toStdString());
+        const CliRun run = RunCli(With(swaps, c.more), kExamples, c.environment);
+        EXPECT_EQ(run.status, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(c.reason)) << run.out.toStdString();
+        EXPECT_TRUE(run.out.startsWith("{\"swaps\":[{\"signal\":\"LED0\",\"from\":\"87\""));
+        EXPECT_TRUE(run.out.contains("\"verdict\":\"error\",\"reasons\":["));
+        EXPECT_TRUE(run.out.contains("\"verdict\":\"warning\""));
+    }
+    // A file error in either language.
+    const QStringList broken = {"netlist", "board.net",        "--designator",
+                                "U1",      "--netlist-format", "kicad"};
+    EXPECT_EQ(RunCli(broken).err,
+              "pinsync-cli: File \"board.net\", line 1: expected \"(export\"\n");
+    EXPECT_EQ(RunCli(broken, kExamples, {"LANG=ru_RU.UTF-8"}).err,
+              "pinsync-cli: Файл \"board.net\", строка 1: ожидалось \"(export\"\n");
+}
+
+// The usage errors of the command line: nothing is read past them, nothing is written, and
+// every file of the folder stays as it was.
+TEST(Cli, UsageErrorsOfTheCommandLineWriteNothing)
+{
+    struct Case {
+        QStringList arguments;
+        QByteArray message;
+    };
+    const QStringList apply = Command("apply", {"--constraints", "blink_uart.qsf"});
+    const QStringList rename = Command("rename", {"--constraints", "blink_uart.qsf"});
+    const std::vector<Case> cases = {
+        // An output onto each input, by the same name or another way to the same file.
+        {With(apply, {"--output", "board.net"}),
+         "pinsync-cli: apply: --output board.net is the file --netlist reads; write elsewhere\n"},
+        {With(apply, {"--output", "./blink_uart.qsf"}),
+         "pinsync-cli: apply: --output ./blink_uart.qsf is the file --constraints reads; write "
+         "elsewhere\n"},
+        {With(apply, {"--pin-report", "blink_uart.pin", "--output", "sub/../blink_uart.pin"}),
+         "pinsync-cli: apply: --output sub/../blink_uart.pin is the file --pin-report reads; "
+         "write elsewhere\n"},
+        {With(rename, {"--output", "link.qsf"}),
+         "pinsync-cli: rename: --output link.qsf is the file --constraints reads; write "
+         "elsewhere\n"},
+        {With(rename, {"--output", "linked/board.net"}),
+         "pinsync-cli: rename: --output linked/board.net is the file --netlist reads; write "
+         "elsewhere\n"},
+        {Command("assign", {"--dialect", "qsf", "--output", "board.net"}),
+         "pinsync-cli: assign: --output board.net is the file --netlist reads; write elsewhere\n"},
+        {{"bdf", "--constraints", "blink_uart.qsf", "--output", "blink_uart.qsf"},
+         "pinsync-cli: bdf: --output blink_uart.qsf is the file --constraints reads; write "
+         "elsewhere\n"},
+        {{"map", "--pin-report", "blink_uart.pin", "--netlist", "board.net", "--designator", "U1",
+          "--constraints", "blink_uart.qsf", "--output", "link.qsf"},
+         "pinsync-cli: map: --output link.qsf is the file --constraints reads; write elsewhere\n"},
+        // Two outputs of one command to one file, also one not there yet.
+        {{"bdf", "--constraints", "blink_uart.qsf", "--output", "d.svg", "--picture",
+          "sub/../d.svg"},
+         "pinsync-cli: bdf: --output and --picture name one file, sub/../d.svg\n"},
+        {{"bdf", "--constraints", "blink_uart.qsf", "--output", "linked/d.svg", "--picture",
+          "d.svg"},
+         "pinsync-cli: bdf: --output and --picture name one file, d.svg\n"},
+        // A value that is the next option.
+        {With(rename, {"--name-prefix", "--everywhere"}),
+         "pinsync-cli: rename: --name-prefix needs a value, not the option '--everywhere'\n"},
+        {{"swaps", "--netlist", "board.net", "--designator", "--prefix", "--constraints",
+          "blink_uart.qsf"},
+         "pinsync-cli: swaps: --designator needs a value, not the option '--prefix'\n"},
+        {With(apply, {"--reject", "LED0", "--reject", "--only-legal"}),
+         "pinsync-cli: apply: --reject needs a value, not the option '--only-legal'\n"},
+        {With(apply, {"--output", "--lang"}),
+         "pinsync-cli: apply: --output needs a value, not the option '--lang'\n"},
+        // A one-value option given twice; --reject gathers.
+        {With(apply, {"--output", "a.qsf", "--output", "b.qsf"}),
+         "pinsync-cli: apply: --output is given 2 times (a.qsf, b.qsf); give it once\n"},
+        {{"swaps", "--netlist", "board.net", "--designator", "U1", "--designator", "U2",
+          "--constraints", "blink_uart.qsf"},
+         "pinsync-cli: swaps: --designator is given 2 times (U1, U2); give it once\n"},
+        {With(rename, {"--name-prefix", "A_", "-name-prefix", "B_"}),
+         "pinsync-cli: rename: --name-prefix is given 2 times (A_, B_); give it once\n"},
+        {Command("duplicates", {"--lang", "en", "--lang", "ru"}),
+         "pinsync-cli: duplicates: --lang is given 2 times (en, ru); give it once\n"},
+        {Command("duplicates", {"--lang", "de"}),
+         "pinsync-cli: duplicates: --lang must be en or ru, not 'de'\n"},
+        // Several parts for a command that works on one FPGA.
+        {{"swaps", "--netlist", "board.net", "--designator", "SW", "--prefix", "--constraints",
+          "blink_uart.qsf"},
+         "pinsync-cli: swaps: --prefix SW picks several parts (SW1, SW2, SW3); name one of them\n"},
+        {{"apply", "--netlist", "board.net", "--designator", "SW", "--prefix", "--constraints",
+          "blink_uart.qsf", "--output", "x.qsf"},
+         "pinsync-cli: apply: --prefix SW picks several parts (SW1, SW2, SW3); name one of them\n"},
+        {{"rename", "--netlist", "board.net", "--designator", "SW", "--prefix", "--constraints",
+          "blink_uart.qsf", "--output", "x.qsf"},
+         "pinsync-cli: rename: --prefix SW picks several parts (SW1, SW2, SW3); name one of "
+         "them\n"},
+        {{"duplicates", "--netlist", "board.net", "--designator", "SW", "--prefix"},
+         "pinsync-cli: duplicates: --prefix SW picks several parts (SW1, SW2, SW3); name one of "
+         "them\n"},
+        {{"assign", "--netlist", "board.net", "--designator", "SW", "--prefix", "--dialect", "xdc",
+          "--output", "x.xdc"},
+         "pinsync-cli: assign: --prefix SW picks several parts (SW1, SW2, SW3); name one of "
+         "them\n"},
+        {{"bdf", "--netlist", "board.net", "--designator", "SW", "--prefix", "--output", "x.bdf"},
+         "pinsync-cli: bdf: --prefix SW picks several parts (SW1, SW2, SW3); name one of them\n"},
+    };
+    Workspace space;
+    ASSERT_TRUE(QFile::link(space.File(QStringLiteral("blink_uart.qsf")),
+                            space.File(QStringLiteral("link.qsf"))));
+    ASSERT_TRUE(QFile::link(space.Path(), space.File(QStringLiteral("linked"))));
+    ASSERT_TRUE(QDir(space.Path()).mkdir(QStringLiteral("sub")));
+    const QStringList names = space.Names();
+    QList<QByteArray> bytes;
+    for (const QString& name : names)
+        bytes.append(ReadBytes(space.File(name)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const CliRun run = RunCli(c.arguments, space.Path());
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_EQ(run.out, QByteArray());
+        EXPECT_EQ(space.Names(), names);
+        for (qsizetype i = 0; i < names.size(); ++i)
+            EXPECT_EQ(ReadBytes(space.File(names.at(i))), bytes.at(i)) << names.at(i).toStdString();
+    }
+    // --reject stays repeatable, and netlist lists several parts.
+    EXPECT_EQ(RunCli(With(apply, {"--reject", "LED0", "--reject", "LED1", "--output", "r.qsf"}),
+                     space.Path())
+                  .status,
+              0);
+    EXPECT_EQ(
+        RunCli({"netlist", "board.net", "--designator", "SW", "--prefix"}, space.Path()).status, 0);
+}
+
+// An exact designator takes the node lines written "U6,208" as it takes "U6-21", and not the
+// part U60.
+TEST(Cli, ExactDesignatorTakesCommaNodeLines)
+{
+    const CliRun run = RunCli({"netlist", DataPath(QStringLiteral("netlist/tango_comma_nodes.net")),
+                               "--designator", "U6", "--format", "csv"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "signal,designator,pin,part,description,type\r\nCLK,U6,208,,,\r\n"
+                       "LED,U6,20,,,\r\nKEY,U6,21,,,\r\n");
+
+    const QString corpus = test::CorpusPath(QStringLiteral("netlists/d2cad_tango.net"));
+    if (!QFile::exists(corpus))
+        GTEST_SKIP() << "the shared corpus is not beside the project";
+    const CliRun real = RunCli({"netlist", corpus, "--designator", "U6", "--format", "csv"});
+    EXPECT_EQ(real.status, 0) << real.err.toStdString();
+    const QList<QByteArray> lines = real.out.split('\n');
+    EXPECT_GT(lines.size(), 10);
+    for (const QByteArray& line : lines.mid(1)) {
+        if (!line.isEmpty())
+            EXPECT_EQ(line.split(',').value(1), "U6") << line.toStdString();
+    }
+}
+
+// KiCad netlists and the UTF-8 dialects read as UTF-8 without a byte-order mark; a file
+// written back keeps its bytes.
+TEST(Cli, Utf8FilesWithoutAByteOrderMark)
+{
+    const CliRun netlist =
+        RunCli({"netlist", DataPath(QStringLiteral("netlist/kicad_utf8_no_bom.net")),
+                "--designator", "U1", "--format", "csv"});
+    EXPECT_EQ(netlist.status, 0) << netlist.err.toStdString();
+    EXPECT_EQ(netlist.out, "signal,designator,pin,part,description,type\r\n"
+                           "ЖУК,U1,23,FPGA,,\r\n/Лист/СВЕТ,U1,86,FPGA,,\r\n");
+
+    const QString xdc = DataPath(QStringLiteral("cli/utf8_no_bom.xdc"));
+    const CliRun constraints = RunCli({"constraints", xdc, "--format", "csv"});
+    EXPECT_EQ(constraints.status, 0) << constraints.err.toStdString();
+    EXPECT_EQ(constraints.out, "pin,signal,io_standard\r\n23,ЖУК,\r\n86,СВЕТ,\r\n");
+
+    // The board crosses the two: the swapped pins go in, every other byte stays UTF-8.
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("out.xdc"));
+    const CliRun apply =
+        RunCli({"apply", "--netlist", DataPath(QStringLiteral("netlist/kicad_utf8_no_bom.net")),
+                "--designator", "U1", "--constraints", xdc, "--output", output});
+    const CliRun rename =
+        RunCli({"rename", "--netlist", DataPath(QStringLiteral("netlist/kicad_utf8_no_bom.net")),
+                "--designator", "U1", "--constraints", xdc, "--output",
+                folder.filePath(QStringLiteral("renamed.xdc"))});
+    EXPECT_EQ(rename.status, 0) << rename.err.toStdString();
+    QByteArray expected = ReadBytes(xdc);
+    expected.replace("[get_ports {СВЕТ}]", "[get_ports {/Лист/СВЕТ}]");
+    EXPECT_EQ(ReadBytes(folder.filePath(QStringLiteral("renamed.xdc"))), expected);
+    EXPECT_EQ(apply.status, 0) << apply.err.toStdString();
+}
+
+// rename writes a minimal patch: LF line ends, quoted names, blanks and comments stay; only
+// the renamed signal tokens change.
+TEST(Cli, RenameChangesOnlyTheRenamedTokens)
+{
+    Workspace space;
+    QByteArray input = ReadBytes(space.File(QStringLiteral("blink_uart.qsf")));
+    input.replace("\r\n", "\n");
+    input.replace("-to LED0", "-to \"LED0\"");
+    input.replace("PIN_114 -to UART_TX", "PIN_114   -to UART_TX");
+    test::WriteBytes(space.File(QStringLiteral("lf.qsf")), input);
+    const CliRun run = RunCli(
+        Command("rename", {"--constraints", "lf.qsf", "--everywhere", "--output", "out.qsf"}),
+        space.Path());
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "renamed 14\nwrote out.qsf\n");
+    QByteArray expected = input;
+    for (const auto& [from, to] : std::vector<std::pair<QByteArray, QByteArray>>{
+             {"PIN_87 -to \"LED0\"", "PIN_87 -to \"LED1\""},
+             {"PIN_86 -to LED1", "PIN_86 -to LED0"},
+             {"PIN_114   -to UART_TX", "PIN_114   -to UART_RX"},
+             {"PIN_115 -to UART_RX", "PIN_115 -to UART_TX"},
+             {"\"3.3-V LVTTL\" -to \"LED0\"", "\"3.3-V LVTTL\" -to \"@1\""},
+             {"\"3.3-V LVTTL\" -to LED1", "\"3.3-V LVTTL\" -to LED0"},
+             {"\"3.3-V LVTTL\" -to \"@1\"", "\"3.3-V LVTTL\" -to \"LED1\""},
+             {"\"3.3-V LVTTL\" -to UART_TX", "\"3.3-V LVTTL\" -to @2"},
+             {"\"2.5 V\" -to UART_RX", "\"2.5 V\" -to UART_TX"},
+             {"\"3.3-V LVTTL\" -to @2", "\"3.3-V LVTTL\" -to UART_RX"},
+         })
+        expected.replace(from, to);
+    EXPECT_EQ(ReadBytes(space.File(QStringLiteral("out.qsf"))), expected);
+}
+
+// The board check against a pin report that lacks a ball of the board's part (a cut report,
+// or one of another device) is no clean board.
+TEST(Cli, CheckAgainstAReportWithoutABallOfThePartIsAnError)
+{
+    Workspace space;
+    QByteArray report = ReadBytes(space.File(QStringLiteral("blink_uart.pin")));
+    QByteArray cut;
+    for (const QByteArray& line : report.split('\n')) {
+        const QList<QByteArray> fields = line.split(':');
+        if (fields.size() > 1 && fields.at(1).trimmed() == "23")
+            continue;
+        cut += line + '\n';
+    }
+    cut.chop(1);
+    ASSERT_NE(cut, report);
+    test::WriteBytes(space.File(QStringLiteral("cut.pin")), cut);
+    const CliRun run =
+        RunCli(Command("check", {"--pin-report", "cut.pin", "--format", "csv"}), space.Path());
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("\r\nerror,23,CLK50,Pin 23 (net CLK50) is not in the pin report."))
+        << run.out.toStdString();
 }
 
 } // namespace
