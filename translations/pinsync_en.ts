@@ -473,7 +473,12 @@ GNU GPL version 3 or later.</translation>
         <translation>None</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainQsf.cpp" line="+75"/>
+        <location filename="../src/app/UF_MainQsf.cpp" line="+43"/>
+        <source>Имена цепей платы начинаются с пути листа (%1): включите &quot;%2&quot; и загрузите NetList снова</source>
+        <translation>The board&apos;s net names start with a sheet path (%1): check &quot;%2&quot; and load the NetList again</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Полностью автоматизируем процесс: %1</source>
         <translation>Run all steps: %1</translation>
     </message>
@@ -543,6 +548,11 @@ GNU GPL version 3 or later.</translation>
         <source>Корпус: пинов %1, свопов %2</source>
         <translation>Package: pins %1, swaps %2</translation>
     </message>
+    <message>
+        <location filename="../src/app/UF_MainFiles.cpp" line="+136"/>
+        <source>В файле %1 нет ни одного назначения пинов: сравнивать не с чем.</source>
+        <translation>File %1 holds no pin assignment: there is nothing to compare.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Package</name>
@@ -552,7 +562,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Package</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Крупнее (+, колесо мыши)</source>
         <translation>Zoom in (+, mouse wheel)</translation>
     </message>
@@ -697,7 +707,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::Constraints</name>
     <message>
-        <location filename="../src/formats/constraints/ConstraintFile.cpp" line="+53"/>
+        <location filename="../src/formats/constraints/ConstraintFile.cpp" line="+59"/>
         <source>The file &quot;%1&quot; holds bytes that are not text in its encoding; they could not be kept</source>
         <translation>The file &quot;%1&quot; holds bytes that are not text in its encoding; they could not be kept</translation>
     </message>
@@ -764,17 +774,17 @@ GNU GPL version 3 or later.</translation>
         <translation>the bracket opened here is never closed</translation>
     </message>
     <message>
-        <location filename="../src/formats/cst/CstReader.cpp" line="+46"/>
+        <location filename="../src/formats/cst/CstReader.cpp" line="+45"/>
         <source>IO_LOC needs a port and a location</source>
         <translation>IO_LOC needs a port and a location</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>IO_PORT names no port</source>
         <translation>IO_PORT names no port</translation>
     </message>
     <message>
-        <location filename="../src/formats/lpf/LpfReader.cpp" line="+48"/>
+        <location filename="../src/formats/lpf/LpfReader.cpp" line="+47"/>
         <source>LOCATE COMP names no port</source>
         <translation>LOCATE COMP names no port</translation>
     </message>
@@ -784,8 +794,8 @@ GNU GPL version 3 or later.</translation>
         <translation>SITE is not followed by a site</translation>
     </message>
     <message>
-        <location filename="../src/formats/pcf/PcfReader.cpp" line="+58"/>
-        <location filename="../src/formats/pdc/PdcReader.cpp" line="+42"/>
+        <location filename="../src/formats/pcf/PcfReader.cpp" line="+57"/>
+        <location filename="../src/formats/pdc/PdcReader.cpp" line="+41"/>
         <source>the option %1 has no value</source>
         <translation>the option %1 has no value</translation>
     </message>
@@ -815,7 +825,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Its extension names no pin-assignment file (.qsf, .xdc, .lpf, .pcf, .cst, .pdc)</translation>
     </message>
     <message>
-        <location filename="../src/formats/xdc/XdcReader.cpp" line="+102"/>
+        <location filename="../src/formats/xdc/XdcReader.cpp" line="+104"/>
         <source>set_property -dict needs a property list and the objects</source>
         <translation>set_property -dict needs a property list and the objects</translation>
     </message>
@@ -1167,9 +1177,29 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::PinCorrespondence</name>
     <message>
-        <location filename="../src/pinmap/PinCorrespondence.cpp" line="+48"/>
+        <location filename="../src/pinmap/PinCorrespondence.cpp" line="+96"/>
+        <source>в нём нет некоторых строк таблицы цепей (другой файл или другие настройки чтения)</source>
+        <translation>some rows of the net table are not in it (another file, or other reading options)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Пины цепей взяты только из таблицы цепей, не из NetList %1: %2</source>
+        <translation>The balls of the nets were taken from the net table alone, not from NetList %1: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Количество свопированных пинов = %1</source>
         <translation>Swapped pins: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Сигнал %1 на плате подключён к пинам %2; назначенный пин %3 не из них, новый пин не выбран</source>
+        <translation>On the board, signal %1 is connected to pins %2; its assigned pin %3 is none of them, so no new pin was chosen</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Назначений пинов: %1, из них нашли цепь платы: %2</source>
+        <translation>Pin assignments: %1, of them matched a board net: %2</translation>
     </message>
 </context>
 <context>
@@ -1274,7 +1304,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::SwapVerdicts</name>
     <message>
-        <location filename="../src/pinmap/SwapVerdicts.cpp" line="+33"/>
+        <location filename="../src/pinmap/SwapVerdicts.cpp" line="+34"/>
         <source>Пин %1 — питание (%2), не ввод-вывод.</source>
         <translation>Pin %1 is power (%2), not I/O.</translation>
     </message>
@@ -1304,7 +1334,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Pin %1 is in no bank.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>Старого пина %1 нет в отчёте о пинах.</source>
         <translation>The old pin %1 is not in the pin report.</translation>
     </message>
