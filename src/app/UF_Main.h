@@ -111,9 +111,17 @@ public:
     void ReadNetListFromPathBox();
     void ReadQsfFromPathBox();
     void ReadBlockPinsFromPathBox();
+    // A file of the QSF path box that gave the QSF table no row (it has no more rows than
+    // rowsBefore) is nothing to compare: an error that names it, not a table left silently
+    // empty.
+    void RequireNewQsfRows(int rowsBefore) const;
     void ReadPinAssignmentsFromPathBox(pinsync::ConstraintDialect dialect);
     // The replacement on the file named by the QSF path box, in its dialect.
     void WriteReplacedFromPathBox();
+    // The correspondence (Button1): the QSF table's "New Pin" from the net table, a net's
+    // balls taken from every node of the netlist named by its path box when that file is
+    // where the net table came from; logs how many assignments found a board net first.
+    void RunCorrespondence();
     // The I/O standard of each signal of the pin-assignment file read last into the QSF
     // table (empty after a QSF file without IO_STANDARD assignments).
     const pinsync::IoStandards& QsfIoStandards() const noexcept { return m_ioStandards; }

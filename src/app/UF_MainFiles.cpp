@@ -7,6 +7,7 @@
 
 #include "core/TextFile.h"
 #include "core/U_parsstrings.h"
+#include "core/UserError.h"
 #include "formats/ReaderChoice.h"
 #include "formats/blockfile/BlockPinReader.h"
 #include "formats/qsf/QsfReader.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 pinsync::NetListOptions TF_Main::CurrentNetListOptions() const
 {
@@ -112,13 +115,26 @@ void TF_Main::ReadPinAssignmentsFromPathBox(pinsync::ConstraintDialect dialect)
                                                 m_qsfTable, Log(), Messages());
     RefreshQsfTable();
     Panel4Resize();
+    // Each of these readers starts from an empty table.
+    RequireNewQsfRows(2);
 }
 
 void TF_Main::ReadBlockPinsFromPathBox()
 {
+    // The block reader appends to what the table holds.
+    const int rowsBefore = std::max(2, m_qsfTable.RowCount());
     pinsync::LoadBlockPins(CB_PathQSF->currentText(), m_qsfTable, Log(), Messages());
     RefreshQsfTable();
     Panel4Resize();
+    RequireNewQsfRows(rowsBefore);
+}
+
+void TF_Main::RequireNewQsfRows(int rowsBefore) const
+{
+    if (m_qsfTable.RowCount() <= rowsBefore)
+        throw pinsync::UserError(
+            tr("В файле %1 нет ни одного назначения пинов: сравнивать не с чем.")
+                .arg(CB_PathQSF->currentText()));
 }
 
 void TF_Main::CB_PathNetListChange()

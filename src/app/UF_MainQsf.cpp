@@ -28,7 +28,24 @@ void TF_Main::ConnectQsfCommands()
 
 void TF_Main::Button1Click()
 {
-    RunCommand([this] { pinsync::BuildPinCorrespondence(m_netTable, m_qsfTable, Log()); });
+    RunCommand([this] { RunCorrespondence(); });
+}
+
+void TF_Main::RunCorrespondence()
+{
+    const pinsync::AssignmentCounts counts =
+        pinsync::CountMatchedAssignments(m_netTable, m_qsfTable, pinsync::AssignmentKey::Signal);
+    AppendLog(pinsync::MatchedAssignmentsLine(counts));
+    // Hierarchical names match no assignment until their sheet path is left out.
+    const QString sheetPathName = pinsync::SheetPathNetName(m_netTable);
+    if (counts.assignments > 0 && counts.matched == 0 && !sheetPathName.isEmpty()
+        && !CH_StripSheetPath->isChecked())
+        AppendLog(tr("Имена цепей платы начинаются с пути листа (%1): включите \"%2\" и "
+                     "загрузите NetList снова")
+                      .arg(sheetPathName, CH_StripSheetPath->text()));
+    const pinsync::BoardBalls balls = pinsync::BoardBallsOfNetList(
+        m_netTable, CB_PathNetList->currentText(), CurrentNetListOptions(), Log());
+    pinsync::BuildPinCorrespondence(m_netTable, m_qsfTable, Log(), &balls);
 }
 
 void TF_Main::Button6Click()
@@ -87,7 +104,7 @@ void TF_Main::Button3Click()
         if (!SelectFirstHistoryItem(CB_PathQSF, QT_TR_NOOP("не задан путь к QSF файлу")))
             return;
         ReadQsfFromPathBox();
-        pinsync::BuildPinCorrespondence(m_netTable, m_qsfTable, Log());
+        RunCorrespondence();
         WriteReplacedFromPathBox();
     });
 }

@@ -124,6 +124,7 @@ PinTable ReadNetTable(const Inputs& inputs, Parts parts = Parts::One)
     options.designatorFilter = inputs.designator;
     options.equalDesignator = !inputs.prefix;
     options.withoutRepeats = false;
+    options.stripSheetPath = inputs.stripSheetPath;
     PinTable table(PinTable::kNetColumns);
     ReadNetListNodes(inputs, options, table);
     // The blank append row is the only row of a table that took no node.
@@ -147,6 +148,44 @@ PinAssignmentFile ReadConstraints(const QString& path)
     Require(path, QStringLiteral("--constraints"));
     CollectingSink log;
     return ReadPinAssignmentFile(path, {}, log);
+}
+
+// The assignments a command compares with the board: a file that holds none is nothing to
+// compare, not a clean result.
+PinAssignmentFile ReadAssignmentsToCompare(const QString& path)
+{
+    PinAssignmentFile file = ReadConstraints(path);
+    if (file.table.RowCount() <= 2)
+        throw UsageError{QStringLiteral("%1 holds no pin assignment").arg(path)};
+    return file;
+}
+
+// How many assignments found a board net, by key, into the outcome's summary and counts.
+// None: the command would compare nothing; for signals, net names of the board that carry
+// sheet paths are the usual reason.
+void RequireMatches(const Inputs& inputs, const PinTable& netTable, const PinTable& qsfTable,
+                    AssignmentKey key, Outcome& outcome)
+{
+    const AssignmentCounts counts = CountMatchedAssignments(netTable, qsfTable, key);
+    if (counts.matched == 0) {
+        const QString named = key == AssignmentKey::Signal ? SheetPathNetName(netTable) : QString();
+        throw UsageError{
+            QStringLiteral("none of the %1 assignments in %2 matched a board net%3")
+                .arg(counts.assignments)
+                .arg(inputs.constraints,
+                     named.isEmpty() || inputs.stripSheetPath
+                         ? QString()
+                         : QStringLiteral("; the board's net names carry sheet paths (%1): try "
+                                          "--strip-sheet-path")
+                               .arg(named))};
+    }
+    outcome.summary = QStringLiteral("%1 %2, %3 matched a board net")
+                          .arg(counts.assignments)
+                          .arg(counts.assignments == 1 ? QStringLiteral("assignment")
+                                                       : QStringLiteral("assignments"))
+                          .arg(counts.matched);
+    outcome.report.counts = {{QStringLiteral("assignments"), counts.assignments},
+                             {QStringLiteral("matched"), counts.matched}};
 }
 
 QStringList Names(std::initializer_list<const char*> names)
@@ -185,18 +224,26 @@ struct JudgedSwaps {
     PinAssignmentFile constraints;
     std::vector<SwapVerdict> verdicts;
     PinTable netTable{PinTable::kNetColumns};
+    // The counts and the warnings of the comparison, for the command's outcome.
+    Outcome compared;
 };
 
 JudgedSwaps JudgeBoardSwaps(const Inputs& inputs)
 {
-    JudgedSwaps judged{ReadConstraints(inputs.constraints), {}, ReadNetTable(inputs)};
+    JudgedSwaps judged{ReadAssignmentsToCompare(inputs.constraints), {}, ReadNetTable(inputs), {}};
     const PinTable& netTable = judged.netTable;
+    PinTable& table = judged.constraints.table;
+    RequireMatches(inputs, netTable, table, AssignmentKey::Signal, judged.compared);
     std::optional<PinReport> report;
     if (!inputs.pinReport.isEmpty())
         report = LoadPinReport(inputs.pinReport);
-    PinTable& table = judged.constraints.table;
+    // The table holds every node of the part, so a net's balls are all in it.
     CollectingSink log;
-    BuildPinCorrespondence(netTable, table, log);
+    for (const UnresolvedSwap& swap : CorrespondPins(netTable, table, log).unresolved)
+        judged.compared.warnings.append(
+            QStringLiteral("warning: %1 is on balls %2 of the board and assigned to %3, none of "
+                           "them: its new ball cannot be told")
+                .arg(swap.signal, swap.balls.join(QStringLiteral(", ")), swap.pin));
     if (report) {
         judged.verdicts = JudgeSwaps(table, *report, judged.constraints.ioStandards);
         return judged;
@@ -269,8 +316,9 @@ Outcome Swaps(const Inputs& inputs)
                          "io_standard"}),
                   Names({"signal", "from", "to", "verdict", "from_bank", "to_bank", "io_standard",
                          "reasons"}),
-                  {}};
-    Outcome outcome;
+                  {},
+                  judged.compared.report.counts};
+    Outcome outcome = judged.compared;
     for (const SwapVerdict& swap : judged.verdicts) {
         report.records.push_back({swap.signal, swap.oldPin, swap.newPin, LevelName(swap.verdict),
                                   swap.reasons, swap.oldBank, swap.newBank, swap.ioStandard});
@@ -326,7 +374,7 @@ Outcome Apply(const Inputs& inputs)
         }
     }
 
-    Outcome outcome;
+    Outcome outcome = judged.compared;
     for (const SwapVerdict& swap : judged.verdicts) {
         const bool applied = appliedRows.contains(swap.row);
         QStringList notes;
@@ -375,7 +423,9 @@ Outcome Apply(const Inputs& inputs)
 Outcome Rename(const Inputs& inputs)
 {
     const PinTable netTable = ReadNetTable(inputs);
-    PinAssignmentFile file = ReadConstraints(inputs.constraints);
+    PinAssignmentFile file = ReadAssignmentsToCompare(inputs.constraints);
+    Outcome outcome;
+    RequireMatches(inputs, netTable, file.table, AssignmentKey::Pin, outcome);
     CollectingSink log;
     RenameOptions options;
     options.addPinName = !inputs.namePrefix.isEmpty();
@@ -383,7 +433,6 @@ Outcome Rename(const Inputs& inputs)
     const qint64 renamed = RenameQsfSignals(netTable, file.table, options, log);
     ReplacementOptions replacement;
     replacement.renameEverywhere = inputs.everywhere;
-    Outcome outcome;
     outcome.lines.append(QStringLiteral("renamed %1").arg(renamed));
     // A minimal patch, as apply writes: only the renamed tokens change.
     outcome.lines.append(QStringLiteral("wrote %1")
@@ -437,6 +486,7 @@ Outcome Check(const Inputs& inputs)
     NetListOptions everyNode;
     everyNode.designatorFilter = QStringLiteral("*");
     everyNode.withoutRepeats = false;
+    everyNode.stripSheetPath = inputs.stripSheetPath;
     PinTable nodes(PinTable::kNetColumns);
     ReadNetListNodes(inputs, everyNode, nodes);
     const PinReport report = LoadPinReport(inputs.pinReport);

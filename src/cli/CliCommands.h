@@ -29,17 +29,22 @@ struct Inputs {
     bool bus = false;
     bool connectors = false;
     bool noDiff = false;
-    bool anyType = false; // --any-type: a signal without a pin type draws an input
-    QString picture;      // --picture: the drawing of the generated diagram, .png or .svg
+    bool anyType = false;        // --any-type: a signal without a pin type draws an input
+    QString picture;             // --picture: the drawing of the generated diagram, .png or .svg
+    bool stripSheetPath = false; // --strip-sheet-path: "/FPGA/DDR3_A0" is read as "DDR3_A0"
 };
 
 // A command's outcome: the report it prints (when it prints one), the lines it prints
-// instead, and whether it met something at error level (exit status 1).
+// instead, and whether it met something at error level (exit status 1). Warnings go to
+// standard error, and so does the summary unless the report is printed as JSON, which
+// carries the same counts.
 struct Outcome {
     Report report;
     bool hasReport = false;
     QStringList lines;
     bool errorLevel = false;
+    QStringList warnings;
+    QString summary;
 };
 
 // The commands. They throw UsageError and pinsync::UserError; nothing is written beside an

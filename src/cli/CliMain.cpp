@@ -46,7 +46,7 @@ const std::vector<Command>& Commands()
          "netlist FILE --designator REF [--prefix] [--netlist-format NAME] [--format "
          "text|csv|json]",
          "pinsync-cli netlist examples/board.net --designator U1",
-         {"designator", "prefix", "netlist-format", "format"},
+         {"designator", "prefix", "netlist-format", "strip-sheet-path", "format"},
          true,
          Netlist},
         {"constraints",
@@ -62,8 +62,8 @@ const std::vector<Command>& Commands()
          "FILE] [--format text|csv|json]",
          "pinsync-cli swaps " + board
              + " --constraints examples/blink_uart.qsf --pin-report examples/blink_uart.pin",
-         {"netlist", "designator", "prefix", "netlist-format", "constraints", "pin-report",
-          "format"},
+         {"netlist", "designator", "prefix", "netlist-format", "strip-sheet-path", "constraints",
+          "pin-report", "format"},
          false,
          Swaps},
         {"apply",
@@ -73,8 +73,8 @@ const std::vector<Command>& Commands()
          "pinsync-cli apply " + board
              + " --constraints examples/blink_uart.qsf --pin-report examples/blink_uart.pin "
                "--only-legal",
-         {"netlist", "designator", "prefix", "netlist-format", "constraints", "pin-report",
-          "only-legal", "reject", "output"},
+         {"netlist", "designator", "prefix", "netlist-format", "strip-sheet-path", "constraints",
+          "pin-report", "only-legal", "reject", "output"},
          false,
          Apply},
         {"rename",
@@ -83,8 +83,8 @@ const std::vector<Command>& Commands()
          "TEXT] [--everywhere] [--output FILE]",
          "pinsync-cli rename " + board
              + " --constraints examples/blink_uart.qsf --everywhere --output renamed.qsf",
-         {"netlist", "designator", "prefix", "netlist-format", "constraints", "name-prefix",
-          "everywhere", "output"},
+         {"netlist", "designator", "prefix", "netlist-format", "strip-sheet-path", "constraints",
+          "name-prefix", "everywhere", "output"},
          false,
          Rename},
         {"assign",
@@ -92,14 +92,15 @@ const std::vector<Command>& Commands()
          "assign --netlist FILE --designator REF [--prefix] --dialect qsf|xdc|lpf|pcf|cst|pdc "
          "--output FILE",
          "pinsync-cli assign " + board + " --dialect xdc --output board.xdc",
-         {"netlist", "designator", "prefix", "netlist-format", "dialect", "output"},
+         {"netlist", "designator", "prefix", "netlist-format", "strip-sheet-path", "dialect",
+          "output"},
          false,
          Assign},
         {"duplicates",
          "Nets that reach more than one pin of the part.",
          "duplicates --netlist FILE --designator REF [--prefix] [--format text|csv|json]",
          "pinsync-cli duplicates " + board,
-         {"netlist", "designator", "prefix", "netlist-format", "format"},
+         {"netlist", "designator", "prefix", "netlist-format", "strip-sheet-path", "format"},
          false,
          Duplicates},
         {"check",
@@ -107,7 +108,8 @@ const std::vector<Command>& Commands()
          "check --netlist FILE --designator REF [--prefix] --pin-report FILE [--format "
          "text|csv|json]",
          "pinsync-cli check " + board + " --pin-report examples/blink_uart.pin",
-         {"netlist", "designator", "prefix", "netlist-format", "pin-report", "format"},
+         {"netlist", "designator", "prefix", "netlist-format", "strip-sheet-path", "pin-report",
+          "format"},
          false,
          Check},
         {"bdf",
@@ -115,8 +117,8 @@ const std::vector<Command>& Commands()
          "bdf (--netlist FILE --designator REF [--prefix] | --constraints FILE) [--bus] "
          "[--connectors] [--no-diff] [--any-type] --output FILE [--picture FILE.svg|FILE.png]",
          "pinsync-cli bdf --constraints examples/blink_uart.qsf --bus --output top.bdf",
-         {"netlist", "designator", "prefix", "netlist-format", "constraints", "bus", "connectors",
-          "no-diff", "any-type", "output", "picture"},
+         {"netlist", "designator", "prefix", "netlist-format", "strip-sheet-path", "constraints",
+          "bus", "connectors", "no-diff", "any-type", "output", "picture"},
          false,
          Bdf},
         {"map",
@@ -125,8 +127,8 @@ const std::vector<Command>& Commands()
          "--output FILE.svg|FILE.png",
          "pinsync-cli map --pin-report examples/blink_uart.pin " + board
              + " --constraints examples/blink_uart.qsf --output blink_uart.svg",
-         {"pin-report", "netlist", "designator", "prefix", "netlist-format", "constraints",
-          "output"},
+         {"pin-report", "netlist", "designator", "prefix", "netlist-format", "strip-sheet-path",
+          "constraints", "output"},
          false,
          Map},
     };
@@ -143,6 +145,8 @@ QCommandLineOption OptionNamed(const QString& name)
          "The netlist's dialect: " + NetListFormatNames().join(QStringLiteral(", "))
              + " (default: told by the content).",
          "NAME"},
+        {"strip-sheet-path",
+         "Read hierarchical net names without their sheet path (/FPGA/DDR3_A0 as DDR3_A0)."},
         {"constraints",
          "The FPGA project's pin assignments (.qsf, .xdc, .lpf, .pcf, .cst or .pdc, by the "
          "extension).",
@@ -388,6 +392,7 @@ int RunCommand(const Command& command, const QStringList& arguments)
     inputs.netlistFormat = value("netlist-format");
     inputs.designator = value("designator");
     inputs.prefix = flag("prefix");
+    inputs.stripSheetPath = flag("strip-sheet-path");
     inputs.constraints = value("constraints");
     inputs.pinReport = value("pin-report");
     inputs.output = value("output");
@@ -423,6 +428,11 @@ int RunCommand(const Command& command, const QStringList& arguments)
             PrintOut(FormatReport(outcome.report, format));
         for (const QString& line : outcome.lines)
             PrintOut(line + u'\n');
+        for (const QString& warning : outcome.warnings)
+            Print(stderr, warning + u'\n');
+        // JSON carries the counts beside the list.
+        if (!outcome.summary.isEmpty() && !(outcome.hasReport && format == OutputFormat::Json))
+            Print(stderr, outcome.summary + u'\n');
         return outcome.errorLevel ? 1 : 0;
     } catch (const UsageError& error) {
         return Fail(QStringLiteral("%1: %2").arg(command.name, error.text));

@@ -134,8 +134,11 @@ QString FormatJson(const Report& report)
                            + JsonValue(record[i]));
         objects.append(u'{' + members.join(u',') + u'}');
     }
-    return u'{' + JsonString(report.listName) + QStringLiteral(":[") + objects.join(u',')
-           + QStringLiteral("]}\n");
+    QString counts;
+    for (const auto& [name, count] : report.counts)
+        counts += u',' + JsonString(name) + u':' + QString::number(count);
+    return u'{' + JsonString(report.listName) + QStringLiteral(":[") + objects.join(u',') + u']'
+           + counts + QStringLiteral("}\n");
 }
 
 QString FormatReport(const Report& report, OutputFormat format)

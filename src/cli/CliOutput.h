@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct Report {
     // empty: fields.
     QStringList textFields;
     std::vector<std::vector<Value>> records;
+    // Numbers printed beside the list in JSON only ("assignments", "matched").
+    std::vector<std::pair<QString, qint64>> counts = {};
 };
 
 enum class OutputFormat { Text, Csv, Json };
@@ -29,8 +32,8 @@ QString FormatText(const Report& report);
 // RFC 4180: a header line, CR LF after every line, a field quoted when it holds a comma,
 // a double quote or a line break.
 QString FormatCsv(const Report& report);
-// One UTF-8 object {"<listName>":[{...},...]} with the fields in their order, ended by a
-// line feed.
+// One UTF-8 object {"<listName>":[{...},...]} with the fields in their order, then the
+// counts as numbers, ended by a line feed.
 QString FormatJson(const Report& report);
 
 QString FormatReport(const Report& report, OutputFormat format);

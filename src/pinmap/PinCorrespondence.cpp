@@ -1,29 +1,27 @@
-// The correspondence and the renaming pair every net row with every QSF row. Instead of
-// walking all pairs, the net table is indexed once by the compared key, and each QSF row
-// looks up its partners: the cells, counts and log line come out as from the full pairing,
-// at a cost that grows linearly with the rows.
+// The correspondence and the renaming pair net rows with QSF rows. Instead of walking all
+// pairs, the net table is indexed once by the compared key, and each QSF row looks up its
+// partners: the renaming's cells, counts and log line come out as from the full pairing, and
+// the correspondence finds the balls of a signal at once, at a cost that grows linearly with
+// the rows.
 #include "pinmap/PinCorrespondence.h"
 
 #include "core/ColumnViews.h"
 #include "core/KeyIndex.h"
+#include "core/TableColumns.h"
 #include "core/U_parsstrings.h"
+#include "formats/netlist/NetTableWriter.h"
+#include "formats/netlist/TangoNetList.h"
 
 #include <QCoreApplication>
 
+#include <utility>
 #include <vector>
 
 namespace pinsync {
 
 namespace {
 
-// The net rows that carry one signal (letter case ignored), summed up in net-table order.
-struct SignalGroup {
-    qint64 rows = 0;
-    int lastRow = 0;      // the group's last row
-    int lastOtherRow = 0; // the last row whose pin differs from lastRow's
-};
-
-// A pin within a signal group, compared exactly.
+// A ball within a signal group, compared exactly.
 struct GroupPin {
     int group = 0;
     QStringView pin;
@@ -35,6 +33,13 @@ size_t qHash(const GroupPin& key, size_t seed) noexcept
     return qHashMulti(seed, key.pin, key.group);
 }
 
+// The balls of the net rows that carry one signal (letter case ignored), and the board's.
+struct SignalGroup {
+    int firstRow = 0; // the group's first net row
+    int ballCount = 0;
+    const QString* firstBall = nullptr;
+};
+
 // The net rows that land on one pin (letter case ignored).
 struct PinGroup {
     qint64 rows = 0;
@@ -43,6 +48,65 @@ struct PinGroup {
 
 } // namespace
 
+BoardBalls BoardBalls::FromNetTable(const PinTable& netTable)
+{
+    BoardBalls board;
+    for (int row = 1; row + 1 < netTable.RowCount(); ++row) {
+        std::pair<QString, QString> node{LowerCase(netTable.Cell(kNetSignalColumn, row)),
+                                         netTable.Cell(kNetPinColumn, row)};
+        if (board.m_nodes.contains(node))
+            continue;
+        board.m_ballsOfSignal[node.first].append(node.second);
+        board.m_nodes.insert(std::move(node));
+    }
+    return board;
+}
+
+const QStringList& BoardBalls::BallsOf(const QString& signal) const
+{
+    static const QStringList none;
+    const auto found = m_ballsOfSignal.constFind(LowerCase(signal));
+    return found == m_ballsOfSignal.constEnd() ? none : found.value();
+}
+
+bool BoardBalls::HoldsEveryRowOf(const PinTable& netTable) const
+{
+    for (int row = 1; row + 1 < netTable.RowCount(); ++row) {
+        if (!m_nodes.contains({LowerCase(netTable.Cell(kNetSignalColumn, row)),
+                               netTable.Cell(kNetPinColumn, row)}))
+            return false;
+    }
+    return true;
+}
+
+BoardBalls BoardBallsOfNetList(const PinTable& netTable, const QString& netListPath,
+                               const NetListOptions& options, LogSink& log)
+{
+    if (netListPath.isEmpty())
+        return BoardBalls::FromNetTable(netTable);
+    NetListOptions everyNode = options;
+    everyNode.withoutRepeats = false;
+    QString why;
+    try {
+        PinTable nodes(PinTable::kNetColumns);
+        LoadNetListFile(netListPath, everyNode, nodes);
+        BoardBalls board = BoardBalls::FromNetTable(nodes);
+        if (board.HoldsEveryRowOf(netTable))
+            return board;
+        why = QCoreApplication::translate(
+            "pinsync::PinCorrespondence",
+            "в нём нет некоторых строк таблицы цепей (другой файл или другие "
+            "настройки чтения)");
+    } catch (const UserError& error) {
+        why = error.PlacedText();
+    }
+    log.AppendLog(QCoreApplication::translate(
+                      "pinsync::PinCorrespondence",
+                      "Пины цепей взяты только из таблицы цепей, не из NetList %1: %2")
+                      .arg(FileNameOfPath(netListPath), why));
+    return BoardBalls::FromNetTable(netTable);
+}
+
 QString SwappedPinsLine(qint64 count)
 {
     return QCoreApplication::translate("pinsync::PinCorrespondence",
@@ -50,75 +114,139 @@ QString SwappedPinsLine(qint64 count)
         .arg(NumberToText(count));
 }
 
-qint64 BuildPinCorrespondence(const PinTable& netTable, PinTable& qsfTable, LogSink& log)
+QString UnresolvedSwapLine(const UnresolvedSwap& swap)
+{
+    return QCoreApplication::translate(
+               "pinsync::PinCorrespondence",
+               "Сигнал %1 на плате подключён к пинам %2; назначенный пин %3 не из них, "
+               "новый пин не выбран")
+        .arg(swap.signal, swap.balls.join(QStringLiteral(", ")), swap.pin);
+}
+
+CorrespondenceResult CorrespondPins(const PinTable& netTable, PinTable& qsfTable, LogSink& log,
+                                    const BoardBalls* boardBalls)
 {
     // The index keeps views of net cells while QSF cells are written; one table passed as
     // both is read from a copy, so that no viewed cell changes underneath.
     if (&netTable == &qsfTable) {
         const PinTable netCopy = netTable;
-        return BuildPinCorrespondence(netCopy, qsfTable, log);
+        return CorrespondPins(netCopy, qsfTable, log, boardBalls);
     }
     const LowerCaseColumn netSignals(netTable, kNetSignalColumn);
     TextIndex signalIndex(netTable.RowsBelowHeader());
     std::vector<SignalGroup> groups;
-    // How many rows of a group land on each of its pins; kept only for groups of two rows
-    // or more, a single row answers for itself.
-    KeyIndex<GroupPin> pinInGroupIndex;
-    std::vector<qint64> rowsOnPinInGroup;
-    const auto countPinInGroup = [&](int groupId, const QString& pin) {
-        const auto id = static_cast<size_t>(pinInGroupIndex.Add(GroupPin{groupId, pin}));
-        if (id == rowsOnPinInGroup.size())
-            rowsOnPinInGroup.push_back(0);
-        ++rowsOnPinInGroup[id];
+    // Every distinct ball of every group, numbered in the order first met.
+    KeyIndex<GroupPin> ballIndex(netTable.RowsBelowHeader());
+    std::vector<GroupPin> balls;
+    const auto addBall = [&](int groupId, const QString& ball) {
+        const auto id = static_cast<size_t>(ballIndex.Add(GroupPin{groupId, ball}));
+        if (id < balls.size())
+            return;
+        balls.push_back(GroupPin{groupId, ball});
+        SignalGroup& group = groups[static_cast<size_t>(groupId)];
+        if (group.ballCount++ == 0)
+            group.firstBall = &ball;
     };
     const std::vector<int> groupOfNetRow = signalIndex.AddAll(netSignals.Views());
     for (int r = 1; r < netTable.RowCount(); ++r) {
         const int groupId = groupOfNetRow[static_cast<size_t>(r - 1)];
         if (static_cast<size_t>(groupId) == groups.size())
-            groups.emplace_back();
-        SignalGroup& group = groups[static_cast<size_t>(groupId)];
-        const QString& pin = netTable.Cell(kNetPinColumn, r);
-        if (group.rows > 0) {
-            const QString& lastPin = netTable.Cell(kNetPinColumn, group.lastRow);
-            if (group.rows == 1)
-                countPinInGroup(groupId, lastPin);
-            countPinInGroup(groupId, pin);
-            // The row before this one in the group is then the last row that differs from it.
-            if (pin != lastPin)
-                group.lastOtherRow = group.lastRow;
+            groups.push_back(SignalGroup{r, 0, nullptr});
+        addBall(groupId, netTable.Cell(kNetPinColumn, r));
+    }
+    // The board's other balls of the signals the table pairs by; their strings live in
+    // boardBalls for the whole call.
+    if (boardBalls != nullptr) {
+        for (size_t g = 0; g < groups.size(); ++g) {
+            for (const QString& ball :
+                 boardBalls->BallsOf(netTable.Cell(kNetSignalColumn, groups[g].firstRow)))
+                addBall(static_cast<int>(g), ball);
         }
-        group.lastRow = r;
-        ++group.rows;
     }
 
-    qint64 swappedCount = 0;
+    CorrespondenceResult result;
+    std::vector<int> groupOfUnresolved;
     const std::vector<int> groupOfQsfRow =
         signalIndex.FindAll(LowerCaseColumn(qsfTable, kQsfSignalColumn).Views());
     for (int q = 1; q < qsfTable.RowCount(); ++q) {
         const int groupId = groupOfQsfRow[static_cast<size_t>(q - 1)];
         if (groupId < 0)
             continue;
-        const SignalGroup& group = groups[static_cast<size_t>(groupId)];
         const QString& pin = qsfTable.Cell(kQsfPinColumn, q);
-        const QString& lastPin = netTable.Cell(kNetPinColumn, group.lastRow);
-        qint64 equal = 0;
-        if (group.rows == 1) {
-            equal = pin == lastPin ? 1 : 0;
-        } else {
-            const int id = pinInGroupIndex.Find(GroupPin{groupId, pin});
-            equal = id < 0 ? 0 : rowsOnPinInGroup[static_cast<size_t>(id)];
-        }
-        const qint64 differing = group.rows - equal;
-        if (differing == 0)
+        if (ballIndex.Find(GroupPin{groupId, pin}) >= 0)
             continue;
-        swappedCount += differing;
-        // The last net row of the group whose pin differs from this QSF pin decides.
-        qsfTable.SetCell(kQsfNewPinColumn, q,
-                         pin != lastPin ? lastPin
-                                        : netTable.Cell(kNetPinColumn, group.lastOtherRow));
+        const SignalGroup& group = groups[static_cast<size_t>(groupId)];
+        if (group.ballCount == 1) {
+            qsfTable.SetCell(kQsfNewPinColumn, q, *group.firstBall);
+            ++result.swapped;
+            continue;
+        }
+        result.unresolved.push_back(UnresolvedSwap{q, qsfTable.Cell(kQsfSignalColumn, q), pin, {}});
+        groupOfUnresolved.push_back(groupId);
     }
-    log.AppendLog(SwappedPinsLine(swappedCount));
-    return swappedCount;
+
+    // The balls of the groups an unresolved row names, gathered in one pass.
+    if (!result.unresolved.empty()) {
+        QHash<int, QStringList> ballsOfGroup;
+        for (int groupId : groupOfUnresolved)
+            ballsOfGroup.insert(groupId, {});
+        for (const GroupPin& ball : balls) {
+            const auto found = ballsOfGroup.find(ball.group);
+            if (found != ballsOfGroup.end())
+                found->append(ball.pin.toString());
+        }
+        for (size_t i = 0; i < result.unresolved.size(); ++i) {
+            UnresolvedSwap& swap = result.unresolved[i];
+            swap.balls = ballsOfGroup.value(groupOfUnresolved[i]);
+            log.AppendLog(UnresolvedSwapLine(swap));
+        }
+    }
+    log.AppendLog(SwappedPinsLine(result.swapped));
+    return result;
+}
+
+qint64 BuildPinCorrespondence(const PinTable& netTable, PinTable& qsfTable, LogSink& log,
+                              const BoardBalls* boardBalls)
+{
+    return CorrespondPins(netTable, qsfTable, log, boardBalls).swapped;
+}
+
+AssignmentCounts CountMatchedAssignments(const PinTable& netTable, const PinTable& qsfTable,
+                                         AssignmentKey key)
+{
+    const bool bySignal = key == AssignmentKey::Signal;
+    const LowerCaseColumn netKeys(netTable, bySignal ? kNetSignalColumn : kNetPinColumn);
+    TextIndex index(netTable.RowsBelowHeader());
+    index.AddAll(netKeys.Views());
+    const int qsfColumn = bySignal ? kQsfSignalColumn : kQsfPinColumn;
+    const std::vector<int> found = index.FindAll(LowerCaseColumn(qsfTable, qsfColumn).Views());
+    AssignmentCounts counts;
+    for (int q = 1; q + 1 < qsfTable.RowCount(); ++q) {
+        ++counts.assignments;
+        if (!PinTable::IsBlank(qsfTable.Cell(qsfColumn, q))
+            && found[static_cast<size_t>(q - 1)] >= 0)
+            ++counts.matched;
+    }
+    return counts;
+}
+
+QString MatchedAssignmentsLine(const AssignmentCounts& counts)
+{
+    return QCoreApplication::translate("pinsync::PinCorrespondence",
+                                       "Назначений пинов: %1, из них нашли цепь платы: %2")
+        .arg(NumberToText(counts.assignments), NumberToText(counts.matched));
+}
+
+QString SheetPathNetName(const PinTable& netTable)
+{
+    NetListOptions stripped;
+    stripped.stripSheetPath = true;
+    for (int row = 1; row + 1 < netTable.RowCount(); ++row) {
+        const QString& name = netTable.Cell(kNetSignalColumn, row);
+        if (NetTableWriter::ShownName(name, stripped) != name)
+            return name;
+    }
+    return QString();
 }
 
 qint64 RenameQsfSignals(const PinTable& netTable, PinTable& qsfTable, const RenameOptions& options,

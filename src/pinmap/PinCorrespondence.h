@@ -3,8 +3,15 @@
 #include "core/PinTable.h"
 #include "core/Sinks.h"
 #include "core/UserError.h"
+#include "formats/netlist/NetListOptions.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
 
 namespace pinsync {
 
@@ -17,14 +24,82 @@ struct RenameOptions {
 // "Количество свопированных пинов = " and the count: the one log line of both commands.
 QString SwappedPinsLine(qint64 count);
 
-// The correspondence: every pair of a net row and a QSF row (rows 1 to RowCount - 1 of both
-// tables, the blank append rows included) whose signals are equal with letter case ignored
-// and whose pins differ exactly is counted, and the QSF row's "New Pin" gets the net pin;
-// when several net rows pair with one QSF row, the last of them in net-table order decides.
-// A pair whose pins agree leaves "New Pin" as it was. Logs SwappedPinsLine and returns the
-// count. The cost grows linearly with the rows of both tables. One table passed as both is
-// read as it was before the command.
-qint64 BuildPinCorrespondence(const PinTable& netTable, PinTable& qsfTable, LogSink& log);
+// The balls the board connects each signal to on the FPGA: every node, whatever row filter
+// the net table was read with ("BezPovtoreniy" keeps one row per net, so the table alone
+// cannot tell a net's other balls). Signals are compared with letter case ignored, balls
+// exactly, as the correspondence compares them.
+class BoardBalls {
+public:
+    // From the rows of a net table, rows 1 to RowCount - 1.
+    static BoardBalls FromNetTable(const PinTable& netTable);
+
+    // The distinct balls of signal (letter case ignored), in the order first met; empty
+    // when the board has no such signal.
+    const QStringList& BallsOf(const QString& signal) const;
+    // Whether every row of netTable (rows 1 to RowCount - 2, the blank append row left out)
+    // is one of these nodes: the table was read from the same netlist with the same options.
+    bool HoldsEveryRowOf(const PinTable& netTable) const;
+
+private:
+    QHash<QString, QStringList> m_ballsOfSignal; // lower-case signal -> balls
+    QSet<std::pair<QString, QString>> m_nodes;   // (lower-case signal, ball)
+};
+
+// The balls of the net table's signals, for the correspondence: every node of the netlist
+// at netListPath read with options (repeats kept whatever options say), when that file can
+// be read and holds every row of the table; otherwise the table's own rows, with a log line
+// that says why when a path is given (a table pasted or loaded from a table file has none).
+BoardBalls BoardBallsOfNetList(const PinTable& netTable, const QString& netListPath,
+                               const NetListOptions& options, LogSink& log);
+
+// An assignment the correspondence leaves alone because its new ball cannot be told: its
+// signal reaches several balls of the board and the assigned ball is none of them.
+struct UnresolvedSwap {
+    int row = 0;       // the QSF row
+    QString signal;    // its "Signal"
+    QString pin;       // its "Pin"
+    QStringList balls; // the balls of the signal on the board, in the order first met
+};
+
+struct CorrespondenceResult {
+    qint64 swapped = 0; // rows given a "New Pin"
+    std::vector<UnresolvedSwap> unresolved;
+};
+
+// The log line of an unresolved swap: names the signal, its assigned pin and the balls.
+QString UnresolvedSwapLine(const UnresolvedSwap& swap);
+
+// The correspondence: every QSF row (rows 1 to RowCount - 1 of both tables, the blank append
+// rows included) whose signal equals a net row's signal, letter case ignored, is compared
+// with the balls of that signal: the distinct pins of those net rows, and, when boardBalls is
+// given, the board's balls of the signal as well. A row whose pin is one of them (compared
+// exactly) stays as it is. Otherwise, when there is one ball, the row's "New Pin" gets it and
+// the row counts as swapped; when there are several, the new ball cannot be told: "New Pin"
+// stays as it was, and the row is logged (UnresolvedSwapLine) and returned. "New Pin" is
+// never cleared. Logs the unresolved rows in QSF order, then SwappedPinsLine with the count.
+// The cost grows linearly with the rows of both tables and the board's balls. One table
+// passed as both is read as it was before the command.
+CorrespondenceResult CorrespondPins(const PinTable& netTable, PinTable& qsfTable, LogSink& log,
+                                    const BoardBalls* boardBalls = nullptr);
+// The same, returning the count of swapped rows.
+qint64 BuildPinCorrespondence(const PinTable& netTable, PinTable& qsfTable, LogSink& log,
+                              const BoardBalls* boardBalls = nullptr);
+
+// How many assignments a QSF table holds and how many of them found a board net.
+struct AssignmentCounts {
+    qint64 assignments = 0; // the records: rows 1 to RowCount - 2, the append row left out
+    qint64 matched = 0;     // records whose key is not blank and equals a net row's
+};
+// What the key of an assignment is: its signal (the correspondence) or its pin (the renaming),
+// compared with the net table's with letter case ignored.
+enum class AssignmentKey { Signal, Pin };
+AssignmentCounts CountMatchedAssignments(const PinTable& netTable, const PinTable& qsfTable,
+                                         AssignmentKey key);
+// The log line of the counts after the correspondence.
+QString MatchedAssignmentsLine(const AssignmentCounts& counts);
+// The first net name of the table that starts with a sheet path ("/FPGA/I2C_FPGA_SDA"), or
+// the empty text: such names match no assignment until the sheet path is left out.
+QString SheetPathNetName(const PinTable& netTable);
 
 // The renaming: every pair of a net row and a QSF row whose pins are equal with letter case
 // ignored (a QSF pin that is empty or a single blank pairs with nothing) is counted, and the

@@ -402,6 +402,7 @@ TEST_F(PathCommands, TheQsfDialogsFilterEntryChoosesTheReader)
          3,
          {{"", "pin", "clock", "", "input"}, {"", "connector", "data", "", ""}},
          {"(pin", "(connector"}},
+        // Read as a block file, it holds no pin: said in a message box.
         {"BDF entry with a QSF file: read as a block file",
          QStringLiteral("qsf/two_locations_crlf.qsf"),
          2,
@@ -427,7 +428,15 @@ TEST_F(PathCommands, TheQsfDialogsFilterEntryChoosesTheReader)
             CloseMessageBoxes([] { QTest::mouseClick(F_Main->B_PathQSF, Qt::LeftButton); });
         history.removeAll(path);
         history.prepend(path);
-        EXPECT_TRUE(boxes.empty());
+        if (c.rows.empty() && c.filterEntry != 4) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text,
+                      QStringLiteral("В файле %1 нет ни одного назначения пинов: сравнивать не с "
+                                     "чем.")
+                          .arg(path));
+        } else {
+            EXPECT_TRUE(boxes.empty());
+        }
         ASSERT_EQ(QsfModel().rowCount(), static_cast<int>(c.rows.size()) + 2);
         for (size_t i = 0; i < c.rows.size(); ++i)
             EXPECT_EQ(ModelRow(QsfModel(), static_cast<int>(i) + 1), c.rows[i]);

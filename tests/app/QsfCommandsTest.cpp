@@ -1,4 +1,5 @@
 #include "PinTableView.h"
+#include "TableBuilders.h"
 #include "WindowTestSupport.h"
 
 #include "core/TextFile.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <vector>
@@ -83,7 +85,8 @@ TEST_F(QsfCommands, FullAutomationRunsTheChainFromTheFirstHistoryItems)
     EXPECT_EQ(ReadBytes(m_qsf + QStringLiteral(".bak")), input);
     EXPECT_EQ(LogLines(),
               (QStringList{QStringLiteral("Записан файл: ") + m_qsf + ".bak", "Cyclone IV E",
-                           "EP4CE6E22C8", "Количество свопированных пинов = 2",
+                           "EP4CE6E22C8", "Назначений пинов: 4, из них нашли цепь платы: 4",
+                           "Количество свопированных пинов = 2",
                            "Записан файл: " + ScratchPath("top_new.qsf"),
                            // The two swapped pins and the location line whose blanks the
                            // rewriting evened out.
@@ -150,6 +153,122 @@ TEST_F(QsfCommands, CorrespondenceAndRenamingThroughTheirButtons)
     EXPECT_EQ(F_Main->QsfTable().Cell(2, 1), QStringLiteral("p_clk"));
     const QModelIndex shown = F_Main->SG_QSF_Pins->model()->index(1, 2);
     EXPECT_EQ(shown.data().toString(), QStringLiteral("p_clk")) << "the view shows the change";
+}
+
+// Reads the netlist and the assignments through their path boxes, as the user does.
+void LoadBoth(const QString& net, const QString& qsf)
+{
+    F_Main->CB_PathNetList->setEditText(net);
+    F_Main->B_LoadNetListClick();
+    F_Main->CB_PathQSF->setEditText(qsf);
+    F_Main->L_Load_QSFFilleClick();
+}
+
+// A real board whose project assigns its ground and supply nets to every ball they reach: with
+// one row per net or every node, no assignment on a ball of its own net is a swap.
+TEST_F(QsfCommands, RealBoardNetsOnSeveralBallsAreNoSwaps)
+{
+    const QString corpusNet = CorpusPath(QStringLiteral("netlists/fpga_board_tango.net"));
+    const QString corpusQsf = CorpusPath(QStringLiteral("quartus/fpga_board.qsf"));
+    if (!QFile::exists(corpusNet) || !QFile::exists(corpusQsf))
+        GTEST_SKIP() << "the shared corpus is not beside the project";
+    const QString qsf = ScratchPath(QStringLiteral("fpga_board.qsf"));
+    ASSERT_TRUE(QFile::copy(corpusQsf, qsf));
+    F_Main->LE_DesNameFpga->setText(QStringLiteral("U3"));
+    for (const bool oneRowPerNet : {true, false}) {
+        SCOPED_TRACE(oneRowPerNet ? "BezPovtoreniy" : "every node");
+        F_Main->CH_BezPovtoreniy->setChecked(oneRowPerNet);
+        const auto boxes = CloseMessageBoxes([&] {
+            LoadBoth(corpusNet, qsf);
+            F_Main->Button1->click();
+        });
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(LogLines().last(), QStringLiteral("Количество свопированных пинов = 0"));
+        const PinTable& table = F_Main->QsfTable();
+        ASSERT_GT(table.RowCount(), 100);
+        for (int row = 1; row < table.RowCount(); ++row)
+            EXPECT_TRUE(table.Cell(3, row).isEmpty()) << row;
+    }
+}
+
+// The table keeps one row per net; the netlist tells a net's other balls. GND on three balls
+// stays, LED0 and LED1 are exchanged, VCC on a ball of neither of its two cannot be told.
+TEST_F(QsfCommands, TheNetlistTellsTheBallsOfANetTheTableShowsOnce)
+{
+    const QString net = Scratch(QStringLiteral("cli/multi_ball.net"));
+    const QString qsf = Scratch(QStringLiteral("cli/multi_ball.qsf"));
+    LoadBoth(net, qsf);
+    ASSERT_EQ(F_Main->NetTable().RowCount(), 6) << "one row per net";
+    const qsizetype before = LogLines().size();
+    F_Main->Button1->click();
+    EXPECT_EQ(Column(F_Main->QsfTable(), 3), (QStringList{"", "", "", "D4", "A2", "", ""}));
+    EXPECT_EQ(LogLines().mid(before),
+              (QStringList{"Назначений пинов: 6, из них нашли цепь платы: 6",
+                           "Сигнал VCC на плате подключён к пинам A3, C1; назначенный пин B4 не из "
+                           "них, новый пин не выбран",
+                           "Количество свопированных пинов = 2"}));
+
+    // A net table that is not the netlist's any more: its own rows decide, and the log says so.
+    // VCC's row now names B4, no ball of the netlist's VCC: GND is on A1 alone.
+    F_Main->NetTable().SetCell(3, 2, QStringLiteral("B4"));
+    const qsizetype edited = LogLines().size();
+    F_Main->Button1->click();
+    EXPECT_EQ(Column(F_Main->QsfTable(), 3), (QStringList{"A1", "A1", "", "D4", "A2", "", ""}));
+    EXPECT_EQ(LogLines().mid(edited),
+              (QStringList{"Назначений пинов: 6, из них нашли цепь платы: 6",
+                           "Пины цепей взяты только из таблицы цепей, не из NetList "
+                           "multi_ball.net: в нём нет некоторых строк таблицы цепей (другой файл "
+                           "или другие настройки чтения)",
+                           "Количество свопированных пинов = 4"}));
+}
+
+// Net names with sheet paths match no assignment: the log points at "Без пути листа".
+TEST_F(QsfCommands, SheetPathsThatMatchNothingAreNamed)
+{
+    const QString net = Scratch(QStringLiteral("cli/sheet_paths.net"));
+    const QString qsf = Scratch(QStringLiteral("cli/sheet_paths.qsf"));
+    LoadBoth(net, qsf);
+    qsizetype before = LogLines().size();
+    F_Main->Button1->click();
+    EXPECT_EQ(LogLines().mid(before),
+              (QStringList{"Назначений пинов: 5, из них нашли цепь платы: 0",
+                           "Имена цепей платы начинаются с пути листа (/FPGA/I2C_SDA): включите "
+                           "\"Без пути листа\" и загрузите NetList снова",
+                           "Количество свопированных пинов = 0"}));
+
+    F_Main->CH_StripSheetPath->setChecked(true);
+    F_Main->B_LoadNetListClick();
+    before = LogLines().size();
+    F_Main->Button1->click();
+    EXPECT_EQ(LogLines().mid(before),
+              (QStringList{"Назначений пинов: 5, из них нашли цепь платы: 5",
+                           "Количество свопированных пинов = 2"}));
+    EXPECT_EQ(Column(F_Main->QsfTable(), 3), (QStringList{"A1", "A2", "", "", "", ""}));
+}
+
+// A QSF-side file that holds no assignment is said, in a box for a button and in the log while
+// the path is typed.
+TEST_F(QsfCommands, AFileWithoutAssignmentsIsSaid)
+{
+    const QString netlist = Scratch(QStringLiteral("board/board.net"), "board.qsf");
+    const QString text =
+        QStringLiteral("В файле %1 нет ни одного назначения пинов: сравнивать не с "
+                       "чем.")
+            .arg(netlist);
+    F_Main->CB_PathQSF->setEditText(netlist);
+    auto boxes = CloseMessageBoxes([] { F_Main->L_Load_QSFFille->click(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, text);
+    EXPECT_EQ(F_Main->QsfTable().RowCount(), 2);
+
+    const QString empty = ScratchPath(QStringLiteral("empty.xdc"));
+    WriteBytes(empty, QByteArray());
+    F_Main->CB_PathQSF->lineEdit()->clear();
+    boxes = CloseMessageBoxes([&] { QTest::keyClicks(F_Main->CB_PathQSF->lineEdit(), empty); });
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(LogLines().last(),
+              QStringLiteral("В файле %1 нет ни одного назначения пинов: сравнивать не с чем.")
+                  .arg(empty));
 }
 
 TEST_F(QsfCommands, ReplacementWritesTheNewFileBesideTheQsf)

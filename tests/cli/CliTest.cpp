@@ -16,6 +16,7 @@ namespace {
 
 using test::DataPath;
 using test::ReadBytes;
+using test::WriteBytes;
 
 const QString kExamples = QStringLiteral(PINSYNC_EXAMPLES);
 
@@ -64,6 +65,9 @@ QByteArray Golden(const QString& name)
 
 const QStringList kBoard = {"--netlist", "board.net", "--designator", "U1"};
 
+// What the real board's assignments give on U3: every one found its net.
+const QByteArray kRealBoardCounts = "527 assignments, 350 matched a board net\n";
+
 QStringList With(QStringList arguments, const QStringList& more)
 {
     arguments.append(more);
@@ -108,10 +112,14 @@ TEST(Cli, ReportsPrintTheirGoldenOutputInEachFormat)
         Command("swaps", {"--constraints", "blink_uart.qsf", "--pin-report", "blink_uart.pin"});
     const QStringList check = Command("check", {"--pin-report", "blink_uart.pin"});
     const QString kicad = DataPath(QStringLiteral("netlist/kicad_e_quoted.net"));
+    // The commands that match assignments to the board count them on standard error, but in
+    // JSON.
+    const QByteArray counted = "14 assignments, 14 matched a board net\n";
     struct Case {
         QStringList arguments;
         const char* golden;
         int status;
+        QByteArray err = {};
     };
     const std::vector<Case> cases = {
         {{"netlist", "board.net", "--designator", "U1"}, "netlist.txt", 0},
@@ -130,11 +138,12 @@ TEST(Cli, ReportsPrintTheirGoldenOutputInEachFormat)
         {{"constraints", "blink_uart.qsf", "--format", "csv"}, "constraints.csv", 0},
         {{"constraints", "blink_uart.qsf", "--format", "json"}, "constraints.json", 0},
         // One verdict of each kind: the error sets the exit status.
-        {swaps, "swaps.txt", 1},
-        {With(swaps, {"--format", "text"}), "swaps.txt", 1},
-        {With(swaps, {"--format", "csv"}), "swaps.csv", 1},
+        {swaps, "swaps.txt", 1, counted},
+        {With(swaps, {"--format", "text"}), "swaps.txt", 1, counted},
+        {With(swaps, {"--format", "csv"}), "swaps.csv", 1, counted},
         {With(swaps, {"--format", "json"}), "swaps.json", 1},
-        {Command("swaps", {"--constraints", "blink_uart.qsf"}), "swaps_without_report.txt", 0},
+        {Command("swaps", {"--constraints", "blink_uart.qsf"}), "swaps_without_report.txt", 0,
+         counted},
         // Two nets of the board land on several pins of U1: error level.
         {Command("duplicates", {}), "duplicates.txt", 1},
         {Command("duplicates", {"--format", "csv"}), "duplicates.csv", 1},
@@ -153,7 +162,7 @@ TEST(Cli, ReportsPrintTheirGoldenOutputInEachFormat)
         const CliRun run = RunCli(c.arguments);
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.out, Golden(QLatin1String(c.golden)));
-        EXPECT_EQ(run.err, QByteArray());
+        EXPECT_EQ(run.err, c.err);
         if (QByteArray(c.golden).endsWith(".json")) {
             QJsonParseError error;
             EXPECT_TRUE(QJsonDocument::fromJson(run.out, &error).isObject())
@@ -198,7 +207,12 @@ TEST(Cli, WritingCommandsWriteTheirFilesByteForByte)
         QString golden;  // in cli/written
         QByteArray out;
         int status;
+        QByteArray err = {};
     };
+    const QByteArray counted14 = "14 assignments, 14 matched a board net\n";
+    // The signal clk is no net of the board, its pin is on one.
+    const QByteArray counted6 = "6 assignments, 5 matched a board net\n";
+    const QByteArray countedPins6 = "6 assignments, 6 matched a board net\n";
     std::vector<Case> cases = {
         {Command("apply", {"--constraints", "blink_uart.qsf", "--pin-report", "blink_uart.pin",
                            "--only-legal"}),
@@ -206,16 +220,16 @@ TEST(Cli, WritingCommandsWriteTheirFilesByteForByte)
          "applied LED0: 87 -> 86\napplied LED1: 86 -> 87\n"
          "skipped UART_TX: 114 -> 115 (error, --only-legal)\n"
          "skipped UART_RX: 115 -> 114 (warning, UART_TX stays on 114)\nwrote blink_uart_new.qsf\n",
-         0},
+         0, counted14},
         {Command("rename", {"--constraints", "blink_uart.qsf", "--everywhere"}),
          "blink_uart_new.qsf", "renamed_everywhere.qsf", "renamed 14\nwrote blink_uart_new.qsf\n",
-         0},
+         0, counted14},
         // Without --everywhere only the location lines take the new names.
         {Command("rename", {"--constraints", "blink_uart.qsf", "--name-prefix", "FPGA_", "--output",
                             "r.qsf"}),
-         "r.qsf", "renamed.qsf", "renamed 14\nwrote r.qsf\n", 0},
+         "r.qsf", "renamed.qsf", "renamed 14\nwrote r.qsf\n", 0, counted14},
         {Command("rename", {"--constraints", "blink.xdc", "--output", "r.xdc"}), "r.xdc",
-         "renamed.xdc", "renamed 6\nwrote r.xdc\n", 0},
+         "renamed.xdc", "renamed 6\nwrote r.xdc\n", 0, countedPins6},
         {Command("bdf", {"--connectors", "--output", "board.bdf"}), "board.bdf", "board.bdf",
          "wrote board.bdf\n", 0},
         {{"bdf", "--constraints", "blink_uart.qsf", "--bus", "--output", "b.bdf"},
@@ -240,12 +254,12 @@ TEST(Cli, WritingCommandsWriteTheirFilesByteForByte)
         cases.push_back({Command("apply", {"--constraints", input, "--pin-report", "blink_uart.pin",
                                            "--only-legal"}),
                          applied, QStringLiteral("applied.") + extension,
-                         legalOnly + "wrote " + applied.toUtf8() + '\n', 0});
+                         legalOnly + "wrote " + applied.toUtf8() + '\n', 0, counted6});
         const QString renamed = QStringLiteral("e.") + extension;
         cases.push_back(
             {Command("rename", {"--constraints", input, "--everywhere", "--output", renamed}),
              renamed, QStringLiteral("renamed_everywhere.") + extension,
-             "renamed 6\nwrote " + renamed.toUtf8() + '\n', 0});
+             "renamed 6\nwrote " + renamed.toUtf8() + '\n', 0, countedPins6});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -257,7 +271,7 @@ TEST(Cli, WritingCommandsWriteTheirFilesByteForByte)
 
         const CliRun run = RunCli(c.arguments, space.Path());
         EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.err, QByteArray());
+        EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(ReadBytes(space.File(c.written)),
                   ReadBytes(DataPath(QStringLiteral("cli/written/") + c.golden)));
@@ -369,7 +383,10 @@ TEST(Cli, HelpExamplesRun)
             arguments << QStringLiteral("--output") << folder.filePath(QStringLiteral("a.qsf"));
         const CliRun run = RunCli(arguments);
         EXPECT_TRUE(run.status == 0 || run.status == 1) << run.err.toStdString();
-        EXPECT_EQ(run.err, QByteArray());
+        // Nothing on standard error but the count of what was compared.
+        const bool compares = command == "swaps" || command == "apply" || command == "rename";
+        EXPECT_EQ(run.err,
+                  compares ? QByteArray("14 assignments, 14 matched a board net\n") : QByteArray());
         ran.append(command);
     }
     EXPECT_EQ(ran, QByteArrayList({"netlist", "constraints", "swaps", "apply", "rename", "assign",
@@ -540,58 +557,176 @@ TEST(Cli, UsageErrorsAndUnreadableInputsExitWithTwoAndOneLine)
     }
 }
 
-// Lines of the bytes with their line ends, so that a changed line end shows.
-QList<QByteArray> LinesWithEnds(const QByteArray& bytes)
-{
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        end = end < 0 ? bytes.size() : end + 1;
-        lines.append(bytes.mid(start, end - start));
-        start = end;
-    }
-    return lines;
-}
-
-TEST(Cli, ApplyOnARealProjectKeepsEveryOtherLineByteForByte)
+// The real board assigns its ground and supply nets to every ball they reach: none of them is
+// a swap. Two signals crossed in a copy of its assignments are the only swaps, and applying
+// them gives back the project's file byte for byte.
+TEST(Cli, RealBoardNetsOnSeveralBallsAreNoSwaps)
 {
     const QString corpusQsf = test::CorpusPath(QStringLiteral("quartus/fpga_board.qsf"));
     const QString corpusNet = test::CorpusPath(QStringLiteral("netlists/fpga_board_tango.net"));
     if (!QFile::exists(corpusQsf) || !QFile::exists(corpusNet))
         GTEST_SKIP() << "the shared corpus is not beside the project";
-    QTemporaryDir folder;
-    const QString qsf = folder.filePath(QStringLiteral("fpga_board.qsf"));
-    ASSERT_TRUE(QFile::copy(corpusQsf, qsf));
-    const CliRun before = RunCli({"swaps", "--netlist", corpusNet, "--designator", "U3",
-                                  "--constraints", qsf, "--format", "csv"});
-    ASSERT_EQ(before.status, 0) << before.err.toStdString();
+    const QStringList board = {"--netlist", corpusNet, "--designator", "U3"};
+    const QByteArray header = "signal,from,to,verdict,reasons,from_bank,to_bank,io_standard\r\n";
+    const CliRun clean =
+        RunCli(With(With({"swaps"}, board), {"--constraints", corpusQsf, "--format", "csv"}));
+    EXPECT_EQ(clean.status, 0) << clean.err.toStdString();
+    EXPECT_EQ(clean.out, header);
+    EXPECT_EQ(clean.err, kRealBoardCounts);
 
-    const CliRun run = RunCli({"apply", "--netlist", corpusNet, "--designator", "U3",
-                               "--constraints", qsf, "--output", folder.filePath("out.qsf")});
-    ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    const QList<QByteArray> in = LinesWithEnds(ReadBytes(qsf));
-    const QList<QByteArray> out = LinesWithEnds(ReadBytes(folder.filePath("out.qsf")));
-    ASSERT_EQ(in.size(), out.size());
-    const qsizetype swapped = LinesWithEnds(before.out).size() - 1;
-    qsizetype changed = 0;
-    for (qsizetype i = 0; i < in.size(); ++i) {
-        if (in.at(i) == out.at(i))
-            continue;
-        ++changed;
-        // Only the pin token of a location line differs.
-        const QList<QByteArray> a = in.at(i).split(' ');
-        const QList<QByteArray> b = out.at(i).split(' ');
-        ASSERT_EQ(a.size(), b.size()) << in.at(i).toStdString();
-        EXPECT_TRUE(a.at(0).contains("set_location_assignment")) << in.at(i).toStdString();
-        for (qsizetype k = 0; k < a.size(); ++k) {
-            if (a.at(k) != b.at(k)) {
-                EXPECT_TRUE(a.at(k).startsWith("PIN_") && b.at(k).startsWith("PIN_"));
-            }
+    QTemporaryDir folder;
+    const QString crossed = folder.filePath(QStringLiteral("crossed.qsf"));
+    const QByteArray original = ReadBytes(corpusQsf);
+    QByteArray bytes = original;
+    const QByteArray sda = "PIN_J17 -to \"SDA\"";
+    const QByteArray scl = "PIN_F18 -to \"SCL\"";
+    ASSERT_EQ(bytes.count(sda), 1);
+    ASSERT_EQ(bytes.count(scl), 1);
+    bytes.replace(sda, "PIN_F18 -to \"SDA\"");
+    bytes.replace(scl, "PIN_J17 -to \"SCL\"");
+    WriteBytes(crossed, bytes);
+    const CliRun swaps =
+        RunCli(With(With({"swaps"}, board), {"--constraints", crossed, "--format", "csv"}));
+    EXPECT_EQ(swaps.status, 0) << swaps.err.toStdString();
+    EXPECT_EQ(swaps.out, header + "SDA,F18,J17,ok,,,,\r\nSCL,J17,F18,ok,,,,\r\n");
+
+    const CliRun apply = RunCli(With(With({"apply"}, board), {"--constraints", crossed, "--output",
+                                                              folder.filePath("out.qsf")}));
+    ASSERT_EQ(apply.status, 0) << apply.err.toStdString();
+    EXPECT_EQ(apply.err, kRealBoardCounts);
+    EXPECT_EQ(ReadBytes(folder.filePath("out.qsf")), original);
+}
+
+// A net on three balls beside a real exchange: the assignments on the net's balls stay, the
+// exchange is the only swap, and an assignment on none of a net's balls is named, not moved.
+TEST(Cli, NetsOnSeveralBallsAndSheetPaths)
+{
+    const QString multi = DataPath(QStringLiteral("cli/multi_ball.net"));
+    const QString multiQsf = DataPath(QStringLiteral("cli/multi_ball.qsf"));
+    const QString sheets = DataPath(QStringLiteral("cli/sheet_paths.net"));
+    const QString sheetsQsf = DataPath(QStringLiteral("cli/sheet_paths.qsf"));
+    const QString otherQsf = DataPath(QStringLiteral("cli/other_board.qsf"));
+    const QByteArray vccWarning = "warning: VCC is on balls A3, C1 of the board and assigned to "
+                                  "B4, none of them: its new ball cannot be told\n";
+    struct Case {
+        QStringList arguments;
+        int status;
+        QByteArray out;
+        QByteArray err;
+    };
+    const std::vector<Case> cases = {
+        {{"swaps", "--netlist", multi, "--designator", "U1", "--constraints", multiQsf},
+         0,
+         "signal  from  to  verdict  from_bank  to_bank  io_standard  reasons\n"
+         "LED0    A2    D4  ok\n"
+         "LED1    D4    A2  ok\n",
+         vccWarning + "6 assignments, 6 matched a board net\n"},
+        {{"swaps", "--netlist", multi, "--designator", "U1", "--constraints", multiQsf, "--format",
+          "json"},
+         0,
+         "{\"swaps\":[{\"signal\":\"LED0\",\"from\":\"A2\",\"to\":\"D4\",\"verdict\":\"ok\","
+         "\"reasons\":[],\"from_bank\":\"\",\"to_bank\":\"\",\"io_standard\":\"\"},{\"signal\":"
+         "\"LED1\",\"from\":\"D4\",\"to\":\"A2\",\"verdict\":\"ok\",\"reasons\":[],\"from_bank\":"
+         "\"\",\"to_bank\":\"\",\"io_standard\":\"\"}],\"assignments\":6,\"matched\":6}\n",
+         vccWarning},
+        // Names with sheet paths match nothing: an error that names the option.
+        {{"swaps", "--netlist", sheets, "--designator", "U1", "--constraints", sheetsQsf},
+         2,
+         "",
+         "pinsync-cli: swaps: none of the 5 assignments in " + sheetsQsf.toUtf8()
+             + " matched a board net; the board's net names carry sheet paths (/FPGA/I2C_SDA): "
+               "try --strip-sheet-path\n"},
+        {{"swaps", "--netlist", sheets, "--designator", "U1", "--constraints", sheetsQsf,
+          "--strip-sheet-path", "--format", "csv"},
+         0,
+         "signal,from,to,verdict,reasons,from_bank,to_bank,io_standard\r\n"
+         "I2C_SDA,A2,A1,ok,,,,\r\nI2C_SCL,A1,A2,ok,,,,\r\n",
+         "5 assignments, 5 matched a board net\n"},
+        // Another board altogether: nothing matched, and no sheet path to blame; nor when the
+        // sheet paths are left out already.
+        {{"swaps", "--netlist", multi, "--designator", "U1", "--constraints", otherQsf},
+         2,
+         "",
+         "pinsync-cli: swaps: none of the 2 assignments in " + otherQsf.toUtf8()
+             + " matched a board net\n"},
+        {{"swaps", "--netlist", sheets, "--designator", "U1", "--constraints", otherQsf,
+          "--strip-sheet-path"},
+         2,
+         "",
+         "pinsync-cli: swaps: none of the 2 assignments in " + otherQsf.toUtf8()
+             + " matched a board net\n"},
+        // The option reaches every reader: the netlist shows the short names.
+        {{"netlist", sheets, "--designator", "U1", "--strip-sheet-path", "--format", "csv"},
+         0,
+         "signal,designator,pin,part,description,type\r\nI2C_SDA,U1,A1,FPGA,,\r\n"
+         "I2C_SCL,U1,A2,FPGA,,\r\nGND,U1,B1,FPGA,,\r\nGND,U1,B2,FPGA,,\r\nLED0,U1,C1,FPGA,,\r\n",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+
+    // apply and rename compare the same way.
+    QTemporaryDir folder;
+    const QString applied = folder.filePath(QStringLiteral("applied.qsf"));
+    const CliRun apply =
+        RunCli({"apply", "--netlist", sheets, "--designator", "U1", "--constraints", sheetsQsf,
+                "--strip-sheet-path", "--output", applied});
+    EXPECT_EQ(apply.status, 0) << apply.err.toStdString();
+    EXPECT_EQ(apply.err, "5 assignments, 5 matched a board net\n");
+    QByteArray expected = ReadBytes(sheetsQsf);
+    expected.replace("PIN_A2 -to I2C_SDA", "PIN_A1 -to I2C_SDA");
+    expected.replace("PIN_A1 -to I2C_SCL", "PIN_A2 -to I2C_SCL");
+    EXPECT_EQ(ReadBytes(applied), expected);
+
+    const QString renamed = folder.filePath(QStringLiteral("renamed.qsf"));
+    const CliRun rename =
+        RunCli({"rename", "--netlist", sheets, "--designator", "U1", "--constraints", sheetsQsf,
+                "--strip-sheet-path", "--output", renamed});
+    EXPECT_EQ(rename.status, 0) << rename.err.toStdString();
+    EXPECT_EQ(rename.err, "5 assignments, 5 matched a board net\n");
+    expected = ReadBytes(sheetsQsf);
+    expected.replace("PIN_A2 -to I2C_SDA", "PIN_A2 -to I2C_SCL");
+    expected.replace("PIN_A1 -to I2C_SCL", "PIN_A1 -to I2C_SDA");
+    // The names are what is compared here, not the line ends the rewrite writes.
+    EXPECT_EQ(ReadBytes(renamed).replace("\r\n", "\n"), expected);
+}
+
+// An assignment file that holds no assignment is nothing to compare: status 2, the file named,
+// nothing written.
+TEST(Cli, NothingToCompareIsAnError)
+{
+    QTemporaryDir folder;
+    struct Input {
+        const char* name;
+        QByteArray bytes;
+    };
+    const std::vector<Input> inputs = {
+        {"empty.qsf", ""},
+        {"noise.qsf", "\x01\x02 garbage\r\n;;; {[( set_global_assignment\n\xff\xfe"},
+        {"netlist.qsf", ReadBytes(kExamples + QStringLiteral("/board.net"))},
+        {"nothing.xdc", "# no ports placed\n"},
+    };
+    for (const Input& input : inputs) {
+        const QString path = folder.filePath(QLatin1String(input.name));
+        WriteBytes(path, input.bytes);
+        for (const char* command : {"swaps", "apply", "rename"}) {
+            SCOPED_TRACE(std::string(command) + " " + input.name);
+            QStringList more = {"--constraints", path};
+            if (QLatin1String(command) != QLatin1String("swaps"))
+                more << "--output" << folder.filePath(QStringLiteral("out.qsf"));
+            const CliRun run = RunCli(Command(command, more));
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.out, QByteArray());
+            EXPECT_EQ(run.err, "pinsync-cli: " + QByteArray(command) + ": " + path.toUtf8()
+                                   + " holds no pin assignment\n");
         }
     }
-    EXPECT_GT(swapped, 0);
-    EXPECT_EQ(changed, swapped);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("out.qsf"))));
 }
 
 // A report that standard output does not take whole is no report: status 2 and one line,

@@ -62,11 +62,16 @@ TEST(Equivalence, CorrespondenceMatchesTheNestedLoop)
         PinTable indexed =
             random.Table(PinTable::kQsfColumns, {{1, kPins}, {2, kSignals}, {3, kNewPins}});
         PinTable looped = indexed;
+        // Every other round the board's nodes beyond the table's rows take part.
+        const PinTable board = random.Table(PinTable::kNetColumns, {{1, kSignals}, {3, kPins}});
+        const bool withBoard = round % 2 == 1;
+        const BoardBalls balls = BoardBalls::FromNetTable(board);
         CollectingSink log;
-        BuildPinCorrespondence(net, indexed, log);
-        const QString expectedLine = reference::Correspondence(net, looped);
+        BuildPinCorrespondence(net, indexed, log, withBoard ? &balls : nullptr);
+        const QStringList expectedLines =
+            reference::Correspondence(net, looped, withBoard ? &board : nullptr);
         ASSERT_EQ(AllCells(indexed), AllCells(looped));
-        ASSERT_EQ(log.logLines, QStringList{expectedLine});
+        ASSERT_EQ(log.logLines, expectedLines);
     }
 }
 

@@ -32,20 +32,55 @@ inline QString CountLine(qint64 count)
     return QString::fromUtf8("Количество свопированных пинов = ") + QString::number(count);
 }
 
-inline QString Correspondence(const PinTable& net, PinTable& qsf)
+inline QString UnresolvedLine(const QString& signal, const QStringList& balls, const QString& pin)
+{
+    return QString::fromUtf8("Сигнал ") + signal + QString::fromUtf8(" на плате подключён к пинам ")
+           + balls.join(QStringLiteral(", ")) + QString::fromUtf8("; назначенный пин ") + pin
+           + QString::fromUtf8(" не из них, новый пин не выбран");
+}
+
+// The correspondence: each QSF row against the balls of its signal, the distinct pins of
+// the net rows that carry it (letter case ignored) and then the board's nodes of that signal
+// (rows 1 to RowCount - 2 of board, when given). On one of them: left alone; one ball:
+// "New Pin" and counted; several: a line naming them. Returns the log lines.
+inline QStringList Correspondence(const PinTable& net, PinTable& qsf,
+                                  const PinTable* board = nullptr)
 {
     const std::vector<QString> netSignal = LowerColumn(net, 1);
     const std::vector<QString> qsfSignal = LowerColumn(qsf, 2);
+    const PinTable before = net;
+    QStringList lines;
     qint64 count = 0;
-    for (int r = 1; r < net.RowCount(); ++r) {
-        for (int q = 1; q < qsf.RowCount(); ++q) {
-            if (qsfSignal[q] == netSignal[r] && qsf.Cell(1, q) != net.Cell(3, r)) {
-                qsf.SetCell(3, q, net.Cell(3, r));
-                ++count;
+    for (int q = 1; q < qsf.RowCount(); ++q) {
+        bool paired = false;
+        QStringList balls;
+        const auto add = [&balls](const QString& ball) {
+            if (!balls.contains(ball))
+                balls.append(ball);
+        };
+        for (int r = 1; r < net.RowCount(); ++r) {
+            if (netSignal[r] == qsfSignal[q]) {
+                paired = true;
+                add(before.Cell(3, r));
             }
         }
+        if (!paired)
+            continue;
+        for (int b = 1; board != nullptr && b + 1 < board->RowCount(); ++b) {
+            if (LowerCase(board->Cell(1, b)) == qsfSignal[q])
+                add(board->Cell(3, b));
+        }
+        if (balls.contains(qsf.Cell(1, q)))
+            continue;
+        if (balls.size() == 1) {
+            qsf.SetCell(3, q, balls.constFirst());
+            ++count;
+            continue;
+        }
+        lines.append(UnresolvedLine(qsf.Cell(2, q), balls, qsf.Cell(1, q)));
     }
-    return CountLine(count);
+    lines.append(CountLine(count));
+    return lines;
 }
 
 inline QString Renaming(const PinTable& net, PinTable& qsf, bool addPinName, const QString& prefix)

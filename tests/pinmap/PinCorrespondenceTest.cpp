@@ -30,6 +30,13 @@ QStringList WithColumn(PinTable table, int column, const QStringList& cells)
     return AllCells(table);
 }
 
+QString UnresolvedLine(const char* signal, const char* balls, const char* pin)
+{
+    return QStringLiteral("Сигнал %1 на плате подключён к пинам %2; назначенный пин %3 не из них, "
+                          "новый пин не выбран")
+        .arg(QLatin1String(signal), QLatin1String(balls), QLatin1String(pin));
+}
+
 TEST(BuildPinCorrespondence, PairsBySignalAndFillsNewPin)
 {
     struct Case {
@@ -38,6 +45,7 @@ TEST(BuildPinCorrespondence, PairsBySignalAndFillsNewPin)
         std::vector<QsfRow> qsf;
         QStringList newPins; // rows 1 to the append row
         int count;
+        QStringList unresolved = {}; // the log lines before the count line
     };
     const std::vector<Case> cases = {
         {"small example", kExampleNets, kExampleQsf, {"", "B5", ""}, 1},
@@ -58,16 +66,29 @@ TEST(BuildPinCorrespondence, PairsBySignalAndFillsNewPin)
          {{"A1", "D"}, {"C3", "d"}, {"B2", "D"}},
          {"C3", "", "C3", ""},
          2},
-        {"a signal on several net rows: counted per pair, the last differing net row decides",
+        {"a net on several balls: an assignment on any of them is no swap",
          {{"S", "A1"}, {"S", "B2"}, {"s", "C3"}},
-         {{"A1", "S"}, {"B2", "s"}},
-         {"C3", "C3", ""},
-         4},
-        {"the last net row agrees: the last one before it that differs decides",
-         {{"S", "A1"}, {"S", "B2"}, {"S", "C3"}, {"S", "C3"}},
-         {{"C3", "S"}},
-         {"B2", ""},
-         2},
+         {{"A1", "S"}, {"B2", "s"}, {"C3", "S"}},
+         {"", "", "", ""},
+         0},
+        {"a net on three balls beside one real swap; an assignment on none of the three "
+         "cannot be told and is named",
+         {{"GND", "A1"}, {"LED", "E5"}, {"gnd", "B2"}, {"GND", "C3"}},
+         {{"B2", "GND"}, {"F6", "LED"}, {"D4", "Gnd", "old"}, {"C3", "GND"}},
+         {"", "E5", "old", "", ""},
+         1,
+         {UnresolvedLine("Gnd", "A1, B2, C3", "D4")}},
+        {"a net on one ball listed twice is a single-ball net",
+         {{"S", "A1"}, {"s", "A1"}},
+         {{"B2", "S"}},
+         {"A1", ""},
+         1},
+        {"balls are compared exactly: a1 and A1 are two",
+         {{"S", "A1"}, {"S", "a1"}},
+         {{"B2", "S"}},
+         {"", ""},
+         0,
+         {UnresolvedLine("S", "A1, a1", "B2")}},
         {"agreeing pins never clear New Pin",
          {{"S", "A1"}, {"T", "B2"}},
          {{"A1", "S", "Q7"}, {"B2", "T", " "}, {"C3", "U", "old"}},
@@ -91,8 +112,39 @@ TEST(BuildPinCorrespondence, PairsBySignalAndFillsNewPin)
         EXPECT_EQ(BuildPinCorrespondence(net, qsf, log), c.count);
         EXPECT_EQ(AllCells(qsf), expected);
         EXPECT_EQ(AllCells(net), AllCells(netBefore));
-        EXPECT_EQ(log.logLines, QStringList{CountLine(c.count)});
+        EXPECT_EQ(log.logLines, c.unresolved + QStringList{CountLine(c.count)});
     }
+}
+
+// "BezPovtoreniy" keeps one row per net: the board's other balls of a net come from its
+// nodes, and join the table's own.
+TEST(BuildPinCorrespondence, TheBoardsBallsJoinTheTablesRows)
+{
+    // One row per net, as the table shows it; the board has GND on three balls, VCC on one.
+    const PinTable net = MakeNetTable({{"GND", "A1"}, {"VCC", "B1"}, {"LED", "E5"}});
+    const BoardBalls board = BoardBalls::FromNetTable(
+        MakeNetTable({{"GND", "A1"}, {"vcc", "B1"}, {"gnd", "B2"}, {"LED", "E5"}, {"GND", "C3"}}));
+    EXPECT_EQ(board.BallsOf(QStringLiteral("Gnd")), (QStringList{"A1", "B2", "C3"}));
+    EXPECT_EQ(board.BallsOf(QStringLiteral("NONE")), QStringList());
+
+    const std::vector<QsfRow> assignments = {
+        {"B2", "GND"}, {"C3", "GND"}, {"F6", "LED"}, {"D4", "GND"}, {"B1", "VCC"}};
+    CollectingSink log;
+    PinTable withBoard = MakeQsfTable(assignments);
+    const CorrespondenceResult result = CorrespondPins(net, withBoard, log, &board);
+    EXPECT_EQ(result.swapped, 1);
+    EXPECT_EQ(Column(withBoard, 3), (QStringList{"", "", "E5", "", "", ""}));
+    ASSERT_EQ(result.unresolved.size(), 1U);
+    EXPECT_EQ(result.unresolved[0].row, 4);
+    EXPECT_EQ(result.unresolved[0].signal, QStringLiteral("GND"));
+    EXPECT_EQ(result.unresolved[0].pin, QStringLiteral("D4"));
+    EXPECT_EQ(result.unresolved[0].balls, (QStringList{"A1", "B2", "C3"}));
+    EXPECT_EQ(log.logLines, (QStringList{UnresolvedLine("GND", "A1, B2, C3", "D4"), CountLine(1)}));
+
+    // The table alone takes GND for a net on A1 only: every other GND ball becomes a swap.
+    PinTable tableOnly = MakeQsfTable(assignments);
+    EXPECT_EQ(BuildPinCorrespondence(net, tableOnly, log), 4);
+    EXPECT_EQ(Column(tableOnly, 3), (QStringList{"A1", "A1", "E5", "A1", "", ""}));
 }
 
 TEST(BuildPinCorrespondence, SecondRunReportsTheSameSwapsAgain)
@@ -109,7 +161,8 @@ TEST(BuildPinCorrespondence, SecondRunReportsTheSameSwapsAgain)
 
 TEST(PinMatching, CountsBeyondThirtyTwoBits)
 {
-    // 50,000 rows on each side that all pair: 2.5 * 10^9 pairs, counted without wrapping.
+    // 50,000 rows on each side that all pair: 2.5 * 10^9 pairs, counted without wrapping by
+    // the renaming; the correspondence counts the 50,000 rows it gives the one ball.
     constexpr int kRows = 50'000;
     PinTable net(PinTable::kNetColumns, kRows + 1);
     PinTable qsf(PinTable::kQsfColumns, kRows + 1);
@@ -120,10 +173,11 @@ TEST(PinMatching, CountsBeyondThirtyTwoBits)
         qsf.SetCell(2, row, QStringLiteral("s"));
     }
     CollectingSink log;
-    EXPECT_EQ(BuildPinCorrespondence(net, qsf, log), 2'500'000'000LL);
+    EXPECT_EQ(BuildPinCorrespondence(net, qsf, log), kRows);
     EXPECT_EQ(RenameQsfSignals(net, qsf, {}, log), 2'500'000'000LL);
     EXPECT_EQ(log.logLines,
-              QStringList(2, QStringLiteral("Количество свопированных пинов = 2500000000")));
+              (QStringList{QStringLiteral("Количество свопированных пинов = 50000"),
+                           QStringLiteral("Количество свопированных пинов = 2500000000")}));
 }
 
 TEST(BuildPinCorrespondence, TablesWithoutDataRowsOrColumns)
@@ -135,24 +189,28 @@ TEST(BuildPinCorrespondence, TablesWithoutDataRowsOrColumns)
     EXPECT_EQ(BuildPinCorrespondence(net, qsf, log), 0);
     EXPECT_EQ(qsf.RowCount(), 1);
 
+    // Every row of a QSF table without a signal column pairs with the net's empty signal: on
+    // two balls (B2 and the append row's empty pin) A1 cannot be told; on the append row's
+    // alone it takes the empty pin, written nowhere.
     PinTable narrowQsf(2, 3);
     narrowQsf.SetCell(1, 1, QStringLiteral("A1"));
-    EXPECT_EQ(BuildPinCorrespondence(MakeNetTable({{"", "B2"}}), narrowQsf, log), 3);
+    EXPECT_EQ(BuildPinCorrespondence(MakeNetTable({{"", "B2"}}), narrowQsf, log), 0);
+    EXPECT_EQ(BuildPinCorrespondence(MakeNetTable({}), narrowQsf, log), 1);
     EXPECT_EQ(narrowQsf.ColCount(), 2);
 }
 
 TEST(BuildPinCorrespondence, OneTablePassedAsBothIsReadAsItWasBefore)
 {
     // Column 1 is both the net signal and the QSF pin, column 3 both the net pin and the New
-    // Pin. Net rows: (b, A), (B, B), one signal group. QSF row 1 (pin b) differs from both
-    // net pins and takes the last, B; QSF row 2 (pin B) differs only from net row 1 and must
-    // take its pin as it was before the command wrote row 1: A.
+    // Pin. Net rows: (p, X), (q, Y). QSF row 1 (signal q, pin p) takes Y into column 3 of
+    // row 1, where the net pin of p was; QSF row 2 (signal p, pin q) must take p's pin as it
+    // was before the command wrote row 1: X.
     PinTable table(PinTable::kQsfColumns, 4);
-    table.FillRow(1, {"1", "b", "b", "A"});
-    table.FillRow(2, {"2", "B", "b", "B"});
+    table.FillRow(1, {"1", "p", "q", "X"});
+    table.FillRow(2, {"2", "q", "p", "Y"});
     CollectingSink log;
-    EXPECT_EQ(BuildPinCorrespondence(table, table, log), 3);
-    EXPECT_EQ(Column(table, 3), (QStringList{"B", "A", ""}));
+    EXPECT_EQ(BuildPinCorrespondence(table, table, log), 2);
+    EXPECT_EQ(Column(table, 3), (QStringList{"Y", "X", ""}));
 }
 
 TEST(RenameQsfSignals, PairsByPinAndWritesSignal)
