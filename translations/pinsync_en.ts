@@ -552,7 +552,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Package</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Крупнее (+, колесо мыши)</source>
         <translation>Zoom in (+, mouse wheel)</translation>
     </message>
@@ -697,7 +697,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::Constraints</name>
     <message>
-        <location filename="../src/formats/constraints/ConstraintFile.cpp" line="+53"/>
+        <location filename="../src/formats/constraints/ConstraintFile.cpp" line="+59"/>
         <source>The file &quot;%1&quot; holds bytes that are not text in its encoding; they could not be kept</source>
         <translation>The file &quot;%1&quot; holds bytes that are not text in its encoding; they could not be kept</translation>
     </message>
@@ -764,17 +764,17 @@ GNU GPL version 3 or later.</translation>
         <translation>the bracket opened here is never closed</translation>
     </message>
     <message>
-        <location filename="../src/formats/cst/CstReader.cpp" line="+46"/>
+        <location filename="../src/formats/cst/CstReader.cpp" line="+45"/>
         <source>IO_LOC needs a port and a location</source>
         <translation>IO_LOC needs a port and a location</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>IO_PORT names no port</source>
         <translation>IO_PORT names no port</translation>
     </message>
     <message>
-        <location filename="../src/formats/lpf/LpfReader.cpp" line="+48"/>
+        <location filename="../src/formats/lpf/LpfReader.cpp" line="+47"/>
         <source>LOCATE COMP names no port</source>
         <translation>LOCATE COMP names no port</translation>
     </message>
@@ -784,8 +784,8 @@ GNU GPL version 3 or later.</translation>
         <translation>SITE is not followed by a site</translation>
     </message>
     <message>
-        <location filename="../src/formats/pcf/PcfReader.cpp" line="+58"/>
-        <location filename="../src/formats/pdc/PdcReader.cpp" line="+42"/>
+        <location filename="../src/formats/pcf/PcfReader.cpp" line="+57"/>
+        <location filename="../src/formats/pdc/PdcReader.cpp" line="+41"/>
         <source>the option %1 has no value</source>
         <translation>the option %1 has no value</translation>
     </message>
@@ -815,7 +815,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Its extension names no pin-assignment file (.qsf, .xdc, .lpf, .pcf, .cst, .pdc)</translation>
     </message>
     <message>
-        <location filename="../src/formats/xdc/XdcReader.cpp" line="+102"/>
+        <location filename="../src/formats/xdc/XdcReader.cpp" line="+104"/>
         <source>set_property -dict needs a property list and the objects</source>
         <translation>set_property -dict needs a property list and the objects</translation>
     </message>
@@ -1165,6 +1165,196 @@ GNU GPL version 3 or later.</translation>
     </message>
 </context>
 <context>
+    <name>pinsync::PackageData</name>
+    <message>
+        <location filename="../src/formats/package/AmdPackageFile.cpp" line="+69"/>
+        <source>в заголовке таблицы нет столбцов Pin и Pin Name</source>
+        <translation>the table head has no Pin and Pin Name columns</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>число выводов не распознано: &quot;%1&quot;</source>
+        <translation>the pin count is not recognised: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>в итоге указано %1 выводов, а в таблице их %2</source>
+        <translation>the total says %1 pins, but the table holds %2</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>у вывода нет имени (Pin Name)</source>
+        <translation>the pin has no name (Pin Name)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>нет таблицы выводов (строки &quot;Pin  Pin Name  ...&quot;)</source>
+        <translation>no pin table (a line &quot;Pin  Pin Name  ...&quot;)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>текст после строки с числом выводов</source>
+        <translation>text after the pin count line</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>ожидалось %1 полей через пробелы, найдено %2</source>
+        <translation>expected %1 fields separated by blanks, found %2</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <location filename="../src/formats/package/LatticePinout.cpp" line="+273"/>
+        <location filename="../src/formats/package/VivadoPortTable.cpp" line="+122"/>
+        <source>ожидалось не больше %1 полей через запятую, найдено %2</source>
+        <translation>expected at most %1 comma-separated fields, found %2</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/package/AmdPinName.cpp" line="+146"/>
+        <source>ножка %1 пары %2 банка %3 уже есть в строке %4</source>
+        <translation>leg %1 of pair %2 of bank %3 is already on line %4</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/package/LatticePinout.cpp" line="-151"/>
+        <source>ожидался заголовок &quot;PAD,Pin/Ball Function,Bank,...&quot;</source>
+        <translation>expected the head &quot;PAD,Pin/Ball Function,Bank,...&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>в заголовке нет ни одного корпуса</source>
+        <translation>the head names no package</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>нет таблицы выводов (строки &quot;PAD,Pin/Ball Function,Bank,...&quot;)</source>
+        <translation>no pin table (a line &quot;PAD,Pin/Ball Function,Bank,...&quot;)</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>в файле несколько корпусов, выберите один из них: %1</source>
+        <translation>the file holds several packages, choose one of them: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>корпуса %1 в файле нет; в нём есть: %2</source>
+        <translation>the file has no package %1; it has: %2</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>у площадки нет имени (Pin/Ball Function)</source>
+        <translation>the pad has no name (Pin/Ball Function)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>пара указывает на площадку %1, которой в файле нет</source>
+        <translation>the pair names pad %1, which the file lacks</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/package/PackageData.cpp" line="+89"/>
+        <source>пользовательский ввод-вывод</source>
+        <translation>user I/O</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>питание банка</source>
+        <translation>bank supply</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>питание</source>
+        <translation>power</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>земля</source>
+        <translation>ground</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>не подключён</source>
+        <translation>no connect</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>конфигурация или JTAG</source>
+        <translation>configuration or JTAG</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>приёмопередатчик</source>
+        <translation>transceiver</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>аналоговый вход</source>
+        <translation>analog input</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>зарезервирован</source>
+        <translation>reserved</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/package/PackageFile.cpp" line="+110"/>
+        <source>это не данные выводов ПЛИС: ожидался отчёт Quartus (.pin), файл корпуса AMD (Device/Package, Pin  Pin Name ...), таблица портов Vivado (IO Bank,Pin Number,...,Site Type,...) или распиновка Lattice (PAD,Pin/Ball Function,...)</source>
+        <translation>this is no FPGA pin data: expected a Quartus report (.pin), an AMD package file (Device/Package, Pin  Pin Name ...), a Vivado port table (IO Bank,Pin Number,...,Site Type,...) or a Lattice pinout (PAD,Pin/Ball Function,...)</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/package/PackageReading.cpp" line="+12"/>
+        <source>Файл выводов ПЛИС &quot;%1&quot;, строка %2: %3</source>
+        <translation>FPGA pin file &quot;%1&quot;, line %2: %3</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>кавычка поля не закрыта</source>
+        <translation>the field&apos;s quote is not closed</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>после закрывающей кавычки нет запятой</source>
+        <translation>no comma after the closing quote</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>у вывода нет номера (Pin)</source>
+        <translation>the pin has no ball (Pin)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>вывод %1 уже описан в строке %2</source>
+        <translation>pin %1 is already described on line %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>в таблице нет ни одного вывода</source>
+        <translation>the table holds no pin</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>банк %1 уже указан с напряжением %2 в строке %3</source>
+        <translation>bank %1 is already given at %2 on line %3</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/package/VivadoPortTable.cpp" line="-8"/>
+        <source>в заголовке таблицы нет столбцов Pin Number и Site Type</source>
+        <translation>the table head has no Pin Number and Site Type columns</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>у вывода нет имени (Site Type)</source>
+        <translation>the pin has no name (Site Type)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>напряжение банка %1 не распознано: &quot;%2&quot;</source>
+        <translation>the voltage of bank %1 is not recognised: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>нет таблицы выводов (строки &quot;IO Bank,Pin Number,Site,Site Type,...&quot;)</source>
+        <translation>no pin table (a line &quot;IO Bank,Pin Number,Site,Site Type,...&quot;)</translation>
+    </message>
+</context>
+<context>
     <name>pinsync::PinCorrespondence</name>
     <message>
         <location filename="../src/pinmap/PinCorrespondence.cpp" line="+48"/>
@@ -1274,7 +1464,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::SwapVerdicts</name>
     <message>
-        <location filename="../src/pinmap/SwapVerdicts.cpp" line="+33"/>
+        <location filename="../src/pinmap/SwapVerdicts.cpp" line="+34"/>
         <source>Пин %1 — питание (%2), не ввод-вывод.</source>
         <translation>Pin %1 is power (%2), not I/O.</translation>
     </message>
@@ -1304,7 +1494,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Pin %1 is in no bank.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>Старого пина %1 нет в отчёте о пинах.</source>
         <translation>The old pin %1 is not in the pin report.</translation>
     </message>
