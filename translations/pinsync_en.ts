@@ -1203,7 +1203,7 @@ GNU GPL version 3 or later.</translation>
     </message>
     <message>
         <location line="+51"/>
-        <location filename="../src/formats/package/LatticePinout.cpp" line="+273"/>
+        <location filename="../src/formats/package/LatticePinout.cpp" line="+295"/>
         <location filename="../src/formats/package/VivadoPortTable.cpp" line="+122"/>
         <source>ожидалось не больше %1 полей через запятую, найдено %2</source>
         <translation>expected at most %1 comma-separated fields, found %2</translation>
@@ -1214,7 +1214,7 @@ GNU GPL version 3 or later.</translation>
         <translation>leg %1 of pair %2 of bank %3 is already on line %4</translation>
     </message>
     <message>
-        <location filename="../src/formats/package/LatticePinout.cpp" line="-151"/>
+        <location filename="../src/formats/package/LatticePinout.cpp" line="-173"/>
         <source>ожидался заголовок &quot;PAD,Pin/Ball Function,Bank,...&quot;</source>
         <translation>expected the head &quot;PAD,Pin/Ball Function,Bank,...&quot;</translation>
     </message>
@@ -1239,7 +1239,12 @@ GNU GPL version 3 or later.</translation>
         <translation>the file has no package %1; it has: %2</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+21"/>
+        <source>пара площадки %1 не сходится с парой площадки %2</source>
+        <translation>the pair of pad %1 does not agree with the pair of pad %2</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>у площадки нет имени (Pin/Ball Function)</source>
         <translation>the pad has no name (Pin/Ball Function)</translation>
     </message>

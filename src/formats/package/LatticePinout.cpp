@@ -232,6 +232,28 @@ int ChosenColumn(const Head& head, const QString& packageName, const QString& so
                            .arg(packageName, columns.packages.join(QStringLiteral(", "))));
 }
 
+// The two legs of a bonded pair name each other, one True and one Comp.
+void CheckPairsAgree(const PackageData& data)
+{
+    QHash<QString, int> ballOfLocation;
+    for (int i = 0; i < static_cast<int>(data.balls.size()); ++i)
+        ballOfLocation.insert(data.balls.at(i).location.toUpper(), i);
+    for (const PackageBall& ball : data.balls) {
+        if (ball.partner.isEmpty())
+            continue;
+        const auto found = ballOfLocation.constFind(ball.partner.toUpper());
+        if (found == ballOfLocation.cend())
+            continue;
+        const PackageBall& other = data.balls.at(*found);
+        if (other.partner.compare(ball.location, Qt::CaseInsensitive) != 0 || other.leg == ball.leg)
+            throw PackageError(
+                data.source, ball.line,
+                QCoreApplication::translate("pinsync::PackageData",
+                                            "пара площадки %1 не сходится с парой площадки %2")
+                    .arg(ball.function, other.function));
+    }
+}
+
 } // namespace
 
 bool IsLatticePinoutHead(const QStringList& fields)
@@ -316,6 +338,7 @@ PackageData ReadLatticePinout(const QStringList& lines, const QString& sourceNam
                                    .arg(pad));
         data.balls[i].partner = *partner;
     }
+    CheckPairsAgree(data);
     data.Index();
     return data;
 }

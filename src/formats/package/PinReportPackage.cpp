@@ -70,6 +70,14 @@ PackageData PackageOfPinReport(const PinReport& report)
         if (positive == ballOfLocation.cend())
             continue;
         PackageBall& p = data.balls[*positive];
+        if (!p.partner.isEmpty()) {
+            // A second "(n)" ball of the same name: the pair is the first one's.
+            data.balls[i].leg = PairLeg::None;
+            data.balls[i].signalLeg = PairLeg::None;
+            data.balls[i].partner.clear();
+            data.balls[i].pairSignal.clear();
+            continue;
+        }
         p.leg = PairLeg::P;
         p.signalLeg = PairLeg::P;
         p.partner = data.balls.at(i).location;

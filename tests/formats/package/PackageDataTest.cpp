@@ -456,6 +456,26 @@ TEST(PackageDataTest, QuartusReportAsPackage)
     EXPECT_EQ(data.SupplyBallsOfBank(u"6A").size(), 1);
 }
 
+// Two "(n)" balls of one name: the first pairs with the positive leg, the second stays
+// without a pair instead of taking the positive leg's partner away.
+TEST(PackageDataTest, QuartusRepeatedNegativeLegPairsOnce)
+{
+    const QStringList lines = {
+        QStringLiteral("CHIP  \"top\"  ASSIGNED TO AN: EP4CE10F17C8"),
+        QStringLiteral("Pin Name/Usage : Location : Dir. : I/O Standard : Voltage : I/O Bank : "
+                       "User Assignment"),
+        QStringLiteral("tx : A1 : output : LVDS : : 3 : Y"),
+        QStringLiteral("tx(n) : A2 : output : LVDS : : 3 : Y"),
+        QStringLiteral("tx(n) : A3 : output : LVDS : : 3 : Y"),
+    };
+    const PackageData data = ReadPackageData(lines, QStringLiteral("r.pin"));
+    EXPECT_EQ(data.Ball(u"A1")->partner, QStringLiteral("A2"));
+    EXPECT_EQ(data.Ball(u"A2")->partner, QStringLiteral("A1"));
+    EXPECT_EQ(data.Ball(u"A3")->leg, PairLeg::None);
+    EXPECT_TRUE(data.Ball(u"A3")->partner.isEmpty());
+    ExpectPairsMatch(data);
+}
+
 TEST(PackageDataTest, KindToldByContent)
 {
     struct Case {
