@@ -1,0 +1,106 @@
+// Any bytes as package data of one kind (PINSYNC_FUZZ_KIND: Detected for the entry that tells
+// the kind itself, or one reader): the reader gives the data or its error naming a line of
+// the input, never a crash or a hang. The data read must hold together: every ball found at
+// its own location, pairs naming each other with opposite legs, banks listing only their
+// own balls.
+#include "core/TextFile.h"
+#include "core/UserError.h"
+#include "formats/package/AmdPackageFile.h"
+#include "formats/package/LatticePinout.h"
+#include "formats/package/PackageFile.h"
+#include "formats/package/VivadoPortTable.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+enum class Kind { Detected, AmdText, AmdCsv, VivadoPorts, LatticePinout };
+constexpr Kind kKind = Kind::PINSYNC_FUZZ_KIND;
+
+const QString kSource = QStringLiteral("fuzz");
+
+pinsync::PackageData Read(const QStringList& lines, const QString& package)
+{
+    switch (kKind) {
+    case Kind::Detected:
+        return pinsync::ReadPackageData(lines, kSource, package);
+    case Kind::AmdText:
+        return pinsync::ReadAmdPackageText(lines, kSource);
+    case Kind::AmdCsv:
+        return pinsync::ReadAmdPackageCsv(lines, kSource);
+    case Kind::VivadoPorts:
+        return pinsync::ReadVivadoPortTable(lines, kSource);
+    case Kind::LatticePinout:
+        return pinsync::ReadLatticePinout(lines, kSource, package);
+    }
+    return {};
+}
+
+void CheckError(const pinsync::UserError& error, qsizetype lineCount)
+{
+    const bool ours = error.text().startsWith(QStringLiteral("Файл выводов ПЛИС \"fuzz\", строка "))
+                      || error.text().startsWith(QStringLiteral("Отчёт о пинах \"fuzz\", строка "));
+    if (!ours || error.line() < 1 || error.line() > std::max<qsizetype>(lineCount, 1))
+        __builtin_trap();
+}
+
+void CheckData(const pinsync::PackageData& data, qsizetype lineCount)
+{
+    for (qsizetype i = 0; i < data.balls.size(); ++i) {
+        const pinsync::PackageBall& ball = data.balls.at(i);
+        if (ball.location.isEmpty() || ball.line < 1 || ball.line > lineCount)
+            __builtin_trap();
+        if (data.Ball(ball.location) != &ball || data.Ball(ball.location.toLower()) != &ball)
+            __builtin_trap();
+        if (!ball.partner.isEmpty()) {
+            const pinsync::PackageBall* partner = data.Ball(ball.partner);
+            if (!partner || partner->partner.compare(ball.location, Qt::CaseInsensitive) != 0
+                || partner->leg == ball.leg || ball.leg == pinsync::PairLeg::None)
+                __builtin_trap();
+        }
+        if (!ball.bank.isEmpty() && !data.BallsOfBank(ball.bank).contains(static_cast<int>(i)))
+            __builtin_trap();
+    }
+    for (const pinsync::PackageBank& bank : data.banks) {
+        for (int index : data.BallsOfBank(bank.name)) {
+            if (index < 0 || index >= data.balls.size()
+                || data.balls.at(index).bank.compare(bank.name, Qt::CaseInsensitive) != 0)
+                __builtin_trap();
+        }
+        for (int index : data.SupplyBallsOfBank(bank.name)) {
+            if (index < 0 || index >= data.balls.size()
+                || data.balls.at(index).role != pinsync::BallRole::BankSupply)
+                __builtin_trap();
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QStringList lines = pinsync::DecodeLines(bytes).lines;
+    // A pinout of several packages is read once without a choice and once with its first.
+    QStringList packages = {QString()};
+    if (kKind == Kind::Detected || kKind == Kind::LatticePinout) {
+        try {
+            const QStringList variants = kKind == Kind::Detected
+                                             ? pinsync::PackageVariants(lines, kSource)
+                                             : pinsync::LatticePinoutPackages(lines, kSource);
+            if (!variants.isEmpty())
+                packages.append(variants.front());
+        } catch (const pinsync::UserError& error) {
+            CheckError(error, lines.size());
+        }
+    }
+    for (const QString& package : packages) {
+        try {
+            CheckData(Read(lines, package), lines.size());
+        } catch (const pinsync::UserError& error) {
+            CheckError(error, lines.size());
+        }
+    }
+    return 0;
+}
