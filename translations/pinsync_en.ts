@@ -170,7 +170,7 @@
 <context>
     <name>TF_Main</name>
     <message>
-        <location filename="../src/app/UF_Main.cpp" line="+224"/>
+        <location filename="../src/app/UF_Main.cpp" line="+220"/>
         <source>Записан файл: %1</source>
         <translation>File written: %1</translation>
     </message>
@@ -513,12 +513,12 @@ GNU GPL version 3 or later.</translation>
         <translation>Board check: enter the FPGA&apos;s designator on the board in &quot;FPGA designator&quot;.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Проверка платы: %1</source>
         <translation>Board check: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainTables.cpp" line="+242"/>
+        <location filename="../src/app/UF_MainTables.cpp" line="+243"/>
         <location line="+13"/>
         <source>The system offers no clipboard.</source>
         <translation>The system offers no clipboard.</translation>
@@ -534,7 +534,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainPackage.cpp" line="+32"/>
+        <location filename="../src/app/UF_MainPackage.cpp" line="+33"/>
         <source>Корпус: нет ни отчёта о пинах, ни пинов в таблицах.</source>
         <translation>Package: there is neither a pin report nor a pin in the tables.</translation>
     </message>
@@ -552,7 +552,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Package</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Крупнее (+, колесо мыши)</source>
         <translation>Zoom in (+, mouse wheel)</translation>
     </message>
@@ -697,7 +697,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::Constraints</name>
     <message>
-        <location filename="../src/formats/constraints/ConstraintFile.cpp" line="+53"/>
+        <location filename="../src/formats/constraints/ConstraintFile.cpp" line="+59"/>
         <source>The file &quot;%1&quot; holds bytes that are not text in its encoding; they could not be kept</source>
         <translation>The file &quot;%1&quot; holds bytes that are not text in its encoding; they could not be kept</translation>
     </message>
@@ -764,17 +764,17 @@ GNU GPL version 3 or later.</translation>
         <translation>the bracket opened here is never closed</translation>
     </message>
     <message>
-        <location filename="../src/formats/cst/CstReader.cpp" line="+46"/>
+        <location filename="../src/formats/cst/CstReader.cpp" line="+45"/>
         <source>IO_LOC needs a port and a location</source>
         <translation>IO_LOC needs a port and a location</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>IO_PORT names no port</source>
         <translation>IO_PORT names no port</translation>
     </message>
     <message>
-        <location filename="../src/formats/lpf/LpfReader.cpp" line="+48"/>
+        <location filename="../src/formats/lpf/LpfReader.cpp" line="+47"/>
         <source>LOCATE COMP names no port</source>
         <translation>LOCATE COMP names no port</translation>
     </message>
@@ -784,8 +784,8 @@ GNU GPL version 3 or later.</translation>
         <translation>SITE is not followed by a site</translation>
     </message>
     <message>
-        <location filename="../src/formats/pcf/PcfReader.cpp" line="+58"/>
-        <location filename="../src/formats/pdc/PdcReader.cpp" line="+42"/>
+        <location filename="../src/formats/pcf/PcfReader.cpp" line="+57"/>
+        <location filename="../src/formats/pdc/PdcReader.cpp" line="+41"/>
         <source>the option %1 has no value</source>
         <translation>the option %1 has no value</translation>
     </message>
@@ -815,7 +815,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Its extension names no pin-assignment file (.qsf, .xdc, .lpf, .pcf, .cst, .pdc)</translation>
     </message>
     <message>
-        <location filename="../src/formats/xdc/XdcReader.cpp" line="+102"/>
+        <location filename="../src/formats/xdc/XdcReader.cpp" line="+104"/>
         <source>set_property -dict needs a property list and the objects</source>
         <translation>set_property -dict needs a property list and the objects</translation>
     </message>
@@ -1163,6 +1163,11 @@ GNU GPL version 3 or later.</translation>
         <source>в строке цепи нет &quot;;&quot;</source>
         <translation>the net line has no &quot;;&quot;</translation>
     </message>
+    <message>
+        <location filename="../src/formats/netlist/TakenDesignators.cpp" line="+40"/>
+        <source>DesNameFpga «%1» без Eq взял несколько компонентов (%2): %3 — отметьте Eq, чтобы взять только %1.</source>
+        <translation>DesNameFpga “%1” without Eq took several parts (%2): %3 — check Eq to take only %1.</translation>
+    </message>
 </context>
 <context>
     <name>pinsync::PinCorrespondence</name>
@@ -1274,7 +1279,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::SwapVerdicts</name>
     <message>
-        <location filename="../src/pinmap/SwapVerdicts.cpp" line="+33"/>
+        <location filename="../src/pinmap/SwapVerdicts.cpp" line="+34"/>
         <source>Пин %1 — питание (%2), не ввод-вывод.</source>
         <translation>Pin %1 is power (%2), not I/O.</translation>
     </message>
@@ -1304,7 +1309,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Pin %1 is in no bank.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>Старого пина %1 нет в отчёте о пинах.</source>
         <translation>The old pin %1 is not in the pin report.</translation>
     </message>
@@ -1533,9 +1538,19 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::WindowSupport</name>
     <message>
-        <location filename="../src/app/WindowSupport.h" line="+25"/>
+        <location filename="../src/app/WindowSupport.h" line="+26"/>
         <source>There was not enough memory to finish the command. The tables are as they were before it.</source>
         <translation>There was not enough memory to finish the command. The tables are as they were before it.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowSupport.cpp" line="+36"/>
+        <source>Непредвиденная ошибка прервала команду.</source>
+        <translation>An unexpected error stopped the command.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Непредвиденная ошибка прервала команду: %1</source>
+        <translation>An unexpected error stopped the command: %1</translation>
     </message>
 </context>
 </TS>
