@@ -28,8 +28,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <new>
-#include <stdexcept>
 #include <utility>
 
 TF_Main* F_Main = nullptr;
@@ -136,18 +134,16 @@ void TF_Main::RunCommand(const std::function<void()>& command, ErrorReport repor
     QString placedText;
     const std::optional<QString> error = pinsync::CatchError(
         [&] {
-            // A command that runs out of memory leaves the tables as they were before it.
-            const auto restore = [&] {
-                m_netTable = before.net;
-                m_qsfTable = before.qsf;
-            };
+            // A command stopped by anything but a UserError (no memory left, an unexpected
+            // error) leaves the tables as they were before it: what it did so far is not
+            // known to be whole.
             try {
                 command();
-            } catch (const std::bad_alloc&) {
-                restore();
+            } catch (const pinsync::UserError&) {
                 throw;
-            } catch (const std::length_error&) {
-                restore();
+            } catch (...) {
+                m_netTable = before.net;
+                m_qsfTable = before.qsf;
                 throw;
             }
         },
@@ -358,6 +354,10 @@ void createForms()
     Form2 = new TForm2;
     F_Swaps = new TF_Swaps;
     F_Package = new TF_Package;
+    // Every window comes on screen wholly inside the screen's free area.
+    for (QWidget* window : std::initializer_list<QWidget*>{F_Main, F_BDF_File, F_DeltesSubStrings,
+                                                           Form2, F_Swaps, F_Package})
+        pinsync::KeepOnScreen(*window);
     // The swap selected in the review and the one clicked on the package follow each other.
     QObject::connect(F_Swaps, &TF_Swaps::SwapRowSelected, F_Package, &TF_Package::HighlightSwap);
     QObject::connect(F_Package, &TF_Package::SwapClicked, F_Swaps, &TF_Swaps::SelectSwapRow);

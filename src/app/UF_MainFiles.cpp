@@ -10,6 +10,7 @@
 #include "core/UserError.h"
 #include "formats/ReaderChoice.h"
 #include "formats/blockfile/BlockPinReader.h"
+#include "formats/netlist/TakenDesignators.h"
 #include "formats/qsf/QsfReader.h"
 
 #include <QCheckBox>
@@ -88,8 +89,14 @@ void TF_Main::ReadNetListFromPathBox()
     const QString path = CB_PathNetList->currentText();
     m_netTable.ClearGrid();
     SetNameLabel(L_NameNetTableFile, pinsync::FileNameOfPath(path));
-    L_CountNets->setText(pinsync::LoadNetListFile(path, CurrentNetListOptions(), m_netTable));
+    const pinsync::NetListOptions options = CurrentNetListOptions();
+    L_CountNets->setText(pinsync::LoadNetListFile(path, options, m_netTable));
     AddPathToHistory(CB_PathNetList, path);
+    // "U1" without "Eq" also takes U10 to U19: the log says so when it did.
+    const QString note =
+        pinsync::SeveralDesignatorsNote(options, pinsync::TakenDesignators(m_netTable));
+    if (!note.isEmpty())
+        AppendLog(note);
     // The view learns the new row count before the columns are fitted to it.
     RefreshNetTable();
     Panel2Resize();
@@ -111,22 +118,28 @@ void TF_Main::ReadPinAssignmentsFromPathBox(pinsync::ConstraintDialect dialect)
     // The QSF reader empties the table before it reads; the others keep it when they fail.
     if (dialect == pinsync::ConstraintDialect::Qsf)
         m_ioStandards.clear();
-    m_ioStandards = pinsync::LoadPinAssignments(dialect, CB_PathQSF->currentText(), options,
-                                                m_qsfTable, Log(), Messages());
+    const QString path = CB_PathQSF->currentText();
+    m_ioStandards =
+        pinsync::LoadPinAssignments(dialect, path, options, m_qsfTable, Log(), Messages());
     RefreshQsfTable();
     Panel4Resize();
     // Each of these readers starts from an empty table.
     RequireNewQsfRows(2);
+    // A file that loaded joins the history, however its path came into the box.
+    AddPathToHistory(CB_PathQSF, path);
 }
 
 void TF_Main::ReadBlockPinsFromPathBox()
 {
     // The block reader appends to what the table holds.
     const int rowsBefore = std::max(2, m_qsfTable.RowCount());
-    pinsync::LoadBlockPins(CB_PathQSF->currentText(), m_qsfTable, Log(), Messages());
+    const QString path = CB_PathQSF->currentText();
+    pinsync::LoadBlockPins(path, m_qsfTable, Log(), Messages());
     RefreshQsfTable();
     Panel4Resize();
     RequireNewQsfRows(rowsBefore);
+    // A file that loaded joins the history, however its path came into the box.
+    AddPathToHistory(CB_PathQSF, path);
 }
 
 void TF_Main::RequireNewQsfRows(int rowsBefore) const

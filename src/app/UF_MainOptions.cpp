@@ -3,13 +3,13 @@
 // report's path box and the language.
 #include "UF_Main.h"
 
+#include "WindowSupport.h"
+
 #include "core/U_parsstrings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSplitter>
 
@@ -157,26 +157,13 @@ void TF_Main::SaveOptions()
 
 void TF_Main::ApplyWindowPlacement(int left, int top, int width, int height)
 {
-    // Values from a damaged file stay within what the screens can show: never larger
-    // than the whole desktop, and a size of nothing is the default size.
+    // A size of nothing from a damaged file is the default size; the rest of a damaged or
+    // foreign place (a monitor unplugged since, a larger screen) the screen's fit mends.
     constexpr int kFarthest = 32767;
-    QSize largest(kFarthest, kFarthest);
-    if (const QScreen* primary = QGuiApplication::primaryScreen())
-        largest = largest.boundedTo(primary->availableVirtualGeometry().size());
-    resize(width > 0 ? std::min(width, largest.width()) : kDefaultWidth,
-           height > 0 ? std::min(height, largest.height()) : kDefaultHeight);
-    left = std::clamp(left, -kFarthest, kFarthest);
-    top = std::clamp(top, -kFarthest, kFarthest);
-    move(left, top);
-    // A window placed where no screen is any more (a monitor unplugged since) comes back
-    // onto the primary screen instead of opening out of reach.
-    const QRect wanted(QPoint(left, top), size());
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    const bool visible = std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
-        return screen->geometry().intersects(wanted);
-    });
-    if (!visible && QGuiApplication::primaryScreen() != nullptr)
-        move(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+    pinsync::PlaceOnScreen(*this, QRect(std::clamp(left, -kFarthest, kFarthest),
+                                        std::clamp(top, -kFarthest, kFarthest),
+                                        width > 0 ? std::min(width, kFarthest) : kDefaultWidth,
+                                        height > 0 ? std::min(height, kFarthest) : kDefaultHeight));
 }
 
 void TF_Main::SetPanel4Height(int height)

@@ -20,6 +20,7 @@ void TF_Main::B_PackageViewClick()
         pinsync::PackageSources sources;
         if (!path.isEmpty()) {
             report = pinsync::LoadPinReport(path);
+            AddPathToHistory(CB_PathPinReport, path);
             verdicts = pinsync::JudgeSwaps(m_qsfTable, *report, m_ioStandards);
             sources.report = &*report;
             sources.verdicts = &verdicts;

@@ -129,8 +129,11 @@ void TF_Main::RunBoardCheck()
         if (designator.isEmpty())
             throw pinsync::UserError(
                 tr("Проверка платы: укажите в DesNameFpga обозначение ПЛИС на плате."));
-        std::vector<pinsync::BoardFinding> findings = pinsync::CheckBoardFiles(
-            CB_PathNetList->currentText(), designator, CB_PathPinReport->currentText());
+        const QString reportPath = CB_PathPinReport->currentText();
+        std::vector<pinsync::BoardFinding> findings =
+            pinsync::CheckBoardFiles(CB_PathNetList->currentText(), designator, reportPath);
+        if (!reportPath.trimmed().isEmpty())
+            AddPathToHistory(CB_PathPinReport, reportPath);
         AppendLog(tr("Проверка платы: %1").arg(FindingsSummary(findings)));
         F_Swaps->ShowFindings(std::move(findings));
         ShowWindow(F_Swaps);

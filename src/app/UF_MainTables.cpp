@@ -1,5 +1,6 @@
 // The table tools of the shared popup menu and the find bar: TLB table files, the
 // clipboard, blanking rows, pin types (menu and keys), and find with its highlighting.
+// Every item of the menu acts on the table it was opened on (PopupTable).
 #include "UF_Main.h"
 
 #include "FileDialogs.h"
@@ -233,14 +234,14 @@ void TF_Main::LoadTableFileInto(bool qsf, const QString& path)
     });
 }
 
-// The copy always takes the QSF table, whichever table the menu was opened on.
+// The copy takes the table the menu was opened on.
 void TF_Main::MI_SaveInClibrdClick()
 {
     RunCommand([this] {
         QClipboard* clipboard = SystemClipboard ? SystemClipboard() : nullptr;
         if (clipboard == nullptr)
             throw pinsync::UserError::CannotOpenClipboard(tr("The system offers no clipboard."));
-        clipboard->setText(pinsync::CopyTableText(m_qsfTable));
+        clipboard->setText(pinsync::CopyTableText(PopupPinTable()));
     });
 }
 
@@ -270,11 +271,10 @@ void TF_Main::MI_LoadFormClibrdClick()
 
 void TF_Main::IM_DeleteRowClick()
 {
-    if (!PopupOnQsf())
-        return;
     RunCommand([this] {
-        for (const auto& [top, bottom] : SelectedRowRuns(*SG_QSF_Pins))
-            pinsync::BlankRows(m_qsfTable, top, bottom);
+        pinsync::PinTable& table = PopupPinTable();
+        for (const auto& [top, bottom] : SelectedRowRuns(*(PopupOnQsf() ? SG_QSF_Pins : SG_Pins)))
+            pinsync::BlankRows(table, top, bottom);
     });
 }
 

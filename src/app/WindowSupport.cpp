@@ -1,13 +1,19 @@
 #include "WindowSupport.h"
 
+#include "core/ScreenFit.h"
 #include "core/Sinks.h"
 #include "core/TextFile.h"
 #include "core/UserError.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextDocument>
+#include <QWindow>
 
 #include <exception>
 #include <new>
@@ -23,6 +29,12 @@ QString ProgramTitle()
 QString OutOfMemoryText()
 {
     return QCoreApplication::translate("pinsync::WindowSupport", kOutOfMemorySource);
+}
+
+QString UnexpectedErrorText()
+{
+    return QCoreApplication::translate("pinsync::WindowSupport",
+                                       "Непредвиденная ошибка прервала команду.");
 }
 
 QFont ProgramFont()
@@ -48,9 +60,14 @@ std::optional<QString> CatchError(const std::function<void()>& command, QString*
         // A container asked to grow past what it can hold: memory, too, to the user.
         return OutOfMemoryText();
     } catch (const std::exception& error) {
-        return QString::fromLocal8Bit(error.what());
+        const QString what = QString::fromLocal8Bit(error.what()).trimmed();
+        if (what.isEmpty())
+            return UnexpectedErrorText();
+        return QCoreApplication::translate("pinsync::WindowSupport",
+                                           "Непредвиденная ошибка прервала команду: %1")
+            .arg(what);
     } catch (...) {
-        return QString();
+        return UnexpectedErrorText();
     }
 }
 
@@ -88,6 +105,88 @@ void ShowErrorBox(QWidget* parent, const QString& text, LogSink* log)
 void ShowMessageBox(QWidget* parent, const QString& text, LogSink* log)
 {
     ShowBox(parent, QMessageBox::Information, text, log);
+}
+
+namespace {
+
+struct Screens {
+    std::vector<ScreenArea> areas;
+    std::size_t primary = 0;
+};
+
+Screens CurrentScreens()
+{
+    Screens screens;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen == primary)
+            screens.primary = screens.areas.size();
+        screens.areas.push_back({screen->geometry(), screen->availableGeometry()});
+    }
+    return screens;
+}
+
+// What the frame adds around the inside of the window; nothing while the window system has
+// not told it (before the window is first shown, and on some systems a while after).
+QMargins FrameOf(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    return handle != nullptr ? handle->frameMargins() : QMargins();
+}
+
+// Places a window each time it comes on screen. A window the window system brings back
+// (from the task bar) keeps its place, and a maximised one the screen's.
+class ScreenKeeper : public QObject {
+public:
+    explicit ScreenKeeper(QWidget& window) : QObject(&window), m_window(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Show && !event->spontaneous()
+            && (m_window.windowState()
+                & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+                   == 0)
+            PlaceOnScreen(m_window, WantedPlace());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QRect WantedPlace() const
+    {
+        if (m_window.testAttribute(Qt::WA_Moved))
+            return QRect(m_window.pos(), m_window.size());
+        // Never placed: centred on the screen of the window the user works in.
+        const QWidget* active = QApplication::activeWindow();
+        const QScreen* screen = active != nullptr && active != &m_window
+                                    ? active->screen()
+                                    : QGuiApplication::primaryScreen();
+        QRect place(QPoint(), m_window.size().grownBy(FrameOf(m_window)));
+        if (screen != nullptr)
+            place.moveCenter(screen->availableGeometry().center());
+        return QRect(place.topLeft(), m_window.size());
+    }
+
+    QWidget& m_window;
+};
+
+} // namespace
+
+void PlaceOnScreen(QWidget& window, const QRect& wanted)
+{
+    const Screens screens = CurrentScreens();
+    const QMargins frame = FrameOf(window);
+    const QRect fitted = FitToScreen(QRect(wanted.topLeft(), wanted.size().grownBy(frame)),
+                                     screens.areas, screens.primary);
+    window.resize(fitted.size().shrunkBy(frame));
+    // A window that cannot shrink so far (its least size) goes to the area's corner.
+    const QRect placed = FitToScreen(QRect(fitted.topLeft(), window.size().grownBy(frame)),
+                                     screens.areas, screens.primary);
+    window.move(placed.topLeft());
+}
+
+void KeepOnScreen(QWidget& window)
+{
+    window.installEventFilter(new ScreenKeeper(window));
 }
 
 QStringList MemoLines(const QPlainTextEdit& memo)

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QPlainTextEdit;
+class QRect;
 class QWidget;
 
 namespace pinsync {
@@ -28,9 +29,13 @@ inline constexpr char kOutOfMemorySource[] =
 inline const QString kOutOfMemoryText = QString::fromUtf8(kOutOfMemorySource);
 QString OutOfMemoryText();
 
+// What the user reads when a command was stopped by an error the program did not foresee.
+QString UnexpectedErrorText();
+
 // Runs a command and returns the text of the error that ended it, or nothing when it ran
 // to its end. A UserError gives its text, running out of memory OutOfMemoryText(), another
-// exception its what(), anything else the empty text; nothing escapes.
+// exception its what() after the words that an unexpected error stopped the command,
+// anything else (or an exception without a text) UnexpectedErrorText(); nothing escapes.
 // placedText, when given, receives the error's file and line with its text
 // ("board.net:57: ..."), for an error that knows its line.
 std::optional<QString> CatchError(const std::function<void()>& command,
@@ -45,6 +50,16 @@ QString MessageBoxText(const QString& text);
 void ShowErrorBox(QWidget* parent, const QString& text, LogSink* log = nullptr);
 // A modal message box with the program's title.
 void ShowMessageBox(QWidget* parent, const QString& text, LogSink* log = nullptr);
+
+// Places a window at wanted (the top left of its frame and its inside size, as pos() and
+// size() give them) where that lies wholly within the available area of its screen;
+// otherwise moved, then shrunk, to lie there (FitToScreen). The frame counts once the
+// window system has told its width.
+void PlaceOnScreen(QWidget& window, const QRect& wanted);
+// From now on, each time the window comes on screen in its normal state it is placed
+// again by PlaceOnScreen: where it was, or, the first time, centred on the screen the user
+// works on.
+void KeepOnScreen(QWidget& window);
 
 // The lines of a memo, exactly as typed: no final empty line for a final line break.
 QStringList MemoLines(const QPlainTextEdit& memo);

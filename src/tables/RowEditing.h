@@ -12,7 +12,7 @@ namespace pinsync {
 // are skipped; a reversed range is taken in order.
 
 // Empties every cell of the rows, the number column included; nothing moves and nothing is
-// renumbered. The window offers it on the QSF table only.
+// renumbered.
 void BlankRows(PinTable& table, int topRow, int bottomRow);
 
 // The "Type Pin" column: 6 in the net table, 4 in the QSF table (the last column).

@@ -172,6 +172,49 @@ TEST_F(BadInput, ACommandOutOfMemoryLeavesTheTablesAsTheyWere)
     }
 }
 
+// An error the program did not foresee: the box names it (never an empty box), and the
+// tables are as they were before the command.
+TEST_F(BadInput, AnUnexpectedErrorIsNamedAndLeavesTheTablesAsTheyWere)
+{
+    AnswerDialogs(Scratch(QStringLiteral("tlb/qsf_table_two_rows.tlb")));
+    F_Main->PopupTable = TF_Main::PopupTarget::QsfTable;
+    F_Main->IM_LoadTablesClick();
+    const std::vector<QStringList> netBefore = Rows(F_Main->NetTable());
+    const std::vector<QStringList> qsfBefore = Rows(F_Main->QsfTable());
+    ASSERT_EQ(qsfBefore.size(), 5u);
+
+    // An exception whose what() tells nothing.
+    struct Silent : std::exception {
+        const char* what() const noexcept override { return " "; }
+    };
+    const QString unexpected = QStringLiteral("Непредвиденная ошибка прервала команду.");
+    const std::vector<std::pair<std::function<void()>, QString>> failures = {
+        {[] { throw std::runtime_error("stoi"); },
+         QStringLiteral("Непредвиденная ошибка прервала команду: stoi")},
+        {[] { throw Silent(); }, unexpected},
+        {[] { throw 42; }, unexpected},
+    };
+    for (const auto& [fail, text] : failures) {
+        SCOPED_TRACE(text.toStdString());
+        F_Main->Memo1->clear();
+        const auto boxes = CloseMessageBoxes([&] {
+            F_Main->RunCommand([&] {
+                F_Main->QsfTable().ClearGrid();
+                F_Main->NetTable().AppendRecord({"x", "y"});
+                fail();
+            });
+        });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, text);
+        EXPECT_EQ(Rows(F_Main->NetTable()), netBefore);
+        EXPECT_EQ(Rows(F_Main->QsfTable()), qsfBefore);
+        EXPECT_EQ(F_Main->SG_QSF_Pins->model()->rowCount(), 5) << "the view shows them again";
+        // While a path is typed the same text goes to the log.
+        F_Main->RunCommand([&] { fail(); }, TF_Main::ErrorReport::Log);
+        EXPECT_EQ(F_Main->Memo1->toPlainText(), text);
+    }
+}
+
 TEST(MessageBoxText, LongTextsAreCutWithAnEllipsis)
 {
     const QString limit(kMessageBoxTextLimit, u'a');

@@ -148,8 +148,9 @@ TEST_F(Options, ARestartRestoresWhatTheUserLeft)
     EXPECT_EQ(Items(F_Main->CB_PathNetList), QStringList{netChosen});
     EXPECT_EQ(F_Main->CB_PathNetList->currentText(), typed)
         << "the typed path comes back when no item was selected";
-    EXPECT_EQ(Items(F_Main->CB_PathQSF), QStringList({qsfSecond, qsfFirst}));
-    EXPECT_EQ(F_Main->CB_PathQSF->currentIndex(), 1);
+    // The first one, read when chosen from the list, went to the top again.
+    EXPECT_EQ(Items(F_Main->CB_PathQSF), QStringList({qsfFirst, qsfSecond}));
+    EXPECT_EQ(F_Main->CB_PathQSF->currentIndex(), 0);
     EXPECT_EQ(F_Main->CB_PathQSF->currentText(), qsfFirst);
     EXPECT_EQ(F_Main->LE_DesNameFpga->text(), QStringLiteral("DD1"));
     EXPECT_EQ(F_Main->LE_AddPinName->text(), QStringLiteral(" pre=fix "));
@@ -188,8 +189,10 @@ TEST_F(Options, ADamagedFileGivesTheDefaultsWithoutAMessage)
     for (int i = 0; i < 4096; ++i)
         junk.append(static_cast<char>((i * 7919 + 13) % 256));
     junk.insert(100, "\n[F_Main\n=\n[]\n==\n");
-    const QPoint primary = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
-    const QSize desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry().size();
+    // A place the screen cannot hold is moved, then shrunk, until the whole window, frame
+    // included, lies on the screen's free area.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto frame = [] { return F_Main->frameGeometry().size() - F_Main->size(); };
     const auto defaults = [](State&) {};
     const std::vector<Case> cases = {
         {"binary junk", junk, defaults},
@@ -201,18 +204,22 @@ TEST_F(Options, ADamagedFileGivesTheDefaultsWithoutAMessage)
              s.bus = true;
          }},
         {"a size of nothing", "[F_Main]\nF_Main->Width=0\nF_Main->Height=-40\n", defaults},
-        {"a place on no screen", "[F_Main]\nF_Main->Left=5000\nF_Main->Top=-4000\n",
-         [&](State& s) { s.pos = primary; }},
+        {"a place on no screen: on the primary's nearest side",
+         "[F_Main]\nF_Main->Left=5000\nF_Main->Top=-4000\n",
+         [&](State& s) {
+             s.pos = {screen.right() + 1 - 800 - frame().width(), screen.top()};
+         }},
         {"numbers at the ends of the integer range",
          "[F_Main]\nF_Main->Left=2147483647\nF_Main->Top=-2147483648\n"
          "F_Main->Width=2147483647\nF_Main->Height=0x7FFFFFFF\n",
          [&](State& s) {
-             s.pos = primary;
-             s.size = desktop;
+             s.pos = screen.topLeft();
+             s.size = screen.size() - frame();
          }},
         {"wider than the desktop", "[F_Main]\nF_Main->Width=40000\nF_Main->Height=600\n",
          [&](State& s) {
-             s.size = {desktop.width(), 600};
+             s.pos = {screen.left(), 200};
+             s.size = {screen.width() - frame().width(), 600};
          }},
         {"a huge count reads no more than the section holds",
          "[CB_PathQSF]\nCountItems=2147483647\nItemIndex=1\n0=a.qsf\n1=b.qsf\n",

@@ -1,6 +1,7 @@
 #include "PinTableModel.h"
 #include "PinTableView.h"
 #include "UF_DeleteStringsInBDF.h"
+#include "UF_Package.h"
 #include "WindowTestSupport.h"
 
 #include "core/TextFile.h"
@@ -112,7 +113,12 @@ TEST_F(PathCommands, TypingANetlistPathLoadsItAndLogsTheErrorsOnTheWay)
     EXPECT_EQ(Items(F_Main->CB_PathNetList), QStringList{path});
     EXPECT_EQ(F_Main->CB_PathNetList->currentText(), path);
 
-    const QStringList log = Log();
+    QStringList log = Log();
+    // "U1" without "Eq" took the flash U10 too: the last line says so.
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_EQ(log.takeLast(),
+              QStringLiteral("DesNameFpga «U1» без Eq взял несколько компонентов (2): U1, U10 — "
+                             "отметьте Eq, чтобы взять только U1."));
     ASSERT_EQ(log.size(), path.size() - 1) << "one error per incomplete path";
     EXPECT_EQ(log.first().left(22), QStringLiteral("Cannot open file \"/\". "));
     for (const QString& line : log)
@@ -167,6 +173,7 @@ TEST_F(PathCommands, NetlistOptionsAreTakenFromTheControlsAtTheLoad)
         F_Main->CH_BezPovtoreniy->setChecked(c.withoutRepeats);
         F_Main->CH_DeleteSubStringWhenLoad->setChecked(c.deleteSubStrings);
         F_DeltesSubStrings->Memo1->setPlainText(c.deletionList);
+        F_Main->Memo1->clear();
         const auto boxes =
             CloseMessageBoxes([] { QTest::mouseClick(F_Main->B_LoadNetList, Qt::LeftButton); });
         EXPECT_TRUE(boxes.empty());
@@ -174,6 +181,13 @@ TEST_F(PathCommands, NetlistOptionsAreTakenFromTheControlsAtTheLoad)
         for (size_t i = 0; i < c.rows.size(); ++i)
             EXPECT_EQ(ModelRow(NetModel(), static_cast<int>(i) + 1), c.rows[i]);
         EXPECT_EQ(F_Main->L_CountNets->text(), QString::number(c.rows.size()));
+        // Without "Eq" the filter took U10 beside U1, and the log points at "Eq".
+        const QStringList expectedLog =
+            c.equal ? QStringList()
+                    : QStringList{QStringLiteral(
+                        "DesNameFpga «U1» без Eq взял несколько компонентов (2): U1, U10 — "
+                        "отметьте Eq, чтобы взять только U1.")};
+        EXPECT_EQ(Log(), expectedLog);
     }
 }
 
@@ -345,7 +359,7 @@ TEST_F(PathCommands, TypingAQsfPathLoadsItAndLogsTheFailedBackupsAndErrors)
     EXPECT_EQ(ModelRow(QsfModel(), 1), kQsfRow1);
     EXPECT_EQ(ModelRow(QsfModel(), 2), kQsfRow2);
     EXPECT_TRUE(QFile::exists(path + QStringLiteral(".bak")));
-    EXPECT_EQ(F_Main->CB_PathQSF->count(), 0) << "reading a QSF adds nothing to the history";
+    EXPECT_EQ(Items(F_Main->CB_PathQSF), QStringList{path}) << "a path that loaded joins";
 
     const QStringList log = Log();
     const qsizetype incomplete = path.size() - 1;
@@ -414,10 +428,10 @@ TEST_F(PathCommands, TheQsfDialogsFilterEntryChoosesTheReader)
          {},
          {}},
     };
-    F_Main->CB_PathQSF->setEditText(
-        Scratch(QStringLiteral("qsf/two_locations_crlf.qsf"), "first.qsf"));
+    const QString first = Scratch(QStringLiteral("qsf/two_locations_crlf.qsf"), "first.qsf");
+    F_Main->CB_PathQSF->setEditText(first);
     QTest::mouseClick(F_Main->L_Load_QSFFille, Qt::LeftButton);
-    QStringList history;
+    QStringList history = {first}; // loaded, so listed
     for (size_t chosen = 0; chosen < cases.size(); ++chosen) {
         const Case& c = cases[chosen];
         SCOPED_TRACE(c.what);
@@ -514,7 +528,9 @@ TEST_F(PathCommands, ChoosingAQsfPathFromTheListReadsIt)
     F_Main->CB_PathQSF->setFocus();
     QTest::keyClick(F_Main->CB_PathQSF, Qt::Key_Down); // the most recent is at the top
     EXPECT_EQ(QsfModel().rowCount(), 4);
-    const auto boxes = CloseMessageBoxes([] { QTest::keyClick(F_Main->CB_PathQSF, Qt::Key_Up); });
+    // Read, the first one moved to the top again.
+    EXPECT_EQ(Items(F_Main->CB_PathQSF), QStringList({first, second}));
+    const auto boxes = CloseMessageBoxes([] { QTest::keyClick(F_Main->CB_PathQSF, Qt::Key_Down); });
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Ошибка копирования файла!"));
     EXPECT_TRUE(boxes[1].text.startsWith(QStringLiteral("Cannot open file \"") + second));
@@ -553,6 +569,35 @@ TEST_F(PathCommands, TheWindowsModelsPassTheModelTesterAcrossReloads)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
     EXPECT_EQ(QsfModel().rowCount(), 6);
     EXPECT_EQ(NetModel().rowCount(), 2);
+}
+
+// A path that loaded joins its box's history however it came into the box (typed, or
+// loaded with the box's button), so the full automation and the next start find it first;
+// the pin report's path joins when "Корпус" read it.
+TEST_F(PathCommands, APathThatLoadedJoinsItsHistoryAndComesFirstAfterARestart)
+{
+    const QString olderQsf = Scratch(QStringLiteral("qsf/fpga_board.qsf"));
+    const QString typedQsf = Scratch(QStringLiteral("qsf/two_locations_crlf.qsf"));
+    const QString typedNetList = Scratch(QStringLiteral("netlist/tango_clk_led_prefix.net"));
+    const QString report = Scratch(QStringLiteral("pinreport/bga_named_banks.pin"));
+    CloseMessageBoxes([&] {
+        F_Main->CB_PathQSF->setEditText(olderQsf);
+        QTest::mouseClick(F_Main->L_Load_QSFFille, Qt::LeftButton);
+        Type(F_Main->CB_PathQSF, typedQsf);
+        Type(F_Main->CB_PathNetList, typedNetList);
+        Type(F_Main->CB_PathPinReport, report);
+    });
+    EXPECT_EQ(Items(F_Main->CB_PathPinReport), QStringList()) << "typing reads no report";
+    CloseMessageBoxes([] { QTest::mouseClick(F_Main->B_PackageView, Qt::LeftButton); });
+    EXPECT_TRUE(F_Package->isVisible());
+    // A path that did not load stays out.
+    CloseMessageBoxes([&] { Type(F_Main->CB_PathQSF, ScratchPath(QStringLiteral("gone.qsf"))); });
+
+    Quit();
+    Start();
+    EXPECT_EQ(Items(F_Main->CB_PathQSF), QStringList({typedQsf, olderQsf}));
+    EXPECT_EQ(Items(F_Main->CB_PathNetList), QStringList{typedNetList});
+    EXPECT_EQ(Items(F_Main->CB_PathPinReport), QStringList{report});
 }
 
 } // namespace

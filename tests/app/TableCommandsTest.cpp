@@ -5,6 +5,9 @@
 #include "core/ColumnFit.h"
 #include "core/TextFile.h"
 #include "core/U_parsstrings.h"
+#include "formats/tlb/TableFile.h"
+#include "tables/ClipboardText.h"
+#include "tables/RowEditing.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
@@ -160,26 +164,36 @@ const Rows kQsfRows = {{"1", "A5", "CLK_IN", "", "Input"},
 const QStringList kBlank5(5, QString());
 const QStringList kBlank7(7, QString());
 
-TEST_F(TableCommands, DeleteRowsBlanksTheSelectedRowsOfTheQsfTableOnly)
+TEST_F(TableCommands, DeleteRowsBlanksTheSelectedRowsOfThePopupTable)
 {
-    const Rows netRows = {{"1", "CLK_IN", "U1", "A5", "", "", ""}};
+    const Rows netRows = {{"1", "CLK_IN", "U1", "A5", "", "", ""},
+                          {"2", "LED1", "U1", "B7", "", "", "Output"}};
     struct Case {
         const char* what;
         PinTableView* menuOn;
-        std::function<void()> select; // on the QSF table
-        Rows qsfAfter;                // data rows
+        std::function<void()> select;
+        Rows qsfAfter; // data rows
+        Rows netAfter;
     };
     const std::vector<Case> cases = {
-        {"opened on the net table: nothing changes", NetView(),
-         [] { SelectCells(QsfView(), 2, 1, 3, 2); }, kQsfRows},
+        {"opened on the net table: its selected row, the QSF table's selection untouched",
+         NetView(),
+         [] {
+             SelectCells(QsfView(), 2, 1, 3, 2);
+             SelectCells(NetView(), 2, 1, 2, 3);
+         },
+         kQsfRows,
+         {netRows[0], kBlank7}},
         {"rows 2 and 3 selected over two columns: whole rows blanked, nothing moves",
          QsfView(),
          [] { SelectCells(QsfView(), 2, 1, 3, 2); },
-         {kQsfRows[0], kBlank5, kBlank5, kQsfRows[3]}},
+         {kQsfRows[0], kBlank5, kBlank5, kQsfRows[3]},
+         netRows},
         {"the last data row and the blank row",
          QsfView(),
          [] { SelectCells(QsfView(), 4, 3, 5, 4); },
-         {kQsfRows[0], kQsfRows[1], kQsfRows[2], kBlank5}},
+         {kQsfRows[0], kQsfRows[1], kQsfRows[2], kBlank5},
+         netRows},
         {"nothing selected: the current cell's row",
          QsfView(),
          [] {
@@ -187,7 +201,8 @@ TEST_F(TableCommands, DeleteRowsBlanksTheSelectedRowsOfTheQsfTableOnly)
              QsfView()->selectionModel()->setCurrentIndex(QsfView()->model()->index(2, 3),
                                                           QItemSelectionModel::NoUpdate);
          },
-         {kQsfRows[0], kBlank5, kQsfRows[2], kQsfRows[3]}},
+         {kQsfRows[0], kBlank5, kQsfRows[2], kQsfRows[3]},
+         netRows},
         // Rows between two separate ranges are not selected and keep their text.
         {"two separate ranges",
          QsfView(),
@@ -195,12 +210,14 @@ TEST_F(TableCommands, DeleteRowsBlanksTheSelectedRowsOfTheQsfTableOnly)
              SelectCells(QsfView(), 1, 1, 1, 4);
              AddCells(QsfView(), 4, 2, 4, 2);
          },
-         {kBlank5, kQsfRows[1], kQsfRows[2], kBlank5}},
+         {kBlank5, kQsfRows[1], kQsfRows[2], kBlank5},
+         netRows},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Fill(F_Main->NetTable(), netRows);
         Fill(F_Main->QsfTable(), kQsfRows);
+        NetView()->selectionModel()->clear();
         c.select();
         const auto boxes = Choose(c.menuOn, F_Main->IM_DeleteRow);
         EXPECT_TRUE(boxes.empty());
@@ -208,8 +225,108 @@ TEST_F(TableCommands, DeleteRowsBlanksTheSelectedRowsOfTheQsfTableOnly)
         expected.insert(expected.end(), c.qsfAfter.begin(), c.qsfAfter.end());
         expected.push_back(kBlank5);
         EXPECT_EQ(ModelRows(QsfView()), expected);
-        EXPECT_EQ(ModelRows(NetView()), Rows({kNetHeader, netRows[0], kBlank7}));
+        Rows expectedNet = {kNetHeader};
+        expectedNet.insert(expectedNet.end(), c.netAfter.begin(), c.netAfter.end());
+        expectedNet.push_back(kBlank7);
+        EXPECT_EQ(ModelRows(NetView()), expectedNet);
     }
+}
+
+// Every item of the shared menu, chosen from each table's menu, acts on that table and
+// leaves the other one as it was.
+TEST_F(TableCommands, EveryPopupItemActsOnTheTableItsMenuWasOpenedOn)
+{
+    const Rows netRows = {{"1", "CLK_IN", "U1", "A5", "", "", ""},
+                          {"2", "LED1", "U1", "B7", "", "", ""}};
+    // What the item did to the table (or beside it) the menu was opened on.
+    using Effect = std::function<void(bool qsf, const PinTable& table)>;
+    const QString tableFile = ScratchPath(QStringLiteral("loaded.tlb"));
+    struct Case {
+        QAction* item;
+        std::function<void(bool qsf)> before;
+        Effect effect;
+    };
+    // A pin type item: both tables' first rows hold another word before it.
+    const auto typeCase = [](QAction* item, const char* word) {
+        return Case{item,
+                    [](bool) {
+                        for (PinTable* table : {&F_Main->NetTable(), &F_Main->QsfTable()})
+                            table->SetCell(TypeColumn(*table), 1, QStringLiteral("Old"));
+                        F_Main->RefreshTables();
+                    },
+                    [word](bool, const PinTable& table) {
+                        EXPECT_EQ(table.Cell(TypeColumn(table), 1), QString::fromLatin1(word));
+                    }};
+    };
+    const std::vector<Case> cases = {
+        {F_Main->BDFFile1, nullptr,
+         [](bool qsf, const PinTable&) {
+             const QString log = F_Main->Memo1->toPlainText();
+             EXPECT_TRUE(log.endsWith(qsf ? u"myy_QSF.bdf" : u"myy_NET.bdf")) << log.toStdString();
+         }},
+        {F_Main->IM_DeleteRow, nullptr,
+         [](bool, const PinTable& table) {
+             EXPECT_EQ(TableRow(table, 1), QStringList(table.ColCount(), QString()));
+         }},
+        {F_Main->IM_SaveTables,
+         [](bool) {
+             F_Main->L_NameNetTableFile->setText(QStringLiteral("net_side"));
+             F_Main->L_NameQSFTabelFile->setText(QStringLiteral("qsf_side"));
+         },
+         [this](bool qsf, const PinTable& table) {
+             const QString saved = ScratchPath(qsf ? "qsf_side.tlb" : "net_side.tlb");
+             ASSERT_TRUE(QFile::exists(saved));
+             EXPECT_FALSE(QFile::exists(ScratchPath(qsf ? "net_side.tlb" : "qsf_side.tlb")));
+             EXPECT_EQ(LoadLines(saved).lines.size(), table.RowCount() + 1);
+             QFile::remove(saved);
+         }},
+        {F_Main->IM_LoadTables,
+         [this, tableFile](bool qsf) {
+             PinTable file(qsf ? PinTable::kQsfColumns : PinTable::kNetColumns);
+             file.SetHeaders(qsf ? kQsfHeader : kNetHeader);
+             file.AppendRecord({"1", "FROM", "FILE"});
+             SaveTableFile(file, 1, tableFile);
+             AnswerDialogs(tableFile);
+         },
+         [](bool, const PinTable& table) {
+             EXPECT_EQ(TableRow(table, 1).mid(0, 3), QStringList({"1", "FROM", "FILE"}));
+         }},
+        {F_Main->MI_SaveInClibrd, nullptr,
+         [](bool, const PinTable& table) {
+             EXPECT_EQ(QGuiApplication::clipboard()->text(), CopyTableText(table));
+         }},
+        {F_Main->MI_LoadFormClibrd,
+         [](bool) { QGuiApplication::clipboard()->setText(QStringLiteral("PASTED\tHERE\r\n")); },
+         [](bool, const PinTable& table) {
+             EXPECT_EQ(TableRow(table, 1).mid(0, 3), QStringList({"1", "PASTED", "HERE"}));
+         }},
+        typeCase(F_Main->MI_Type_Input, "Input"),
+        typeCase(F_Main->MI_Type_Output, "Output"),
+        typeCase(F_Main->MI_Type_Bidir, "Bidir"),
+        typeCase(F_Main->Non1, "Non"),
+    };
+    for (const Case& c : cases) {
+        for (const bool qsf : {false, true}) {
+            SCOPED_TRACE(c.item->objectName().toStdString()
+                         + (qsf ? " on SG_QSF_Pins" : " on SG_Pins"));
+            Fill(F_Main->NetTable(), netRows);
+            Fill(F_Main->QsfTable(), kQsfRows);
+            SelectCells(NetView(), 1, 2, 1, 2);
+            SelectCells(QsfView(), 1, 2, 1, 2);
+            F_Main->Memo1->clear();
+            QGuiApplication::clipboard()->clear();
+            if (c.before)
+                c.before(qsf);
+            const Rows otherBefore = TableRows(qsf ? F_Main->NetTable() : F_Main->QsfTable());
+            const auto boxes = Choose(qsf ? QsfView() : NetView(), c.item);
+            EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text.toStdString());
+            c.effect(qsf, qsf ? F_Main->QsfTable() : F_Main->NetTable());
+            EXPECT_EQ(TableRows(qsf ? F_Main->NetTable() : F_Main->QsfTable()), otherBefore)
+                << "the other table is left as it was";
+        }
+    }
+    QFile::remove(TF_Main::OutputFolder() + QStringLiteral("myy_NET.bdf"));
+    QFile::remove(TF_Main::OutputFolder() + QStringLiteral("myy_QSF.bdf"));
 }
 
 // A click on a column's header, or a drag across several, selects nothing: "Удалить строки"
@@ -639,18 +756,22 @@ TEST_F(TableCommands, AnEmptyClipboardLeavesThePopupTableEmptied)
     EXPECT_EQ(ColumnWidths(NetView()), netWidths) << "no auto size without text";
 }
 
-TEST_F(TableCommands, CopyingPutsTheQsfTableOnTheClipboardWhicheverTableTheMenuIsOn)
+TEST_F(TableCommands, CopyingPutsThePopupTableOnTheClipboard)
 {
     Fill(F_Main->NetTable(), {{"1", "NET", "U1", "A1", "", "", ""}});
     Fill(F_Main->QsfTable(),
          {{"1", "A5", "CLK_IN", "", "Input"}, {"2", "B7", "ЛЕД_中", "C3", "Output"}});
-    for (PinTableView* view : {QsfView(), NetView()}) {
+    const std::pair<PinTableView*, QString> cases[] = {
+        // Every character kept, also those the 8-bit code page lacks.
+        {QsfView(),
+         QStringLiteral("1\tA5\tCLK_IN\t\tInput\n2\tB7\tЛЕД_中\tC3\tOutput\n\t\t\t\t\n")},
+        {NetView(), QStringLiteral("1\tNET\tU1\tA1\t\t\t\n\t\t\t\t\t\t\n")},
+    };
+    for (const auto& [view, text] : cases) {
         SCOPED_TRACE(view->objectName().toStdString());
         QGuiApplication::clipboard()->clear();
         EXPECT_TRUE(Choose(view, F_Main->MI_SaveInClibrd).empty());
-        // Every character kept, also those the 8-bit code page lacks.
-        EXPECT_EQ(QGuiApplication::clipboard()->text(),
-                  QStringLiteral("1\tA5\tCLK_IN\t\tInput\n2\tB7\tЛЕД_中\tC3\tOutput\n\t\t\t\t\n"));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
     }
 }
 
