@@ -120,6 +120,11 @@
         <source>Картинка &quot;%1&quot;: имя файла должно кончаться на .png или .svg.</source>
         <translation>Picture &quot;%1&quot;: the file name must end in .png or .svg.</translation>
     </message>
+    <message>
+        <location line="+31"/>
+        <source>Не удалось нарисовать картинку (%1).</source>
+        <translation>The picture could not be drawn (%1).</translation>
+    </message>
 </context>
 <context>
     <name>TF_BDF_File</name>

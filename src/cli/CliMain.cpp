@@ -2,6 +2,7 @@
 // the commands that draw pictures: they start QtGui on the offscreen platform.
 #include "cli/CliCommands.h"
 
+#include "core/TextFile.h"
 #include "core/UserError.h"
 
 #include <QCommandLineOption>
@@ -325,6 +326,7 @@ bool DrawsPictures(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    pinsync::IgnoreFileSizeSignal();
     // Pictures need QtGui's fonts and painting, with no display: the offscreen platform,
     // unless the user names another.
     std::unique_ptr<QCoreApplication> application;
