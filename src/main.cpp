@@ -1,5 +1,6 @@
 #include "UF_Main.h"
 #include "core/Language.h"
+#include "core/TextFile.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    pinsync::IgnoreFileSizeSignal();
     // Answered before any window exists, so that they work without a display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {

@@ -500,6 +500,7 @@ bool DrawsPictures(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    pinsync::IgnoreFileSizeSignal();
     // Pictures need QtGui's fonts and painting, with no display: the offscreen platform,
     // unless the user names another.
     std::unique_ptr<QCoreApplication> application;

@@ -7,14 +7,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#ifndef Q_OS_UNIX
 #include <QSaveFile>
+#endif
 #include <QStringDecoder>
 
 #include <optional>
 #include <utility>
 
 #ifdef Q_OS_UNIX
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace pinsync {
@@ -252,14 +261,10 @@ QByteArray EncodeLines(const QStringList& lines, TextEncoding encoding)
 
 namespace {
 
-// Why the thing at path is no file the program can read, or nothing. Asked before the file
-// is opened: opening a named pipe waits for a writer, and a device such as /dev/zero never
-// ends. A missing file is left to the opening, which says so.
-std::optional<QString> UnreadableKindReason(const QString& path)
+// Why the thing at path, which is there, is no regular file, or nothing.
+std::optional<QString> NotRegularFileReason(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.exists())
-        return std::nullopt;
     if (info.isDir())
         return QCoreApplication::translate("pinsync::TextFile", "It is a folder, not a file.");
     if (!info.isFile()) {
@@ -282,6 +287,19 @@ std::optional<QString> UnreadableKindReason(const QString& path)
 #endif
         return QCoreApplication::translate("pinsync::TextFile", "It is not a regular file.");
     }
+    return std::nullopt;
+}
+
+// Why the thing at path is no file the program can read, or nothing. Asked before the file
+// is opened: opening a named pipe waits for a writer, and a device such as /dev/zero never
+// ends. A missing file is left to the opening, which says so.
+std::optional<QString> UnreadableKindReason(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt;
+    if (std::optional<QString> reason = NotRegularFileReason(path))
+        return reason;
     if (info.size() > kLargestFileBytes)
         return QCoreApplication::translate(
                    "pinsync::TextFile",
@@ -327,17 +345,186 @@ QString CanonicalFilePath(const QString& path)
 
 namespace {
 
+#ifdef Q_OS_UNIX
+
+// The file written beside the target and renamed over it. Written with the system calls
+// rather than QSaveFile, whose buffered device took the whole payload and reported a write
+// that the disk later refused (a full disk, a file-size limit) as done: here every call's
+// result is checked, a short write is continued, and the data is on the disk (fsync) and
+// the descriptor closed without error before the rename, the one step that replaces the
+// target. Any failure removes the temporary file, so the target keeps its bytes and no
+// stray file stays in the folder.
+class AtomicSaveTarget : public SaveTarget {
+public:
+    explicit AtomicSaveTarget(const QString& path) : m_path(path) {}
+    ~AtomicSaveTarget() override { Discard(); }
+    AtomicSaveTarget(const AtomicSaveTarget&) = delete;
+    AtomicSaveTarget& operator=(const AtomicSaveTarget&) = delete;
+
+    bool Open() override
+    {
+        Discard();
+        const QByteArray target = FinalName();
+        struct stat existing {};
+        const bool exists = ::stat(target.constData(), &existing) == 0;
+        if (!exists && errno != ENOENT)
+            return Fail(errno);
+        if (exists) {
+            // Renaming over a device or a folder would replace it, not write into it.
+            if (const std::optional<QString> reason = NotRegularFileReason(m_path)) {
+                m_error = *reason;
+                return false;
+            }
+            // A file its owner made read-only is not replaced behind its back.
+            if (::access(target.constData(), W_OK) != 0)
+                return Fail(errno);
+        }
+        const qsizetype slash = target.lastIndexOf('/');
+        // The temporary name is hidden and short enough for any name the target may have.
+        const QByteArray stem = target.left(slash + 1) + '.' + target.mid(slash + 1).left(64) + '.';
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QByteArray name = stem;
+            for (int i = 0; i < 8; ++i)
+                name.append(kNameLetters[QRandomGenerator::global()->bounded(kNameLetterCount)]);
+            name.append(".tmp");
+            // A new file takes the permissions the umask gives; one that replaces a file
+            // takes that file's.
+            const int fd =
+                ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+            if (fd < 0) {
+                if (errno == EEXIST)
+                    continue;
+                return Fail(errno);
+            }
+            m_fd = fd;
+            m_temporary = name;
+            m_target = target;
+            if (exists && ::fchmod(m_fd, existing.st_mode & 0777) != 0)
+                return Fail(errno);
+            return true;
+        }
+        return Fail(EEXIST);
+    }
+
+    bool Write(const QByteArray& bytes) override
+    {
+        if (m_fd < 0)
+            return Fail(EBADF);
+        const char* data = bytes.constData();
+        qsizetype left = bytes.size();
+        while (left > 0) {
+            const ssize_t written = ::write(m_fd, data, static_cast<size_t>(left));
+            if (written < 0) {
+                if (errno == EINTR)
+                    continue;
+                return Fail(errno);
+            }
+            if (written == 0)
+                return Fail(EIO);
+            data += written;
+            left -= written;
+        }
+        return true;
+    }
+
+    bool Commit() override
+    {
+        if (m_fd < 0)
+            return Fail(EBADF);
+        // EINVAL: the file system keeps no data apart to sync; what was written is written.
+        if (::fsync(m_fd) != 0 && errno != EINVAL)
+            return Fail(errno);
+        const int fd = std::exchange(m_fd, -1);
+        // A failed close may have lost written data (a network file system reports it
+        // here); even EINTR leaves it unknown, so it is a failure like any other.
+        if (::close(fd) != 0)
+            return Fail(errno);
+        if (::rename(m_temporary.constData(), m_target.constData()) != 0)
+            return Fail(errno);
+        m_temporary.clear();
+        SyncFolder();
+        return true;
+    }
+
+    QString ErrorString() const override { return m_error; }
+
+private:
+    static constexpr char kNameLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    static constexpr int kNameLetterCount = sizeof(kNameLetters) - 1;
+
+    // The file a symbolic link leads to is written, and the link stays.
+    QByteArray FinalName() const
+    {
+        QFileInfo info(m_path);
+        for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
+            info.setFile(info.symLinkTarget());
+        return QFile::encodeName(info.isSymLink() ? m_path : info.filePath());
+    }
+
+    bool Fail(int code)
+    {
+        m_error = qt_error_string(code);
+        Discard();
+        return false;
+    }
+
+    void Discard() noexcept
+    {
+        if (m_fd >= 0)
+            ::close(std::exchange(m_fd, -1));
+        if (!m_temporary.isEmpty()) {
+            ::unlink(m_temporary.constData());
+            m_temporary.clear();
+        }
+    }
+
+    // Makes the rename itself last through a power cut. The new file is whole in either
+    // case, so a folder that cannot be synced changes nothing the user is told.
+    void SyncFolder() const noexcept
+    {
+        const qsizetype slash = m_target.lastIndexOf('/');
+        const QByteArray folder = slash < 0 ? QByteArray(".") : m_target.left(slash + 1);
+        const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        ::fsync(fd);
+        ::close(fd);
+    }
+
+    QString m_path;
+    QByteArray m_target;
+    QByteArray m_temporary;
+    int m_fd = -1;
+    QString m_error;
+};
+
+#else
+
+// Elsewhere QSaveFile, unbuffered so that a refused write is seen by the write itself, and
+// every result checked; commit() syncs, closes and renames, and discards on failure.
 class AtomicSaveTarget : public SaveTarget {
 public:
     explicit AtomicSaveTarget(const QString& path) : m_file(path) {}
-    bool Open() override { return m_file.open(QIODevice::WriteOnly); }
-    bool Write(const QByteArray& bytes) override { return m_file.write(bytes) == bytes.size(); }
-    bool Commit() override { return m_file.commit(); }
+    bool Open() override { return m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool Write(const QByteArray& bytes) override
+    {
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const qint64 written = m_file.write(bytes.constData() + done, bytes.size() - done);
+            if (written <= 0 || m_file.error() != QFileDevice::NoError)
+                return false;
+            done += written;
+        }
+        return m_file.flush();
+    }
+    bool Commit() override { return m_file.error() == QFileDevice::NoError && m_file.commit(); }
     QString ErrorString() const override { return m_file.errorString(); }
 
 private:
     QSaveFile m_file;
 };
+
+#endif
 
 SaveTargetFactory& InstalledSaveTargetFactory()
 {
@@ -364,11 +551,16 @@ void SaveBytes(const QString& path, const QByteArray& bytes)
             path, QCoreApplication::translate("pinsync::TextFile", "No file name specified"));
     const SaveTargetFactory& factory = InstalledSaveTargetFactory();
     const std::unique_ptr<SaveTarget> file = factory ? factory(path) : MakeAtomicSaveTarget(path);
-    if (!file->Open())
-        throw UserError::CannotCreateFile(path, file->ErrorString());
     // A target that is dropped uncommitted removes its temporary file.
-    if (!file->Write(bytes) || !file->Commit())
+    if (!file->Open() || !file->Write(bytes) || !file->Commit())
         throw UserError::CannotCreateFile(path, file->ErrorString());
+}
+
+void IgnoreFileSizeSignal()
+{
+#ifdef Q_OS_UNIX
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 void SaveLines(const QString& path, const QStringList& lines, TextEncoding encoding)

@@ -77,8 +77,11 @@ TextLines LoadLines(const QString& path);
 // when neither exists. Two paths that lead to one file give the same text.
 QString CanonicalFilePath(const QString& path);
 
-// Writes the file whole and atomically: a temporary file is renamed over the target, so
-// a failure never leaves a half-written file. Throws "Cannot create file ...".
+// Writes the file whole and atomically: a temporary file beside the target is written,
+// synced to the disk and renamed over the target. A failure at any step (a full disk, a
+// file-size limit, a read-only folder, an existing file that is read-only or no regular
+// file) throws "Cannot create file ..." with the system's reason; the target keeps its
+// bytes and no temporary file stays.
 void SaveLines(const QString& path, const QStringList& lines,
                TextEncoding encoding = TextEncoding::CodePage);
 void SaveBytes(const QString& path, const QByteArray& bytes);
@@ -97,8 +100,12 @@ public:
 };
 using SaveTargetFactory = std::function<std::unique_ptr<SaveTarget>(const QString& path)>;
 
-// The atomic file the program writes through (QSaveFile).
+// The atomic file the program writes through.
 std::unique_ptr<SaveTarget> MakeAtomicSaveTarget(const QString& path);
+// A process over its file-size limit is sent SIGXFSZ, which ends it in the middle of a
+// write; ignored, the write fails with EFBIG and SaveBytes reports it. Called by main().
+void IgnoreFileSizeSignal();
+
 // Installs the factory SaveBytes uses from now on (an empty one restores the atomic file)
 // and returns the one it replaces.
 SaveTargetFactory SetSaveTargetFactory(SaveTargetFactory factory);

@@ -59,13 +59,24 @@ QImage RenderImage(const QRectF& scene, double scale, const PaintScene& paint)
 }
 
 QByteArray RenderPicture(PictureFormat format, const QRectF& scene, double scale,
-                         const QString& title, const PaintScene& paint)
+                         const QString& title, const PaintScene& paint, const QString& path)
 {
+    // Every step reports whether it worked: an image too large for memory comes back
+    // null, and a painter or an encoder that fails leaves a file that is no picture.
+    const auto failed = [&] {
+        return UserError::CannotCreateFile(
+            path,
+            QCoreApplication::translate("PictureFile", "Не удалось нарисовать картинку (%1).")
+                .arg(format == PictureFormat::Png ? QStringLiteral("PNG") : QStringLiteral("SVG")));
+    };
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
+    if (!buffer.open(QIODevice::WriteOnly))
+        throw failed();
     if (format == PictureFormat::Png) {
-        RenderImage(scene, scale, paint).save(&buffer, "PNG");
+        const QImage image = RenderImage(scene, scale, paint);
+        if (image.isNull() || !image.save(&buffer, "PNG") || bytes.isEmpty())
+            throw failed();
         return bytes;
     }
     const QRectF area = scene.isEmpty() ? QRectF(0, 0, 1, 1) : scene;
@@ -74,11 +85,14 @@ QByteArray RenderPicture(PictureFormat format, const QRectF& scene, double scale
     svg.setSize(area.size().toSize());
     svg.setViewBox(QRectF(QPointF(0, 0), area.size()));
     svg.setTitle(title);
-    QPainter painter(&svg);
+    QPainter painter;
+    if (!painter.begin(&svg))
+        throw failed();
     painter.fillRect(QRectF(QPointF(0, 0), area.size()), Qt::white);
     painter.translate(-area.topLeft());
     paint(painter);
-    painter.end();
+    if (!painter.end() || bytes.isEmpty())
+        throw failed();
     return bytes;
 }
 
@@ -88,9 +102,9 @@ void SavePackagePicture(const QString& path, const PackageLayout& layout, int hi
     PackagePaintOptions options;
     options.highlightedArrow = highlightedArrow;
     options.allNames = format == PictureFormat::Svg;
-    SaveBytes(path,
-              RenderPicture(format, layout.bounds, kPackageScale, layout.title,
-                            [&](QPainter& painter) { PaintPackage(painter, layout, options); }));
+    SaveBytes(path, RenderPicture(
+                        format, layout.bounds, kPackageScale, layout.title,
+                        [&](QPainter& painter) { PaintPackage(painter, layout, options); }, path));
 }
 
 void SaveBlockDiagramPicture(const QString& path, const BdfDrawing& drawing)
@@ -98,8 +112,9 @@ void SaveBlockDiagramPicture(const QString& path, const BdfDrawing& drawing)
     const PictureFormat format = PictureFormatOfPath(path);
     const QRectF scene =
         drawing.Bounds().adjusted(-kDiagramMargin, -kDiagramMargin, kDiagramMargin, kDiagramMargin);
-    SaveBytes(path, RenderPicture(format, scene, kDiagramScale, QFileInfo(path).fileName(),
-                                  [&](QPainter& painter) { PaintBlockDiagram(painter, drawing); }));
+    SaveBytes(path, RenderPicture(
+                        format, scene, kDiagramScale, QFileInfo(path).fileName(),
+                        [&](QPainter& painter) { PaintBlockDiagram(painter, drawing); }, path));
 }
 
 } // namespace pinsync

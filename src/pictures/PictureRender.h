@@ -20,8 +20,9 @@ using PaintScene = std::function<void(QPainter&)>;
 inline constexpr int kLargestImageSide = 8000;
 QImage RenderImage(const QRectF& scene, double scale, const PaintScene& paint);
 
-// The file's bytes: a PNG of RenderImage, or an SVG document of the scene.
+// The bytes of the file at path: a PNG of RenderImage, or an SVG document of the scene.
+// Throws "Cannot create file ..." naming path when the picture cannot be drawn or encoded.
 QByteArray RenderPicture(PictureFormat format, const QRectF& scene, double scale,
-                         const QString& title, const PaintScene& paint);
+                         const QString& title, const PaintScene& paint, const QString& path);
 
 } // namespace pinsync

@@ -5,16 +5,19 @@
 #include "pictures/PackagePainter.h"
 #include "pictures/PictureRender.h"
 
+#include "core/TextFile.h"
 #include "core/UserError.h"
 #include "formats/blockfile/BdfPinBlock.h"
 
 #include "PictureFixtures.h"
 
+#include <QDir>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
 
 #include <cmath>
+#include <memory>
 
 namespace pinsync {
 namespace {
@@ -198,6 +201,54 @@ TEST(PictureFile, PngAndSvgByTheExtension)
         }
         EXPECT_FALSE(QFile::exists(failure.path));
     }
+}
+
+// A disk that takes the picture's bytes and then refuses them, as a full one does.
+class RefusingTarget : public SaveTarget {
+public:
+    explicit RefusingTarget(const QString& path) : m_file(MakeAtomicSaveTarget(path)) {}
+    bool Open() override { return m_file->Open(); }
+    bool Write(const QByteArray& bytes) override
+    {
+        m_file->Write(bytes);
+        return false;
+    }
+    bool Commit() override { return false; }
+    QString ErrorString() const override { return QStringLiteral("No space left on device"); }
+
+private:
+    std::unique_ptr<SaveTarget> m_file;
+};
+
+TEST(PictureFile, AFailedSaveThrowsAndKeepsTheOldPicture)
+{
+    const PackageLayout layout = test::JudgeBga484().Layout();
+    const BdfDrawing drawing =
+        ReadBdfDrawing(BuildPinBlock(QStringLiteral("CLK"), kInputPin, 0, 32, true, nullptr));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray oldBytes = QByteArrayLiteral("the picture the user had");
+    const SaveTargetFactory previous = SetSaveTargetFactory(
+        [](const QString& path) { return std::make_unique<RefusingTarget>(path); });
+    for (const QString name : {"bga.png", "bga.svg", "diagram.png", "diagram.svg"}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = folder.filePath(name);
+        test::WriteBytes(path, oldBytes);
+        try {
+            if (name.startsWith(u"bga"))
+                SavePackagePicture(path, layout);
+            else
+                SaveBlockDiagramPicture(path, drawing);
+            ADD_FAILURE() << "no error";
+        } catch (const UserError& error) {
+            EXPECT_EQ(
+                error.text(),
+                QStringLiteral("Cannot create file \"%1\". No space left on device").arg(path));
+        }
+        EXPECT_EQ(test::ReadBytes(path), oldBytes);
+    }
+    SetSaveTargetFactory(previous);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
 
 } // namespace

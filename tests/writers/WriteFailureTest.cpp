@@ -1,5 +1,6 @@
-// Every writer of the program, with a disk that fails after the file was opened: the
-// failure reaches the user with its text and the file that was there keeps its bytes.
+// Every writer of the program, with a disk that fails when the file is opened, written or
+// put in place: the failure reaches the user with its text and the file that was there
+// keeps its bytes.
 #include "IniFile.h"
 
 #include "core/Backup.h"
@@ -8,9 +9,11 @@
 #include "core/TextFile.h"
 #include "core/UserError.h"
 #include "formats/blockfile/BdfFile.h"
+#include "formats/constraints/ConstraintFile.h"
 #include "formats/qsf/QsfAssignments.h"
 #include "formats/qsf/QsfReplacement.h"
 #include "formats/tlb/TableFile.h"
+#include "formats/xdc/XdcWriter.h"
 
 #include "TableBuilders.h"
 #include "TestSupport.h"
@@ -26,19 +29,19 @@ namespace {
 using test::ReadBytes;
 using test::WriteBytes;
 
-enum class FailingStep { Write, Commit };
+enum class FailingStep { Open, Write, Commit };
 
 const QString kDiskFull = QStringLiteral("No space left on device");
 
-// A real atomic file that writes half its bytes and then fails, or writes them all and
-// fails to replace the target.
+// A real atomic file that cannot be created, or writes half its bytes and then fails, or
+// writes them all and fails to replace the target.
 class FailingSaveTarget : public SaveTarget {
 public:
     FailingSaveTarget(const QString& path, FailingStep step)
         : m_file(MakeAtomicSaveTarget(path)), m_step(step)
     {
     }
-    bool Open() override { return m_file->Open(); }
+    bool Open() override { return m_step != FailingStep::Open && m_file->Open(); }
     bool Write(const QByteArray& bytes) override
     {
         if (m_step == FailingStep::Write) {
@@ -101,7 +104,7 @@ protected:
     {
         EXPECT_EQ(ReadBytes(path), m_oldBytes) << path.toStdString();
         // Nothing but the fixtures and the untouched targets is left in the folder.
-        const QStringList leftovers = QDir(m_folder.path()).entryList(QDir::Files);
+        const QStringList leftovers = QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden);
         for (const QString& name : leftovers)
             EXPECT_FALSE(name.contains(QStringLiteral(".tmp")) || name.startsWith(u'.'))
                 << name.toStdString();
@@ -119,6 +122,29 @@ TEST_P(WriteFailure, QsfCopyReportsAndKeepsTheOldCopy)
                     "set_location_assignment PIN_C3 -to LED\r\n");
     const QString target = ExistingTarget(QStringLiteral("top_new.qsf"));
     EXPECT_EQ(FailingText([&] { WriteReplacedQsf(qsf, m_qsfTable); }),
+              UserError::CannotCreateFile(target, kDiskFull).text());
+    ExpectUntouched(target);
+}
+
+TEST_P(WriteFailure, AcceptedSwapsCopyReportsAndKeepsTheOldCopy)
+{
+    const QString qsf = Path(QStringLiteral("top.qsf"));
+    WriteBytes(qsf, "set_location_assignment PIN_A1 -to CLK\r\n"
+                    "set_location_assignment PIN_C3 -to LED\r\n");
+    const QString target = ExistingTarget(QStringLiteral("top_new.qsf"));
+    EXPECT_EQ(FailingText([&] { WriteAcceptedSwaps(qsf, m_qsfTable, [](int) { return true; }); }),
+              UserError::CannotCreateFile(target, kDiskFull).text());
+    ExpectUntouched(target);
+}
+
+TEST_P(WriteFailure, ConstraintCopyReportsAndKeepsTheOldCopy)
+{
+    const QString xdc = Path(QStringLiteral("top.xdc"));
+    WriteBytes(xdc, "set_property PACKAGE_PIN A1 [get_ports CLK]\r\n"
+                    "set_property PACKAGE_PIN C3 [get_ports LED]\r\n");
+    const QString target = ExistingTarget(QStringLiteral("top_new.xdc"));
+    EXPECT_EQ(FailingText(
+                  [&] { WriteReplacedConstraintFile(XdcGrammar(), xdc, target, m_qsfTable, {}); }),
               UserError::CannotCreateFile(target, kDiskFull).text());
     ExpectUntouched(target);
 }
@@ -184,9 +210,18 @@ TEST_P(WriteFailure, BackupReportsAndKeepsTheOldBackup)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWriter, WriteFailure,
-                         ::testing::Values(FailingStep::Write, FailingStep::Commit),
+                         ::testing::Values(FailingStep::Open, FailingStep::Write,
+                                           FailingStep::Commit),
                          [](const ::testing::TestParamInfo<FailingStep>& info) {
-                             return info.param == FailingStep::Write ? "OnWrite" : "OnCommit";
+                             switch (info.param) {
+                             case FailingStep::Open:
+                                 return "OnOpen";
+                             case FailingStep::Write:
+                                 return "OnWrite";
+                             case FailingStep::Commit:
+                                 break;
+                             }
+                             return "OnCommit";
                          });
 
 } // namespace
