@@ -345,9 +345,9 @@ std::vector<LineEdit> FieldEdits(const QString& line, const QString& replaced, q
     }
     edited += QStringView(line).sliced(copied);
     if (edits.empty() || SplitCommaText(edited) != wanted)
-        throw PinEditError(source, lineIndex,
-                           QCoreApplication::translate(
-                               "pinsync::Qsf", "строку нельзя изменить, не переписав её целиком"));
+        throw UserError::At(source, lineIndex + 1,
+                            QCoreApplication::translate(
+                                "pinsync::Qsf", "строку нельзя изменить, не переписав её целиком"));
     return edits;
 }
 
