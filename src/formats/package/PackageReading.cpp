@@ -9,13 +9,7 @@ namespace pinsync {
 
 UserError PackageError(const QString& source, qsizetype line, const QString& what)
 {
-    UserError error(QCoreApplication::translate("pinsync::PackageData",
-                                                "Файл выводов ПЛИС \"%1\", строка %2: %3")
-                        .arg(source)
-                        .arg(line)
-                        .arg(what));
-    error.AtLine(line).InFile(source);
-    return error;
+    return UserError::At(source, line, what);
 }
 
 QStringList CsvFields(const QString& line, const QString& source, qsizetype lineNumber)

@@ -11,7 +11,8 @@
 
 namespace pinsync {
 
-// "Файл выводов ПЛИС "<source>", строка <line>: <what>", naming the line and the file.
+// The error of a package file: the text says what is wrong, the line and the file give the
+// place (PlacedText shows "<source>:<line>: <what>").
 UserError PackageError(const QString& source, qsizetype line, const QString& what);
 
 // The fields of a CSV line (comma, double quotes doubled inside a quoted field), each

@@ -357,9 +357,9 @@ TEST(PackageDataTest, LatticeChoiceOfPackage)
         const char* text;
     };
     const Case cases[] = {
-        {"", "Файл выводов ПЛИС \"l.csv\", строка 5: в файле несколько корпусов, выберите один "
+        {"", "в файле несколько корпусов, выберите один "
              "из них: CABGA256, TQFP144"},
-        {"CSFBGA285", "Файл выводов ПЛИС \"l.csv\", строка 5: корпуса CSFBGA285 в файле нет; в "
+        {"CSFBGA285", "корпуса CSFBGA285 в файле нет; в "
                       "нём есть: CABGA256, TQFP144"},
     };
     for (const Case& c : cases) {

@@ -117,7 +117,7 @@ TEST(PackageRowsTest, BrokenInputsNameTheirLine)
     struct Case {
         const char* what;
         QStringList lines;
-        const char* text; // after "Файл выводов ПЛИС "f", строка <line>: "
+        const char* text; // the error's text, without its place
         qsizetype line;
     };
     const Case cases[] = {
@@ -217,9 +217,9 @@ TEST(PackageRowsTest, BrokenInputsNameTheirLine)
             ReadPackageData(c.lines, QStringLiteral("f"), QStringLiteral("CABGA256"));
             ADD_FAILURE() << "no error";
         } catch (const UserError& error) {
-            EXPECT_EQ(error.text(), QStringLiteral("Файл выводов ПЛИС \"f\", строка %1: %2")
-                                        .arg(c.line)
-                                        .arg(QString::fromUtf8(c.text)));
+            EXPECT_EQ(error.text(), QString::fromUtf8(c.text));
+            EXPECT_EQ(error.PlacedText(),
+                      QStringLiteral("f:%1: %2").arg(c.line).arg(QString::fromUtf8(c.text)));
             EXPECT_EQ(error.line(), c.line);
             EXPECT_EQ(error.source(), QStringLiteral("f"));
         }
@@ -277,9 +277,9 @@ TEST(PackageRowsTest, HeadsOfTheReadersThemselves)
             c.read();
             ADD_FAILURE() << "no error";
         } catch (const UserError& error) {
-            EXPECT_EQ(error.text(), QStringLiteral("Файл выводов ПЛИС \"f\", строка %1: %2")
-                                        .arg(c.line)
-                                        .arg(QString::fromUtf8(c.text)));
+            EXPECT_EQ(error.text(), QString::fromUtf8(c.text));
+            EXPECT_EQ(error.PlacedText(),
+                      QStringLiteral("f:%1: %2").arg(c.line).arg(QString::fromUtf8(c.text)));
             EXPECT_EQ(error.line(), c.line);
         }
     }
@@ -293,8 +293,8 @@ TEST(PackageRowsTest, ErrorsOfTheFileAndTheReport)
                         QStringLiteral("r.pin"));
         ADD_FAILURE() << "no error";
     } catch (const UserError& error) {
-        EXPECT_TRUE(error.text().startsWith(QStringLiteral("Отчёт о пинах \"r.pin\", строка 2")))
-            << error.text().toStdString();
+        EXPECT_TRUE(error.PlacedText().startsWith(QStringLiteral("r.pin:2: ")))
+            << error.PlacedText().toStdString();
         EXPECT_EQ(error.line(), 2);
     }
     const QString missing = test::DataPath(QStringLiteral("package/missing_pkg.txt"));
