@@ -1,5 +1,5 @@
 // Any bytes as a pin-assignment file of one dialect (PINSYNC_FUZZ_GRAMMAR names it, declared
-// in PINSYNC_FUZZ_HEADER): the reader gives rows or a ConstraintError, never a crash or a
+// in PINSYNC_FUZZ_HEADER): the reader gives rows or a UserError, never a crash or a
 // hang. A file it reads is then rewritten with the pins of its first two assignments
 // swapped, and the new text must read back with as many assignments, those two pins swapped
 // and everything else as it was.

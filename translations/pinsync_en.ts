@@ -557,7 +557,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Package</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Крупнее (+, колесо мыши)</source>
         <translation>Zoom in (+, mouse wheel)</translation>
     </message>
@@ -702,7 +702,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::Constraints</name>
     <message>
-        <location filename="../src/formats/constraints/ConstraintFile.cpp" line="+53"/>
+        <location filename="../src/formats/constraints/ConstraintFile.cpp" line="+59"/>
         <source>The file &quot;%1&quot; holds bytes that are not text in its encoding; they could not be kept</source>
         <translation>The file &quot;%1&quot; holds bytes that are not text in its encoding; they could not be kept</translation>
     </message>
@@ -769,17 +769,17 @@ GNU GPL version 3 or later.</translation>
         <translation>the bracket opened here is never closed</translation>
     </message>
     <message>
-        <location filename="../src/formats/cst/CstReader.cpp" line="+46"/>
+        <location filename="../src/formats/cst/CstReader.cpp" line="+45"/>
         <source>IO_LOC needs a port and a location</source>
         <translation>IO_LOC needs a port and a location</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>IO_PORT names no port</source>
         <translation>IO_PORT names no port</translation>
     </message>
     <message>
-        <location filename="../src/formats/lpf/LpfReader.cpp" line="+48"/>
+        <location filename="../src/formats/lpf/LpfReader.cpp" line="+47"/>
         <source>LOCATE COMP names no port</source>
         <translation>LOCATE COMP names no port</translation>
     </message>
@@ -789,8 +789,8 @@ GNU GPL version 3 or later.</translation>
         <translation>SITE is not followed by a site</translation>
     </message>
     <message>
-        <location filename="../src/formats/pcf/PcfReader.cpp" line="+58"/>
-        <location filename="../src/formats/pdc/PdcReader.cpp" line="+42"/>
+        <location filename="../src/formats/pcf/PcfReader.cpp" line="+57"/>
+        <location filename="../src/formats/pdc/PdcReader.cpp" line="+41"/>
         <source>the option %1 has no value</source>
         <translation>the option %1 has no value</translation>
     </message>
@@ -820,7 +820,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Its extension names no pin-assignment file (.qsf, .xdc, .lpf, .pcf, .cst, .pdc)</translation>
     </message>
     <message>
-        <location filename="../src/formats/xdc/XdcReader.cpp" line="+102"/>
+        <location filename="../src/formats/xdc/XdcReader.cpp" line="+104"/>
         <source>set_property -dict needs a property list and the objects</source>
         <translation>set_property -dict needs a property list and the objects</translation>
     </message>
@@ -879,12 +879,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::LineEdits</name>
     <message>
-        <location filename="../src/core/LineEdits.cpp" line="+24"/>
-        <source>Файл &quot;%1&quot;, строка %2: %3</source>
-        <translation>File &quot;%1&quot;, line %2: %3</translation>
-    </message>
-    <message>
-        <location line="+71"/>
+        <location filename="../src/core/LineEdits.cpp" line="+85"/>
         <source>такой строки в файле нет</source>
         <translation>the file has no such line</translation>
     </message>
@@ -1053,11 +1048,6 @@ GNU GPL version 3 or later.</translation>
         <translation>the node has no &quot;(pin&quot;</translation>
     </message>
     <message>
-        <location filename="../src/formats/netlist/NetListGrammar.cpp" line="+9"/>
-        <source>Файл &quot;%1&quot;, строка %2: %3</source>
-        <translation>File &quot;%1&quot;, line %2: %3</translation>
-    </message>
-    <message>
         <location filename="../src/formats/netlist/OrcadPcb2NetList.cpp" line="-8"/>
         <source>ожидалась &quot;(&quot; в начале файла</source>
         <translation>expected &quot;(&quot; at the start of the file</translation>
@@ -1180,12 +1170,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::PinReport</name>
     <message>
-        <location filename="../src/formats/pinreport/PinReportReader.cpp" line="+44"/>
-        <source>Отчёт о пинах &quot;%1&quot;, строка %2: %3</source>
-        <translation>Pin report &quot;%1&quot;, line %2: %3</translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location filename="../src/formats/pinreport/PinReportReader.cpp" line="+84"/>
         <source>в заголовке таблицы нет столбца Location</source>
         <translation>the table header has no Location column</translation>
     </message>
@@ -1195,7 +1180,7 @@ GNU GPL version 3 or later.</translation>
         <translation>expected %1 fields separated by colons, found %2</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>напряжение банка %1 не распознано: &quot;%2&quot;</source>
         <translation>the voltage of bank %1 is not recognised: &quot;%2&quot;</translation>
     </message>
@@ -1205,7 +1190,7 @@ GNU GPL version 3 or later.</translation>
         <translation>bank %1 is already given with voltage %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>строка CHIP не называет проект и устройство</source>
         <translation>the CHIP line names no project and device</translation>
     </message>
@@ -1220,7 +1205,7 @@ GNU GPL version 3 or later.</translation>
         <translation>pin %1 is already described on line %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>нет таблицы пинов (строки &quot;Pin Name/Usage : Location : ...&quot;)</source>
         <translation>no pin table (a line &quot;Pin Name/Usage : Location : ...&quot;)</translation>
     </message>
@@ -1238,12 +1223,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Line %1 holds characters that the Windows-1251 code page cannot store</translation>
     </message>
     <message>
-        <location filename="../src/formats/qsf/QsfReplacement.cpp" line="+278"/>
-        <source>Файл &quot;%1&quot;, строка %2: %3</source>
-        <translation>File &quot;%1&quot;, line %2: %3</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location filename="../src/formats/qsf/QsfReplacement.cpp" line="+286"/>
         <source>пин строки не совпадает с пином %1 таблицы: таблица изменилась после чтения файла</source>
         <translation>the line&apos;s pin does not match pin %1 of the table: the table changed after the file was read</translation>
     </message>
@@ -1279,7 +1259,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::SwapVerdicts</name>
     <message>
-        <location filename="../src/pinmap/SwapVerdicts.cpp" line="+33"/>
+        <location filename="../src/pinmap/SwapVerdicts.cpp" line="+34"/>
         <source>Пин %1 — питание (%2), не ввод-вывод.</source>
         <translation>Pin %1 is power (%2), not I/O.</translation>
     </message>
@@ -1309,7 +1289,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Pin %1 is in no bank.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>Старого пина %1 нет в отчёте о пинах.</source>
         <translation>The old pin %1 is not in the pin report.</translation>
     </message>
@@ -1451,7 +1431,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::TextFile</name>
     <message>
-        <location filename="../src/core/TextFile.cpp" line="+239"/>
+        <location filename="../src/core/TextFile.cpp" line="+244"/>
         <source>It is a folder, not a file.</source>
         <translation>It is a folder, not a file.</translation>
     </message>
@@ -1481,13 +1461,13 @@ GNU GPL version 3 or later.</translation>
         <translation>It is not a regular file.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+16"/>
         <source>The file holds %1 MiB; PinSync reads files of at most 1 GiB.</source>
         <translation>The file holds %1 MiB; PinSync reads files of at most 1 GiB.</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+50"/>
+        <location line="+219"/>
         <source>No file name specified</source>
         <translation>No file name specified</translation>
     </message>
@@ -1495,7 +1475,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::UserError</name>
     <message>
-        <location filename="../src/core/UserError.cpp" line="+38"/>
+        <location filename="../src/core/UserError.cpp" line="+45"/>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Cannot open file &quot;%1&quot;. %2</translation>
     </message>

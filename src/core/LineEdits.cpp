@@ -19,16 +19,6 @@ struct ByteRange {
     qsizetype end = 0;
 };
 
-UserError EditError(const QString& source, qsizetype line, const QString& what)
-{
-    UserError error(QCoreApplication::translate("pinsync::LineEdits", "Файл \"%1\", строка %2: %3")
-                        .arg(source)
-                        .arg(line + 1)
-                        .arg(what));
-    error.AtLine(line + 1).InFile(source);
-    return error;
-}
-
 // The line break unit at byte offset i (CR or LF), in the file's code unit size.
 char16_t UnitAt(const QByteArray& bytes, qsizetype i, TextEncoding encoding)
 {
@@ -90,8 +80,8 @@ QByteArray ApplyLineEdits(const QByteArray& bytes, std::vector<LineEdit> edits,
     while (next < edits.size()) {
         const qsizetype lineIndex = edits[next].line;
         if (lineIndex < 0 || lineIndex >= static_cast<qsizetype>(lines.size()))
-            throw EditError(
-                sourceName, std::max<qsizetype>(lineIndex, 0),
+            throw UserError::At(
+                sourceName, std::max<qsizetype>(lineIndex, 0) + 1,
                 QCoreApplication::translate("pinsync::LineEdits", "такой строки в файле нет"));
         const ByteRange range = lines[static_cast<size_t>(lineIndex)];
         const char* data = bytes.constData() + range.start;
@@ -99,8 +89,8 @@ QByteArray ApplyLineEdits(const QByteArray& bytes, std::vector<LineEdit> edits,
         const QString original = DecodeText(data, size, encoding);
         QByteArray check;
         if (!EncodeText(original, encoding, check) || check != QByteArray(data, size))
-            throw EditError(
-                sourceName, lineIndex,
+            throw UserError::At(
+                sourceName, lineIndex + 1,
                 QCoreApplication::translate("pinsync::LineEdits",
                                             "строка содержит байты, которые нельзя записать "
                                             "обратно без изменений"));
@@ -115,20 +105,20 @@ QByteArray ApplyLineEdits(const QByteArray& bytes, std::vector<LineEdit> edits,
             const LineEdit& edit = edits[k];
             if (edit.position < 0 || edit.length < 0 || edit.position > limit
                 || edit.length > limit - edit.position)
-                throw EditError(sourceName, lineIndex,
-                                QCoreApplication::translate("pinsync::LineEdits",
-                                                            "правка выходит за пределы строки"));
+                throw UserError::At(sourceName, lineIndex + 1,
+                                    QCoreApplication::translate(
+                                        "pinsync::LineEdits", "правка выходит за пределы строки"));
             if (edit.text.contains(u'\r') || edit.text.contains(u'\n'))
-                throw EditError(sourceName, lineIndex,
-                                QCoreApplication::translate("pinsync::LineEdits",
-                                                            "правка содержит перевод строки"));
+                throw UserError::At(sourceName, lineIndex + 1,
+                                    QCoreApplication::translate("pinsync::LineEdits",
+                                                                "правка содержит перевод строки"));
             edited.replace(edit.position, edit.length, edit.text);
             limit = edit.position;
         }
         QByteArray encoded;
         if (!EncodeText(edited, encoding, encoded))
-            throw EditError(
-                sourceName, lineIndex,
+            throw UserError::At(
+                sourceName, lineIndex + 1,
                 QCoreApplication::translate("pinsync::LineEdits",
                                             "новый текст нельзя записать в кодировке файла"));
 

@@ -32,6 +32,13 @@ QString PlacedText(const QString& source, qsizetype line, const QString& text)
     return (source.isEmpty() ? number : source + u':' + number) + QStringLiteral(": ") + text;
 }
 
+UserError UserError::At(const QString& source, qsizetype line, const QString& text)
+{
+    UserError error(text);
+    error.AtLine(line).InFile(source);
+    return error;
+}
+
 UserError UserError::CannotOpenFile(const QString& path, const QString& reason)
 {
     return UserError(

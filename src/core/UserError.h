@@ -25,6 +25,11 @@ public:
     // "board.net:57: List index out of bounds (3)"; the text alone when no line is known.
     QString PlacedText() const;
 
+    // An error a reader met on a line (from 1) of source: text says what is wrong and never
+    // where, since PlacedText puts the place before it. The one way a reader names a place
+    // it knows at once; a reader that learns the file later lets ReadingFile name it.
+    static UserError At(const QString& source, qsizetype line, const QString& text);
+
     // The texts of the common failures, with their placeholders filled.
     static UserError CannotOpenFile(const QString& path, const QString& reason);
     static UserError CannotCreateFile(const QString& path, const QString& reason);

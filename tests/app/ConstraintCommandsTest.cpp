@@ -7,10 +7,12 @@
 
 #include "core/Backup.h"
 #include "core/TableColumns.h"
+#include "core/TextFile.h"
 #include "formats/ReaderChoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -122,9 +124,10 @@ TEST_F(ConstraintCommands, BrokenFileShowsFileAndLineAndKeepsTheTable)
     SetPath(broken);
     const auto boxes = CloseMessageBoxes([] { F_Main->L_Load_QSFFille->click(); });
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(
-        boxes[0].text,
-        QStringLiteral("File \"%1\", line 2: IO_LOC needs a port and a location").arg(broken));
+    // The box says what is wrong, the log where.
+    EXPECT_EQ(boxes[0].text, QStringLiteral("IO_LOC needs a port and a location"));
+    EXPECT_EQ(SplitLines(F_Main->Memo1->toPlainText()).constLast(),
+              QStringLiteral("%1:2: IO_LOC needs a port and a location").arg(broken));
     EXPECT_EQ(Signals(), kBoardSignals);
 }
 

@@ -9,6 +9,7 @@
 #include "UF_DeleteStringsInBDF.h"
 #include "UF_Swaps.h"
 #include "WindowTestSupport.h"
+#include "core/TextFile.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -150,12 +151,14 @@ TEST_F(Languages, ReadersReportInTheChosenLanguage)
         F_Main->CB_PathNetList->setEditText(broken);
         auto boxes = CloseMessageBoxes([] { F_Main->B_LoadNetList->click(); });
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text,
-                  language == Language::English
-                      ? QStringLiteral("File \"broken.net\", line 2: list \"(components\" is not "
-                                       "closed before the end of the file")
-                      : QStringLiteral("Файл \"broken.net\", строка 2: список \"(components\" не "
-                                       "закрыт до конца файла"));
+        const QString text =
+            language == Language::English
+                ? QStringLiteral("list \"(components\" is not closed before the end of the file")
+                : QStringLiteral("список \"(components\" не закрыт до конца файла");
+        // The box says what is wrong, the log where.
+        EXPECT_EQ(boxes[0].text, text);
+        EXPECT_EQ(SplitLines(F_Main->Memo1->toPlainText()).constLast(),
+                  QStringLiteral("broken.net:2: ") + text);
 
         F_Main->CB_PathNetList->setEditText(missing);
         boxes = CloseMessageBoxes([] { F_Main->B_LoadNetList->click(); });

@@ -5,6 +5,7 @@
 #include "WindowTestSupport.h"
 
 #include "core/TableColumns.h"
+#include "core/TextFile.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -207,14 +208,15 @@ TEST_F(SwapsWindow, FailuresShowTheirText)
     EXPECT_EQ(boxes[0].text, QStringLiteral("Cannot open file \"\". No file name specified"));
     EXPECT_FALSE(F_Swaps->isVisible());
 
-    // A broken report names the file and the line.
+    // A broken report: the box says what is wrong, the log names the file and the line.
     const QString broken = ScratchPath(QStringLiteral("broken.pin"));
     WriteBytes(broken, "Pin Name/Usage : Location : Dir.\nled : 5\n");
     F_Main->CB_PathPinReport->setEditText(broken);
     boxes = CloseMessageBoxes([] { F_Main->B_CheckSwaps->click(); });
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Отчёт о пинах \"" + broken
-                                 + "\", строка 2: ожидалось 3 полей через двоеточие, найдено 2");
+    const QString what = QStringLiteral("ожидалось 3 полей через двоеточие, найдено 2");
+    EXPECT_EQ(boxes[0].text, what);
+    EXPECT_EQ(SplitLines(F_Main->Memo1->toPlainText()).constLast(), broken + ":2: " + what);
 
     F_Main->LE_DesNameFpga->setText(QString());
     boxes = CloseMessageBoxes([] { F_Swaps->B_CheckBoard->click(); });

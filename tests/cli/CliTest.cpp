@@ -504,7 +504,7 @@ TEST(Cli, UsageErrorsAndUnreadableInputsExitWithTwoAndOneLine)
           "U1"},
          "pinsync-cli: empty_line_in_block.net:4: Range check error\n"},
         {{"netlist", "board.net", "--designator", "U1", "--netlist-format", "kicad"},
-         "pinsync-cli: Файл \"board.net\", строка 1: ожидалось \"(export\"\n"},
+         "pinsync-cli: board.net:1: ожидалось \"(export\"\n"},
         {{"constraints", "board.net"},
          "pinsync-cli: Cannot open file \"board.net\". Its extension names no pin-assignment "
          "file (.qsf, .xdc, .lpf, .pcf, .cst, .pdc)\n"},
@@ -513,8 +513,8 @@ TEST(Cli, UsageErrorsAndUnreadableInputsExitWithTwoAndOneLine)
         {Command("swaps", {"--constraints", "blink_uart.qsf", "--pin-report", "missing.pin"}),
          "pinsync-cli: Cannot open file \"missing.pin\". No such file or directory\n"},
         {Command("check", {"--pin-report", "board.net"}),
-         "pinsync-cli: board.net:238: Отчёт о пинах \"board.net\", строка 238: нет таблицы пинов "
-         "(строки \"Pin Name/Usage : Location : ...\")\n"},
+         "pinsync-cli: board.net:238: нет таблицы пинов (строки \"Pin Name/Usage : Location : "
+         "...\")\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());

@@ -84,31 +84,28 @@ TEST(LineEditsTest, RefusedEditsNameFileAndLine)
         QString message;
     };
     const std::vector<Case> cases = {
-        {"no such line",
-         "a\nb\n",
-         {Edit(2, 0, 1, "x")},
-         "Файл \"f.qsf\", строка 3: такой строки в файле нет"},
+        {"no such line", "a\nb\n", {Edit(2, 0, 1, "x")}, "f.qsf:3: такой строки в файле нет"},
         {"past the end of the line",
          "abc\n",
          {Edit(0, 2, 2, "x")},
-         "Файл \"f.qsf\", строка 1: правка выходит за пределы строки"},
+         "f.qsf:1: правка выходит за пределы строки"},
         {"overlapping edits",
          "abcdef\n",
          {Edit(0, 1, 3, "x"), Edit(0, 2, 1, "y")},
-         "Файл \"f.qsf\", строка 1: правка выходит за пределы строки"},
+         "f.qsf:1: правка выходит за пределы строки"},
         {"a line break in the new text",
          "abc\n",
          {Edit(0, 0, 1, "x\ny")},
-         "Файл \"f.qsf\", строка 1: правка содержит перевод строки"},
+         "f.qsf:1: правка содержит перевод строки"},
         {"invalid UTF-8 on the edited line",
          "\xEF\xBB\xBFok\n\xC3 A1\n",
          {Edit(1, 2, 2, "B2")},
-         "Файл \"f.qsf\", строка 2: строка содержит байты, которые нельзя записать обратно без "
+         "f.qsf:2: строка содержит байты, которые нельзя записать обратно без "
          "изменений"},
         {"a character the code page lacks",
          "A1\n",
          {Edit(0, 0, 2, "日")},
-         "Файл \"f.qsf\", строка 1: новый текст нельзя записать в кодировке файла"},
+         "f.qsf:1: новый текст нельзя записать в кодировке файла"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,7 +113,7 @@ TEST(LineEditsTest, RefusedEditsNameFileAndLine)
             ApplyLineEdits(c.input, c.edits, "f.qsf");
             ADD_FAILURE() << "no error";
         } catch (const UserError& error) {
-            EXPECT_EQ(error.text(), c.message);
+            EXPECT_EQ(error.PlacedText(), c.message);
         }
     }
 }

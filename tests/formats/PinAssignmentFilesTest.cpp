@@ -26,7 +26,7 @@ QString ErrorText(const std::function<void()>& action)
     try {
         action();
     } catch (const UserError& error) {
-        return error.text();
+        return error.PlacedText(); // the text alone when no line is known
     }
     return {};
 }
@@ -176,12 +176,11 @@ TEST_P(BoardFiles, BrokenFileNamesTheLineAndLeavesTheTable)
     CollectingSink sink;
     EXPECT_EQ(
         ErrorText([&] { LoadPinAssignments(GetParam().dialect, broken, {}, table, sink, sink); }),
-        QStringLiteral("File \"%1\", line 3: the quote opened here is never closed").arg(broken));
+        QStringLiteral("%1:3: the quote opened here is never closed").arg(broken));
     EXPECT_EQ(test::DataRows(table), before);
     EXPECT_TRUE(QFile::exists(BackupPath(broken)));
-    EXPECT_EQ(
-        ErrorText([&] { WriteReplacedAssignments(GetParam().dialect, broken, table, {}); }),
-        QStringLiteral("File \"%1\", line 3: the quote opened here is never closed").arg(broken));
+    EXPECT_EQ(ErrorText([&] { WriteReplacedAssignments(GetParam().dialect, broken, table, {}); }),
+              QStringLiteral("%1:3: the quote opened here is never closed").arg(broken));
     EXPECT_FALSE(QFile::exists(m_dir.filePath("broken_new" + GetParam().extension)));
 }
 

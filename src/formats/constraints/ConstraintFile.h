@@ -15,7 +15,7 @@ namespace pinsync {
 
 // Reads a whole text of the dialect and appends its assignments to the QSF table. The table
 // takes the rows only when the text reads to its end: a statement the reader cannot read
-// (ConstraintError, naming source and line) leaves it as it was.
+// (a UserError naming source and line) leaves it as it was.
 IoStandards ReadConstraintText(const ConstraintGrammar& grammar, QStringView text,
                                const QString& source, const PinNameOptions& options,
                                PinTable& qsfTable);

@@ -14,7 +14,7 @@ namespace pinsync {
 struct ConstraintGrammar {
     // The dialect's name in messages ("XDC").
     const char* name = "";
-    // Reads a whole text, handing what it finds to sink as it goes; throws ConstraintError
+    // Reads a whole text, handing what it finds to sink as it goes; throws a UserError
     // at a statement it cannot read (the sink has then had the statements before it).
     void (*read)(QStringView text, const QString& source, ConstraintSink& sink) = nullptr;
     // The text that writes value where token stands, in the token's style (inside its quotes

@@ -1,6 +1,6 @@
 #include "formats/constraints/StatementScanner.h"
 
-#include "formats/constraints/ConstraintError.h"
+#include "core/UserError.h"
 #include "formats/constraints/LineIndex.h"
 
 #include <QCoreApplication>
@@ -56,7 +56,7 @@ void ScanStatements(QStringView text, const QString& source, const StatementRule
             while (pos < size && text[pos] != u'"' && !IsLineBreak(text[pos]))
                 ++pos;
             if (pos >= size || text[pos] != u'"')
-                throw ConstraintError(
+                throw UserError::At(
                     source, line,
                     QCoreApplication::translate("pinsync::Constraints",
                                                 "the quote opened here is never closed"));
@@ -80,7 +80,7 @@ void ScanStatements(QStringView text, const QString& source, const StatementRule
     }
     if (!current.words.empty()) {
         if (rules.endsAtSemicolon)
-            throw ConstraintError(
+            throw UserError::At(
                 source, current.line,
                 QCoreApplication::translate("pinsync::Constraints",
                                             "the statement that starts here is not ended "

@@ -63,7 +63,7 @@ struct Statement {
 // Splits a text into statements by the rules and hands each to onStatement as it ends (the
 // statement is reused for the next one: a file of 10^6 statements is never held whole). A
 // quote must close on its own line, and a ";"-ended statement must be ended; otherwise
-// throws ConstraintError naming the line.
+// throws a UserError naming the line (UserError::At).
 void ScanStatements(QStringView text, const QString& source, const StatementRules& rules,
                     const std::function<void(const Statement&)>& onStatement);
 

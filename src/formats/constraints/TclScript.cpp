@@ -1,6 +1,6 @@
 #include "formats/constraints/TclScript.h"
 
-#include "formats/constraints/ConstraintError.h"
+#include "core/UserError.h"
 #include "formats/constraints/LineIndex.h"
 
 #include <QCoreApplication>
@@ -89,7 +89,7 @@ private:
 
     [[noreturn]] void Fail(qsizetype offset, const QString& reason)
     {
-        throw ConstraintError(m_source, LineAt(offset), reason);
+        throw UserError::At(m_source, LineAt(offset), reason);
     }
 
     // A backslash right before a line end (LF, CR or CR LF): the length of both, or 0.

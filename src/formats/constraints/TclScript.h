@@ -38,9 +38,9 @@ struct TclCommand {
 // ";", "#" at the start of a command comments out the rest of the line, a backslash before
 // a line end joins the lines, words are bare, in braces (nested, taken as they stand) or in
 // double quotes, and [...] holds a nested script. A bare word keeps brackets inside it as
-// text (led[3]), as the vendors' tools read bus bits. Throws ConstraintError, naming the
-// line where a brace, quote or bracket opens that is never closed. Each command of the
-// script is handed to onCommand as it is read, so a large file is never held whole.
+// text (led[3]), as the vendors' tools read bus bits. Throws a UserError (UserError::At), naming
+// the line where a brace, quote or bracket opens that is never closed. Each command of the script
+// is handed to onCommand as it is read, so a large file is never held whole.
 void ParseTclScript(QStringView text, const QString& source,
                     const std::function<void(const TclCommand&)>& onCommand);
 

@@ -10,7 +10,7 @@
 // is a reference to it.
 #include "formats/cst/CstReader.h"
 
-#include "formats/constraints/ConstraintError.h"
+#include "core/UserError.h"
 
 #include <QCoreApplication>
 
@@ -40,14 +40,14 @@ void ReadCst(QStringView text, const QString& source, ConstraintSink& sink)
         const size_t count = words.size();
         if (IsKeyword(words[0], QLatin1String("IO_LOC"))) {
             if (count < 3 || IsEquals(words[1]) || IsEquals(words[2]))
-                throw ConstraintError(
+                throw UserError::At(
                     source, statement.line,
                     QCoreApplication::translate("pinsync::Constraints",
                                                 "IO_LOC needs a port and a location"));
             sink.Assignment(names.TokenOf(words[1]), words[2].ToToken());
         } else if (IsKeyword(words[0], QLatin1String("IO_PORT"))) {
             if (count < 2 || IsEquals(words[1]))
-                throw ConstraintError(
+                throw UserError::At(
                     source, statement.line,
                     QCoreApplication::translate("pinsync::Constraints", "IO_PORT names no port"));
             const Token port = names.TokenOf(words[1]);

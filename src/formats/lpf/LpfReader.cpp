@@ -10,7 +10,7 @@
 // or COMP keyword anywhere is a reference to that port.
 #include "formats/lpf/LpfReader.h"
 
-#include "formats/constraints/ConstraintError.h"
+#include "core/UserError.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -43,12 +43,12 @@ void ReadLpf(QStringView text, const QString& source, ConstraintSink& sink)
         if (IsKeyword(words[0], QLatin1String("LOCATE")) && count > 1
             && IsKeyword(words[1], QLatin1String("COMP"))) {
             if (count < 3 || IsEquals(words[2]))
-                throw ConstraintError(source, statement.line,
-                                      QCoreApplication::translate("pinsync::Constraints",
-                                                                  "LOCATE COMP names no port"));
+                throw UserError::At(source, statement.line,
+                                    QCoreApplication::translate("pinsync::Constraints",
+                                                                "LOCATE COMP names no port"));
             if (count > 3 && IsKeyword(words[3], QLatin1String("SITE"))) {
                 if (count < 5 || IsEquals(words[4]))
-                    throw ConstraintError(
+                    throw UserError::At(
                         source, words[3].line,
                         QCoreApplication::translate("pinsync::Constraints",
                                                     "SITE is not followed by a site"));

@@ -12,8 +12,8 @@ namespace pinsync {
 inline constexpr StatementRules kLpfRules{true, true, true};
 
 // Reads the pin assignments, I/O standards and port names of a Lattice preference file and hands
-// them to sink as it reads. Throws ConstraintError naming source and line at a statement it
-// cannot read.
+// them to sink as it reads. Throws a UserError naming source and line (UserError::At) at a
+// statement it cannot read.
 void ReadLpf(QStringView text, const QString& source, ConstraintSink& sink);
 
 } // namespace pinsync

@@ -78,7 +78,7 @@ public:
 private:
     [[noreturn]] void Fail(qsizetype line, const QString& detail) const
     {
-        throw NetListGrammarError(m_source, line, detail);
+        throw UserError::At(m_source, line, detail);
     }
 
     static bool IsFileType(const QString& line)

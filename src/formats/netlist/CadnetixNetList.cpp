@@ -79,7 +79,7 @@ public:
 private:
     [[noreturn]] void Fail(qsizetype line, const QString& detail) const
     {
-        throw NetListGrammarError(m_source, line, detail);
+        throw UserError::At(m_source, line, detail);
     }
 
     void ReadPart(QStringView line, qsizetype lineNumber)

@@ -99,7 +99,7 @@ public:
 
     [[noreturn]] void Fail(qsizetype line, const QString& detail) const
     {
-        throw NetListGrammarError(m_source, line, detail);
+        throw UserError::At(m_source, line, detail);
     }
 
     [[noreturn]] void Unclosed(qsizetype openLine, QStringView keyword) const

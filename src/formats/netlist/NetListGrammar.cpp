@@ -1,14 +1,6 @@
 #include "formats/netlist/NetListGrammar.h"
 
-#include <QCoreApplication>
-
 namespace pinsync {
-
-UserError NetListGrammarError(const QString& source, qsizetype line, const QString& detail)
-{
-    return UserError(QCoreApplication::translate("pinsync::NetList", "Файл \"%1\", строка %2: %3")
-                         .arg(source, QString::number(line), detail));
-}
 
 bool SkipBlanks(QStringView text, qsizetype& pos)
 {

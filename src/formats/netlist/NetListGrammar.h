@@ -7,10 +7,6 @@
 
 namespace pinsync {
 
-// A netlist whose dialect was recognised but whose text breaks its grammar: the message
-// names the file and the line, counted from 1.
-UserError NetListGrammarError(const QString& source, qsizetype line, const QString& detail);
-
 // Blanks, tabs and the other control characters separate the words of a netlist line.
 inline bool IsNetListBlank(QChar c) noexcept
 {

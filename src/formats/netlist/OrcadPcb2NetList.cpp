@@ -35,7 +35,7 @@ QStringView Inside(QStringView trimmed, bool closed)
 void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTableWriter& writer)
 {
     const auto fail = [&source](qsizetype line, const QString& detail) {
-        throw NetListGrammarError(source, line, detail);
+        throw UserError::At(source, line, detail);
     };
 
     std::vector<PinNode> nodes;

@@ -85,7 +85,7 @@ public:
 private:
     [[noreturn]] void Fail(qsizetype line, const QString& detail) const
     {
-        throw NetListGrammarError(m_source, line, detail);
+        throw UserError::At(m_source, line, detail);
     }
 
     // "*WORD*" at the start of a line, or an empty view.

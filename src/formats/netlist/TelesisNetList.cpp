@@ -97,7 +97,7 @@ public:
 private:
     [[noreturn]] void Fail(qsizetype line, const QString& detail) const
     {
-        throw NetListGrammarError(m_source, line, detail);
+        throw UserError::At(m_source, line, detail);
     }
 
     // The line at row with the lines that continue it joined by blanks; row ends after them.

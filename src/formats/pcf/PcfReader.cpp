@@ -8,7 +8,7 @@
 // quotes. Other statements are left alone.
 #include "formats/pcf/PcfReader.h"
 
-#include "formats/constraints/ConstraintError.h"
+#include "core/UserError.h"
 
 #include <QCoreApplication>
 #include <array>
@@ -53,18 +53,18 @@ void ReadPcf(QStringView text, const QString& source, ConstraintSink& sink)
             if (!TakesValue(word.value))
                 continue;
             if (i + 1 >= words.size())
-                throw ConstraintError(source, word.line,
-                                      QCoreApplication::translate("pinsync::Constraints",
-                                                                  "the option %1 has no value")
-                                          .arg(word.value));
+                throw UserError::At(source, word.line,
+                                    QCoreApplication::translate("pinsync::Constraints",
+                                                                "the option %1 has no value")
+                                        .arg(word.value));
             if (word.value == QLatin1String("-io_std"))
                 standard = &words[i + 1];
             ++i;
         }
         if (positionalCount < 2)
-            throw ConstraintError(source, statement.line,
-                                  QCoreApplication::translate("pinsync::Constraints",
-                                                              "set_io needs a port and a pin"));
+            throw UserError::At(source, statement.line,
+                                QCoreApplication::translate("pinsync::Constraints",
+                                                            "set_io needs a port and a pin"));
         const Token signal = positional[0]->ToToken();
         sink.Assignment(signal, positional[1]->ToToken());
         if (standard != nullptr)

@@ -12,8 +12,8 @@ namespace pinsync {
 inline constexpr StatementRules kPcfRules{false, true, false};
 
 // Reads the pin assignments, I/O standards and net names of an iCE40 constraint file and hands
-// them to sink as it reads. Throws ConstraintError naming source and line at a statement it
-// cannot read.
+// them to sink as it reads. Throws a UserError naming source and line (UserError::At) at a
+// statement it cannot read.
 void ReadPcf(QStringView text, const QString& source, ConstraintSink& sink);
 
 } // namespace pinsync

@@ -11,7 +11,7 @@
 // commands are left alone.
 #include "formats/pdc/PdcReader.h"
 
-#include "formats/constraints/ConstraintError.h"
+#include "core/UserError.h"
 #include "formats/constraints/TclScript.h"
 
 #include <QCoreApplication>
@@ -37,10 +37,10 @@ void ReadPdc(QStringView text, const QString& source, ConstraintSink& sink)
                 continue;
             }
             if (i + 1 >= words.size())
-                throw ConstraintError(source, words[i].token.line,
-                                      QCoreApplication::translate("pinsync::Constraints",
-                                                                  "the option %1 has no value")
-                                          .arg(word));
+                throw UserError::At(source, words[i].token.line,
+                                    QCoreApplication::translate("pinsync::Constraints",
+                                                                "the option %1 has no value")
+                                        .arg(word));
             const TclWord* value = &words[++i];
             if (SameKeyword(word, QLatin1String("-port_name")))
                 port = value;
@@ -52,16 +52,16 @@ void ReadPdc(QStringView text, const QString& source, ConstraintSink& sink)
                 standard = value;
         }
         if (port == nullptr)
-            throw ConstraintError(
+            throw UserError::At(
                 source, command.line,
                 QCoreApplication::translate("pinsync::Constraints", "set_io names no port"));
         if (!port->literal)
-            throw ConstraintError(
+            throw UserError::At(
                 source, port->token.line,
                 QCoreApplication::translate("pinsync::Constraints",
                                             "the port of set_io is not written out"));
         if (pin != nullptr && !pin->literal)
-            throw ConstraintError(
+            throw UserError::At(
                 source, pin->token.line,
                 QCoreApplication::translate("pinsync::Constraints",
                                             "the pin of set_io is not written out"));

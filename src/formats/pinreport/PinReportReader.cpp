@@ -38,17 +38,6 @@ struct Columns {
     int userAssignment = -1;
 };
 
-UserError ReportError(const QString& source, qsizetype line, const QString& what)
-{
-    UserError error(
-        QCoreApplication::translate("pinsync::PinReport", "Отчёт о пинах \"%1\", строка %2: %3")
-            .arg(source)
-            .arg(line)
-            .arg(what));
-    error.AtLine(line).InFile(source);
-    return error;
-}
-
 bool IsComment(QStringView line)
 {
     return line.trimmed().startsWith(QLatin1String("--"));
@@ -91,9 +80,9 @@ Columns ReadHead(const QString& line, const QString& source, qsizetype lineNumbe
             columns.userAssignment = i;
     }
     if (columns.location < 0)
-        throw ReportError(source, lineNumber,
-                          QCoreApplication::translate("pinsync::PinReport",
-                                                      "в заголовке таблицы нет столбца Location"));
+        throw UserError::At(source, lineNumber,
+                            QCoreApplication::translate(
+                                "pinsync::PinReport", "в заголовке таблицы нет столбца Location"));
     return columns;
 }
 
@@ -104,7 +93,7 @@ QStringList RowFields(const QString& line, const Columns& columns, const QString
     QStringList parts = line.split(u':');
     const qsizetype surplus = parts.size() - columns.count;
     const auto wrongFieldCount = [&] {
-        return ReportError(
+        return UserError::At(
             source, lineNumber,
             QCoreApplication::translate("pinsync::PinReport",
                                         "ожидалось %1 полей через двоеточие, найдено %2")
@@ -162,18 +151,19 @@ private:
     {
         const std::optional<int> millivolts = ParseMillivolts(voltage);
         if (!millivolts)
-            throw ReportError(report.source, lineNumber,
-                              QCoreApplication::translate(
-                                  "pinsync::PinReport", "напряжение банка %1 не распознано: \"%2\"")
-                                  .arg(bank, voltage));
+            throw UserError::At(
+                report.source, lineNumber,
+                QCoreApplication::translate("pinsync::PinReport",
+                                            "напряжение банка %1 не распознано: \"%2\"")
+                    .arg(bank, voltage));
         for (const BankVoltage& known : report.banks) {
             if (known.bank.compare(bank, Qt::CaseInsensitive) != 0)
                 continue;
             if (known.millivolts != *millivolts)
-                throw ReportError(report.source, lineNumber,
-                                  QCoreApplication::translate("pinsync::PinReport",
-                                                              "банк %1 уже указан с напряжением %2")
-                                      .arg(bank, known.text));
+                throw UserError::At(report.source, lineNumber,
+                                    QCoreApplication::translate(
+                                        "pinsync::PinReport", "банк %1 уже указан с напряжением %2")
+                                        .arg(bank, known.text));
             return;
         }
         report.banks.push_back(BankVoltage{bank, voltage, *millivolts});
@@ -190,9 +180,10 @@ void ReadChipLine(const QString& line, PinReport& report, qsizetype lineNumber)
         QStringLiteral("^CHIP\\s+\"([^\"]*)\"\\s+ASSIGNED TO AN:\\s*(\\S+)"));
     const QRegularExpressionMatch match = chip.match(line);
     if (!match.hasMatch())
-        throw ReportError(report.source, lineNumber,
-                          QCoreApplication::translate(
-                              "pinsync::PinReport", "строка CHIP не называет проект и устройство"));
+        throw UserError::At(
+            report.source, lineNumber,
+            QCoreApplication::translate("pinsync::PinReport",
+                                        "строка CHIP не называет проект и устройство"));
     report.design = match.captured(1);
     report.device = match.captured(2);
 }
@@ -255,13 +246,13 @@ PinReport ReadPinReport(const QStringList& lines, const QString& sourceName)
         ball.userAssignment = Field(fields, columns->userAssignment);
         ball.negativeLeg = ball.usage.endsWith(kNegativeSuffix);
         if (ball.location.isEmpty())
-            throw ReportError(
+            throw UserError::At(
                 report.source, lineNumber,
                 QCoreApplication::translate("pinsync::PinReport", "у пина нет Location"));
         const QString key = ball.location.toUpper();
         const auto earlier = lineOfLocation.constFind(key);
         if (earlier != lineOfLocation.cend())
-            throw ReportError(
+            throw UserError::At(
                 report.source, lineNumber,
                 QCoreApplication::translate("pinsync::PinReport", "пин %1 уже описан в строке %2")
                     .arg(ball.location)
@@ -270,10 +261,11 @@ PinReport ReadPinReport(const QStringList& lines, const QString& sourceName)
         report.balls.push_back(std::move(ball));
     }
     if (!columns)
-        throw ReportError(report.source, std::max<qsizetype>(lines.size(), 1),
-                          QCoreApplication::translate(
-                              "pinsync::PinReport", "нет таблицы пинов (строки \"Pin Name/Usage : "
-                                                    "Location : ...\")"));
+        throw UserError::At(
+            report.source, std::max<qsizetype>(lines.size(), 1),
+            QCoreApplication::translate("pinsync::PinReport",
+                                        "нет таблицы пинов (строки \"Pin Name/Usage : "
+                                        "Location : ...\")"));
     PairLegs(report);
     report.Index();
     return report;

@@ -273,16 +273,6 @@ std::optional<std::pair<qsizetype, qsizetype>> PinFieldSpan(QStringView line)
     return std::make_pair(pin.begin + 1, closed ? pin.end - 1 : pin.end);
 }
 
-UserError PinEditError(const QString& source, qsizetype line, const QString& what)
-{
-    UserError error(QCoreApplication::translate("pinsync::Qsf", "Файл \"%1\", строка %2: %3")
-                        .arg(source)
-                        .arg(line + 1)
-                        .arg(what));
-    error.AtLine(line + 1).InFile(source);
-    return error;
-}
-
 // The edit that puts newPin after the "PIN_" of the line's field 2, checked by splitting the
 // edited line again: only field 2 may have changed, and to exactly the new token.
 LineEdit PinEdit(const QString& line, qsizetype lineIndex, const QString& pin,
@@ -291,8 +281,8 @@ LineEdit PinEdit(const QString& line, qsizetype lineIndex, const QString& pin,
     const QStringList fields = SplitCommaText(line);
     const auto span = PinFieldSpan(line);
     if (fields.size() <= kPinField || !span || fields.at(kPinField) != kPinPrefix + pin)
-        throw PinEditError(
-            source, lineIndex,
+        throw UserError::At(
+            source, lineIndex + 1,
             QCoreApplication::translate("pinsync::Qsf",
                                         "пин строки не совпадает с пином %1 таблицы: таблица "
                                         "изменилась после чтения файла")
@@ -307,11 +297,11 @@ LineEdit PinEdit(const QString& line, qsizetype lineIndex, const QString& pin,
     expected[kPinField] = kPinPrefix + newPin;
     const QString edited = QString(line).replace(edit.position, edit.length, newPin);
     if (edit.length < 0 || SplitCommaText(edited) != expected)
-        throw PinEditError(source, lineIndex,
-                           QCoreApplication::translate(
-                               "pinsync::Qsf", "новый пин \"%1\" нельзя вписать в строку, не "
-                                               "изменив её другие поля")
-                               .arg(newPin));
+        throw UserError::At(source, lineIndex + 1,
+                            QCoreApplication::translate(
+                                "pinsync::Qsf", "новый пин \"%1\" нельзя вписать в строку, не "
+                                                "изменив её другие поля")
+                                .arg(newPin));
     return edit;
 }
 

@@ -12,7 +12,7 @@
 // commands and objects (get_cells, current_design) are left alone.
 #include "formats/xdc/XdcReader.h"
 
-#include "formats/constraints/ConstraintError.h"
+#include "core/UserError.h"
 #include "formats/constraints/TclScript.h"
 
 #include <QCoreApplication>
@@ -84,7 +84,7 @@ public:
 private:
     [[noreturn]] void Fail(int line, const QString& reason) const
     {
-        throw ConstraintError(m_source, line, reason);
+        throw UserError::At(m_source, line, reason);
     }
 
     void SetProperty(const TclCommand& command)

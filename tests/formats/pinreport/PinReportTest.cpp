@@ -208,7 +208,7 @@ TEST(PinReportTest, BrokenReportsNameFileAndLine)
         QStringList lines;
         QString message;
     };
-    const QString prefix = QStringLiteral("Отчёт о пинах \"board.pin\", строка ");
+    const QString prefix = QStringLiteral("board.pin:");
     const std::vector<Case> cases = {
         {"no table",
          {QStringLiteral(" -- comment"), QStringLiteral("text")},
@@ -248,7 +248,7 @@ TEST(PinReportTest, BrokenReportsNameFileAndLine)
             ReadPinReport(c.lines, QStringLiteral("board.pin"));
             ADD_FAILURE() << "no error";
         } catch (const UserError& error) {
-            EXPECT_EQ(error.text(), c.message);
+            EXPECT_EQ(error.PlacedText(), c.message);
         }
     }
 }

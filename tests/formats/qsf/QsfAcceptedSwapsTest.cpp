@@ -88,7 +88,7 @@ TEST(AcceptedPinEdits, RefusesWhatWouldChangeMoreThanThePin)
         QsfRow row;
         QString message;
     };
-    const QString prefix = "Файл \"top.qsf\", строка 1: ";
+    const QString prefix = "top.qsf:1: ";
     const std::vector<Case> cases = {
         {"the table no longer matches the file",
          "set_location_assignment PIN_A9 -to x",
@@ -121,7 +121,7 @@ TEST(AcceptedPinEdits, RefusesWhatWouldChangeMoreThanThePin)
             AcceptedPinEdits({c.line}, MakeQsfTable({c.row}), kEveryRow, "top.qsf");
             ADD_FAILURE() << "no error";
         } catch (const UserError& error) {
-            EXPECT_EQ(error.text(), c.message);
+            EXPECT_EQ(error.PlacedText(), c.message);
         }
     }
 }
