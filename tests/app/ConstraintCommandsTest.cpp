@@ -8,10 +8,12 @@
 
 #include "core/Backup.h"
 #include "core/TableColumns.h"
+#include "core/TextFile.h"
 #include "formats/ReaderChoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 

@@ -6,6 +6,7 @@
 #include "core/TextFile.h"
 
 #include "core/TableColumns.h"
+#include "core/TextFile.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>

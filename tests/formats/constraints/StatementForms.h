@@ -57,7 +57,7 @@ inline void CheckStatementForms(const ConstraintGrammar& grammar,
                 references.append(token.value);
             EXPECT_EQ(references, form.references);
         } catch (const UserError& error) {
-            EXPECT_EQ(error.text(), form.error);
+            EXPECT_EQ(error.PlacedText(), form.error);
             // A file that cannot be read whole leaves the table as it was.
             EXPECT_EQ(DataRows(table), before);
             EXPECT_EQ(table.RowCount(), 3);
@@ -65,10 +65,10 @@ inline void CheckStatementForms(const ConstraintGrammar& grammar,
     }
 }
 
-// The error text a broken statement of forms.<dialect> gives on a line.
+// The placed error a broken statement of forms.<dialect> gives on a line.
 inline QString FormError(const ConstraintGrammar& grammar, int line, const QString& reason)
 {
-    return QStringLiteral("File \"forms.%1\", line %2: %3")
+    return QStringLiteral("forms.%1:%2: %3")
         .arg(QString::fromLatin1(grammar.name).toLower())
         .arg(line)
         .arg(reason);
