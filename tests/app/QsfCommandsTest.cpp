@@ -286,8 +286,8 @@ TEST_F(QsfCommands, ReplacementWritesTheNewFileBesideTheQsf)
     EXPECT_EQ(ReadBytes(ScratchPath(QStringLiteral("top_new.qsf"))),
               ReadBytes(DataPath(QStringLiteral("board/top_new.expected.qsf"))));
     EXPECT_EQ(ReadBytes(qsf), input);
-    EXPECT_EQ(LogLines(), (QStringList{"Записан файл: " + ScratchPath("top_new.qsf"),
-                                       "Изменено строк: 3"}));
+    EXPECT_EQ(LogLines(),
+              (QStringList{"Записан файл: " + ScratchPath("top_new.qsf"), "Изменено строк: 3"}));
 
     // A QSF path that names no file: the error in a message box, nothing written.
     F_Main->CB_PathQSF->setEditText(ScratchPath(QStringLiteral("gone.qsf")));
