@@ -1,6 +1,7 @@
 #include "formats/qsf/QsfAssignments.h"
 
 #include "core/TextFile.h"
+#include "formats/qsf/QsfGrammar.h"
 #include "formats/qsf/QsfOutput.h"
 
 namespace pinsync {
@@ -12,8 +13,8 @@ QStringList QsfAssignmentLines(const PinTable& table, int pinColumn, int signalC
         const QString& pin = table.Cell(pinColumn, row);
         if (PinTable::IsBlank(pin))
             continue;
-        lines.append(QStringLiteral("set_location_assignment PIN_") + pin + QStringLiteral(" -to ")
-                     + table.Cell(signalColumn, row));
+        lines.append(QStringLiteral("set_location_assignment ") + QsfLocationOfPin(pin)
+                     + QStringLiteral(" -to ") + table.Cell(signalColumn, row));
     }
     return lines;
 }
