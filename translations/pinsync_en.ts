@@ -129,19 +129,34 @@
         <translation>BDF File</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
+        <source>Текст BDF-файла, уже записанного в папку программы. Его можно править; правая кнопка — «Сохранить как...».</source>
+        <translation>The text of the BDF file, already written to the program&apos;s folder. It can be edited; the right button gives &quot;Save As...&quot;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Сохранить как...</source>
         <translation>Save As...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+2"/>
+        <source>Записать текст, как он сейчас, в выбранный файл .bdf.</source>
+        <translation>Write the text as it is now to the .bdf file chosen.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Текст, нарисованный так, как его прочтёт САПР: символы пинов по виду, проводники и подписи. Колесо мыши — масштаб, перетаскивание — сдвиг.</source>
+        <translation>The text drawn as the design software reads it: pin symbols by kind, wires and labels. Mouse wheel: zoom; drag: pan.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Сохранить картинку...</source>
         <translation>Save Picture...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>PNG или SVG</source>
-        <translation>PNG or SVG</translation>
+        <location line="+2"/>
+        <source>Записать рисунок в файл PNG или SVG.</source>
+        <translation>Write the drawing to a PNG or SVG file.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -149,7 +164,17 @@
         <translation>Fit to Window</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+1"/>
+        <source>Показать рисунок целиком.</source>
+        <translation>Show the whole drawing.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>«Текст» — BDF-файл, «Схема» — он же нарисованный.</source>
+        <translation>&quot;Text&quot;: the BDF file; &quot;Drawing&quot;: the same file drawn.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Текст</source>
         <translation>Text</translation>
     </message>
@@ -162,15 +187,35 @@
 <context>
     <name>TF_DeltesSubStrings</name>
     <message>
-        <location filename="../src/app/UF_DeleteStringsInBDF.cpp" line="+14"/>
+        <location filename="../src/app/UF_DeleteStringsInBDF.cpp" line="+17"/>
         <source>F_DeltesSubStrings</source>
         <translation>Strings to Delete</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Строки, удаляемые из имён цепей, по одной в строке: при чтении списка цепей с «DeleteSubStringWhenLoad» и в BDF с «Deletes Strings».</source>
+        <translation>Strings removed from net names, one per line: when a netlist is read with &quot;Strip strings on load&quot;, and in a BDF with &quot;Strip strings&quot;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Одна удаляемая строка в строке; список действует сразу и между запусками не хранится.</source>
+        <translation>One string to remove per line; the list counts at once and is not kept between runs.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Скрыть окно; список остаётся в силе до выхода из программы.</source>
+        <translation>Hide the window; the list stays in force until the program ends.</translation>
     </message>
 </context>
 <context>
     <name>TF_Main</name>
     <message>
-        <location filename="../src/app/UF_Main.cpp" line="+224"/>
+        <location filename="../src/app/UF_Main.cpp" line="+225"/>
         <source>Записан файл: %1</source>
         <translation>File written: %1</translation>
     </message>
@@ -186,7 +231,7 @@
     </message>
     <message>
         <location filename="../src/app/UF_MainLanguage.cpp" line="+58"/>
-        <location filename="../src/app/UF_MainLayout.cpp" line="+297"/>
+        <location filename="../src/app/UF_MainLayout.cpp" line="+296"/>
         <source>О программе</source>
         <translation>About</translation>
     </message>
@@ -204,7 +249,7 @@ Keeps a circuit board and the FPGA on it in step: finds the pins the board swapp
 GNU GPL version 3 or later.</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainLayout.cpp" line="-190"/>
+        <location filename="../src/app/UF_MainLayout.cpp" line="-189"/>
         <source>Генератор QSF файла</source>
         <translation>QSF File Generator</translation>
     </message>
@@ -216,12 +261,12 @@ GNU GPL version 3 or later.</translation>
     <message>
         <location line="+2"/>
         <location line="+4"/>
-        <location line="+154"/>
+        <location line="+153"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-156"/>
         <location line="+4"/>
         <source>Load</source>
         <translation>Load</translation>
@@ -358,12 +403,322 @@ GNU GPL version 3 or later.</translation>
         <translation>Open output folder</translation>
     </message>
     <message>
+        <location filename="../src/app/UF_MainGuide.cpp" line="+60"/>
+        <source>Список цепей платы: Tango, KiCad, OrCAD PCB II, Allegro, Telesis, PADS или Cadnetix (диалект узнаётся по содержимому). Читается в верхнюю таблицу, как только путь назван; список помнит 20 последних путей.</source>
+        <translation>The board&apos;s netlist: Tango, KiCad, OrCAD PCB II, Allegro, Telesis, PADS or Cadnetix (the dialect is told by the content). It is read into the upper table as soon as the path names it; the list remembers the last 20 paths.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Выбрать файл списка цепей и сразу прочитать его в верхнюю таблицу. При пустой строке диалог открывается в папке уже заданного файла.</source>
+        <translation>Choose the netlist file and read it into the upper table at once. With the box empty the dialog opens in the folder of a file already given.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Прочитать список цепей из строки заново, с нынешними «DesNameFpga:», «Eq» и другими параметрами чтения.</source>
+        <translation>Read the netlist of the box again, with the current &quot;FPGA designator:&quot;, &quot;Exact&quot; and the other reading options.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Назначения пинов проекта ПЛИС: Quartus .qsf, схема .bdf или символ .bsf, Vivado .xdc, Lattice .lpf, iCE40 .pcf, Gowin .cst, Libero .pdc. Читаются в нижнюю таблицу; рядом с файлом остаётся его копия &lt;файл&gt;.bak.</source>
+        <translation>The FPGA project&apos;s pin assignments: Quartus .qsf, schematic .bdf or symbol .bsf, Vivado .xdc, Lattice .lpf, iCE40 .pcf, Gowin .cst, Libero .pdc. Read into the lower table; a copy &lt;file&gt;.bak is left beside the file.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Выбрать файл назначений и прочитать его в нижнюю таблицу (читатель выбирает фильтр диалога). При пустой строке диалог открывается в папке списка цепей.</source>
+        <translation>Choose the assignment file and read it into the lower table (the dialog&apos;s filter chooses the reader). With the box empty the dialog opens in the netlist&apos;s folder.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Прочитать файл из строки заново; читатель выбирается по расширению: .qsf, .bdf, .bsf, .xdc, .lpf, .pcf, .cst, .pdc.</source>
+        <translation>Read the file of the box again; the extension chooses the reader: .qsf, .bdf, .bsf, .xdc, .lpf, .pcf, .cst, .pdc.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Отчёт компилятора о пинах (&lt;проект&gt;.pin): роль, банк и напряжение каждого шарика корпуса. Его читают «Проверить свопы», «Проверить плату» и «Корпус».</source>
+        <translation>The compiler&apos;s pin report (&lt;project&gt;.pin): the role, bank and voltage of every ball of the package. Read by &quot;Check swaps&quot;, &quot;Check board&quot; and &quot;Package&quot;.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Выбрать отчёт о пинах; он читается сразу, и что в нём найдено, видно в журнале.</source>
+        <translation>Choose the pin report; it is read at once and the log shows what it holds.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Оценить каждый своп нижней таблицы по отчёту о пинах (без «New Pin» сначала сопоставить таблицы): ошибка — новый шарик не ввод-вывод или напряжение его банка не подходит стандарту сигнала; предупреждение — ноги дифференциальной пары поменялись местами или стандарт неизвестен. Итог — в окне «Проверка свопов».</source>
+        <translation>Judge every swap of the lower table against the pin report (without a &quot;New Pin&quot; the tables are mapped first): error, the new ball is no I/O ball or its bank&apos;s voltage does not suit the signal&apos;s standard; warning, a differential pair&apos;s legs exchanged or an unknown standard. The result is in the window &quot;Swap Check&quot;.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Позиционное обозначение ПЛИС на плате (например, U1): из списка цепей берутся выводы только тех компонентов, чьё обозначение начинается с него (с «Eq» — равно ему); пусто или * — всех. После изменения нажмите «Load».</source>
+        <translation>The FPGA&apos;s designator on the board (U1, say): the netlist gives the pins only of the parts whose designator begins with it (with &quot;Exact&quot;: equals it); empty or * takes every part. Press &quot;Load&quot; after a change.</translation>
+    </message>
+    <message>
         <location line="+7"/>
+        <source>Обозначение должно совпасть с «DesNameFpga:» целиком; без отметки берётся каждое, что с него начинается (U1 возьмёт и U10, U11).</source>
+        <translation>The designator must match &quot;FPGA designator:&quot; exactly; unticked, every designator that begins with it is taken (U1 also takes U10, U11).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ни одна команда это поле не читает, и оно не сохраняется.</source>
+        <translation>No command reads this box, and it is not saved.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Без повторений: одна строка на цепь (её первый узел) вместо строки на каждый узел.</source>
+        <translation>Without repeats: one row per net (its first node) instead of one row per node.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Иерархическое имя цепи без пути листа: /FPGA/DDR3_A0 читается как DDR3_A0.</source>
+        <translation>A hierarchical net name without its sheet path: /FPGA/DDR3_A0 is read as DDR3_A0.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>При чтении списка цепей удалять из имён цепей строки списка удаления (кнопка «DeleteInBDFStrings»).</source>
+        <translation>When the netlist is read, remove the strings of the deletion list (the button &quot;Strings to delete&quot;) from net names.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Открыть список удаляемых строк, по одной в строке (в начале — FPGA_). Его читают «DeleteSubStringWhenLoad» и «Deletes Strings»; между запусками он не хранится.</source>
+        <translation>Open the list of strings to delete, one per line (FPGA_ at the start). Read by &quot;Strip strings on load&quot; and &quot;Strip strings&quot;; not kept between runs.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>При чтении файла назначений убирать из имён сигналов первую пару квадратных скобок.</source>
+        <translation>When the assignment file is read, remove the first pair of square brackets from signal names.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Для каждого сигнала нижней таблицы найти цепь платы с тем же именем и вписать её пин в «New Pin», где плата подключила сигнал к другому пину. Число свопов — в журнале.</source>
+        <translation>For every signal of the lower table find the board&apos;s net of the same name and write its pin into &quot;New Pin&quot; where the board connected the signal to another pin. The log gives the number of swaps.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Записать рядом с файлом из строки QSF копию &lt;имя&gt;_new.&lt;расширение&gt;, в которой изменены только пины (и имена) изменённых назначений.</source>
+        <translation>Write a copy &lt;name&gt;_new.&lt;ext&gt; beside the file of the QSF box, with only the pins (and names) of the changed assignments changed.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Всё сразу: прочитать верхние пути обоих списков, сопоставить таблицы и записать &lt;имя&gt;_new.&lt;расширение&gt; рядом с файлом назначений.</source>
+        <translation>All at once: read the top path of both histories, map the tables and write &lt;name&gt;_new.&lt;ext&gt; beside the assignment file.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Дать сигналам нижней таблицы имена цепей платы на тех же пинах (с префиксом «Add Pin Name», если он отмечен).</source>
+        <translation>Give the signals of the lower table the names of the board&apos;s nets on the same pins (with the &quot;Add pin name&quot; prefix when ticked).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Префикс, который отмеченный «Add Pin Name» ставит перед новыми именами сигналов и именами пинов в BDF.</source>
+        <translation>The prefix a ticked &quot;Add pin name&quot; puts before new signal names and the pin names of a BDF.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ставить текст поля «Add Pin Name» перед новыми именами сигналов и именами пинов в BDF.</source>
+        <translation>Put the text of the &quot;Add pin name&quot; box before new signal names and the pin names of a BDF.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>В &lt;имя&gt;_new переименованный сигнал меняется и во всех других назначениях: стандарт ввода-вывода, подтяжки, временные ограничения.</source>
+        <translation>In &lt;name&gt;_new a renamed signal changes in every other assignment as well: I/O standard, pulls, timing constraints.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Записать назначения set_location_assignment из столбцов «Pin» и «Signal» нижней таблицы в qsffile.qsf в папке программы («OpenCurDirectory»); полный путь — в журнале.</source>
+        <translation>Write set_location_assignment lines from the &quot;Pin&quot; and &quot;Signal&quot; columns of the lower table to qsffile.qsf in the program&apos;s folder (&quot;Open output folder&quot;); the log gives the full path.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Записать BDF-схему с символом пина на каждую строку нижней таблицы с типом Input, Output или Bidir в myy_QSF.bdf в папке программы и показать её. Строки без типа входят только с «AnyTypePin».</source>
+        <translation>Write a BDF schematic with a pin symbol for every row of the lower table typed Input, Output or Bidir to myy_QSF.bdf in the program&apos;s folder, and show it. Rows without a type go in only with &quot;Any pin type&quot;.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>В BDF за каждым символом пина — проводник с подписью того же имени.</source>
+        <translation>In a BDF every pin symbol is followed by a wire labelled with the same name.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>В BDF строка без типа пина становится входом; без отметки она не даёт символа. Тип задают меню таблицы «Задать тип пина» и клавиши i, o, b, n.</source>
+        <translation>In a BDF a row without a pin type becomes an input; unticked, it gives no symbol. The table&apos;s menu &quot;Set pin type&quot; and the keys i, o, b, n set the type.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>В BDF по таблице цепей: собрать нумерованные сигналы DATA0 … DATA7 в один пин шины DATA[0..7].</source>
+        <translation>In a BDF of the net table: gather numbered signals DATA0 ... DATA7 into one bus pin DATA[0..7].</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>В BDF по таблице цепей: удалить из имён строки списка удаления («DeleteInBDFStrings»).</source>
+        <translation>In a BDF of the net table: remove the strings of the deletion list (&quot;Strings to delete&quot;) from names.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>В BDF по таблице цепей: пропустить отрицательные половины дифференциальных пар (имена, кончающиеся на _N).</source>
+        <translation>In a BDF of the net table: leave out the negative halves of differential pairs (names ending in _N).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Нарисовать корпус ПЛИС по отчёту о пинах (без отчёта — по пинам таблиц) со свопами нижней таблицы в виде стрелок.</source>
+        <translation>Draw the FPGA package from the pin report (without one, from the tables&apos; pins) with the lower table&apos;s swaps as arrows.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Найти в верхней таблице цепи, подключённые к нескольким пинам ПЛИС; каждая — строка в журнале.</source>
+        <translation>Find the nets of the upper table connected to several FPGA pins; each is a line in the log.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Очистить верхнюю таблицу (Ctrl+Z вернёт её).</source>
+        <translation>Empty the upper table (Ctrl+Z brings it back).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Открыть в файловом менеджере папку, куда программа пишет qsffile.qsf, myy_QSF.bdf и myy_NET.bdf: рядом с программой или, у установленной, ~/.local/share/PinSync.</source>
+        <translation>Open the folder the program writes qsffile.qsf, myy_QSF.bdf and myy_NET.bdf to in the file manager: beside the program or, when installed, ~/.local/share/PinSync.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Язык программы</source>
         <translation>Program language</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+1"/>
+        <source>Версия и лицензия программы.</source>
+        <translation>The program&apos;s version and licence.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Цепи платы из списка цепей: сигнал, обозначение, пин, компонент, тип пина. Правая кнопка — меню таблицы; клавиши i, o, b, n задают тип пина.</source>
+        <translation>The board&apos;s nets from the netlist: signal, designator, pin, part, pin type. The right button opens the table&apos;s menu; the keys i, o, b, n set the pin type.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Файл, из которого прочитана таблица.</source>
+        <translation>The file the table was read from.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Число строк, прочитанных в верхнюю таблицу.</source>
+        <translation>The number of rows read into the upper table.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Искать в верхней таблице (цепи платы).</source>
+        <translation>Search the upper table (the board&apos;s nets).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Искать в нижней таблице (назначения пинов).</source>
+        <translation>Search the lower table (the pin assignments).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Текст для поиска: «Поиск» подсвечивает каждую ячейку с ним в отмеченных таблицах, стрелки переходят от одной к другой.</source>
+        <translation>The text to find: &quot;Find&quot; highlights every cell holding it in the ticked tables, the arrows step from one to the next.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Подсветить все ячейки с текстом в отмеченных таблицах («NetFind», «QSF File»).</source>
+        <translation>Highlight every cell holding the text in the ticked tables (&quot;Net table&quot;, &quot;QSF table&quot;).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Следующее совпадение</source>
+        <translation>Next match</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Предыдущее совпадение</source>
+        <translation>Previous match</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Назначения пинов проекта: пин, сигнал, пин платы («New Pin», после сопоставления), тип пина. Здесь видны результаты команд. Правая кнопка — меню таблицы.</source>
+        <translation>The project&apos;s pin assignments: pin, signal, the board&apos;s pin (&quot;New Pin&quot;, after mapping), pin type. The commands&apos; results show here. The right button opens the table&apos;s menu.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Журнал: что прочитано, что записано (с полным путём), что найдено, и подсказки.</source>
+        <translation>The log: what was read, what was written (with its full path), what was found, and hints.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Записать BDF по этой таблице (myy_QSF.bdf или myy_NET.bdf в папке программы) и показать её.</source>
+        <translation>Write a BDF of this table (myy_QSF.bdf or myy_NET.bdf in the program&apos;s folder) and show it.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Очистить выделенные строки нижней таблицы.</source>
+        <translation>Blank the selected rows of the lower table.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Сохранить эту таблицу в &lt;имя таблицы&gt;.tlb в текущую папку (папку файла, выбранного в диалоге последним); путь — в журнале.</source>
+        <translation>Save this table as &lt;table name&gt;.tlb in the current folder (that of the file last chosen in a dialog); the log gives the path.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Прочитать в эту таблицу файл TLB.</source>
+        <translation>Read a TLB file into this table.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Скопировать нижнюю таблицу в буфер обмена текстом с табуляциями.</source>
+        <translation>Copy the lower table to the clipboard as tab-separated text.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Вставить в эту таблицу текст с табуляциями из буфера обмена.</source>
+        <translation>Paste tab-separated text from the clipboard into this table.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Тип пина выделенных строк: его читает BDF.</source>
+        <translation>The pin type of the selected rows: the BDF reads it.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Вход (клавиша i в таблице цепей).</source>
+        <translation>Input (key i in the net table).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Выход (клавиша o в таблице цепей).</source>
+        <translation>Output (key o in the net table).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Двунаправленный (клавиша b в таблице цепей).</source>
+        <translation>Bidirectional (key b in the net table).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Без типа: в BDF не входит (клавиша n в таблице цепей).</source>
+        <translation>No type: left out of a BDF (key n in the net table).</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>«DesNameFpga:» пусто: в таблице выводы всех компонентов платы, их %1 (%2). Впишите обозначение ПЛИС (например, U1) и нажмите «Load»: останутся только её выводы.</source>
+        <translation>&quot;FPGA designator:&quot; is empty: the table holds the pins of every part of the board, %1 of them (%2). Type the FPGA&apos;s designator (U1, say) and press &quot;Load&quot;: only its pins stay.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>«DesNameFpga:» или «Eq» изменены после чтения списка цепей: нажмите «Load» в его строке, чтобы прочитать его заново с новым отбором.</source>
+        <translation>&quot;FPGA designator:&quot; or &quot;Exact&quot; changed after the netlist was read: press &quot;Load&quot; on its row to read it again with the new choice.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Поиск: отметьте, где искать, — «NetFind» (верхняя таблица) и/или «QSF File» (нижняя).</source>
+        <translation>Find: tick where to search, &quot;Net table&quot; (upper) and/or &quot;QSF table&quot; (lower).</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Первый запуск: в строки путей внесены файлы примера из %1. Впишите U1 в «DesNameFpga:», нажмите «Load» в строках списка цепей и QSF, затем «Проверить свопы».</source>
+        <translation>First start: the path boxes hold the example files of %1. Type U1 into &quot;FPGA designator:&quot;, press &quot;Load&quot; on the netlist and QSF rows, then &quot;Check swaps&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UF_MainLayout.cpp" line="+38"/>
         <source>Путь к отчёту о пинах (.pin):</source>
         <translation>Pin report path (.pin):</translation>
     </message>
@@ -403,17 +758,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Find</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Next</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Previous</source>
-        <translation>Previous</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Таблица из Quartus QSF файл</source>
         <translation>QSF file table</translation>
     </message>
@@ -518,15 +863,20 @@ GNU GPL version 3 or later.</translation>
         <translation>Board check: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainTables.cpp" line="+242"/>
+        <location filename="../src/app/UF_MainTables.cpp" line="+244"/>
         <location line="+13"/>
         <source>The system offers no clipboard.</source>
         <translation>The system offers no clipboard.</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainUndo.cpp" line="+103"/>
+        <location filename="../src/app/UF_MainUndo.cpp" line="+124"/>
         <source>Отменить</source>
         <translation>Undo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Отменить последнюю команду, изменившую таблицы (хранятся 100 шагов)</source>
+        <translation>Undo the last command that changed the tables (100 steps are kept)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -534,14 +884,24 @@ GNU GPL version 3 or later.</translation>
         <translation>Redo</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Вернуть отменённую команду</source>
+        <translation>Redo the command undone</translation>
+    </message>
+    <message>
         <location filename="../src/app/UF_MainPackage.cpp" line="+32"/>
         <source>Корпус: нет ни отчёта о пинах, ни пинов в таблицах.</source>
         <translation>Package: there is neither a pin report nor a pin in the tables.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Корпус: пинов %1, свопов %2</source>
         <translation>Package: pins %1, swaps %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UF_MainBdf.cpp" line="+60"/>
+        <source>В BDF нет ни одного пина: ни у одной строки таблицы нет типа пина Input, Output или Bidir, а строка без типа входит только с «AnyTypePin». Отметьте «AnyTypePin» или задайте типы (меню таблицы «Задать тип пина», в таблице цепей также клавиши i, o, b).</source>
+        <translation>The BDF holds no pin: no row of the table has the pin type Input, Output or Bidir, and a row without a type goes in only with &quot;Any pin type&quot;. Tick &quot;Any pin type&quot; or set the types (the table&apos;s menu &quot;Set pin type&quot;, in the net table also the keys i, o, b).</translation>
     </message>
 </context>
 <context>
@@ -552,7 +912,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Package</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Крупнее (+, колесо мыши)</source>
         <translation>Zoom in (+, mouse wheel)</translation>
     </message>
@@ -582,12 +942,32 @@ GNU GPL version 3 or later.</translation>
         <translation>PNG or SVG</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+4"/>
+        <source>Колесо мыши или + и − — масштаб, перетаскивание — сдвиг. Подсказка шарика — его имя, цепь платы и сигнал проекта; щелчок по шарику выбирает его своп в «Проверка свопов».</source>
+        <translation>Mouse wheel or + and -: zoom; drag: pan. A ball&apos;s tip gives its name, the board&apos;s net and the project&apos;s signal; a click on a ball selects its swap in &quot;Swap Check&quot;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Пины корпуса (открытая площадка отдельно), банки и свопы с числом ошибок и предупреждений.</source>
+        <translation>The package&apos;s pins (an exposed pad apart), banks and swaps with the number of errors and warnings.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Пинов %1, банков %2, свопов %3 (ошибок %4, предупреждений %5)</source>
         <translation>Pins %1, banks %2, swaps %3 (errors %4, warnings %5)</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+14"/>
+        <source>%1 + открытая площадка</source>
+        <translation>%1 + exposed pad</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 + открытых площадок: %2</source>
+        <translation>%1 + exposed pads: %2</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Картинка корпуса записана: %1</source>
         <translation>Package picture written: %1</translation>
     </message>
@@ -629,6 +1009,36 @@ GNU GPL version 3 or later.</translation>
         <source>Свопы на чертеже корпуса</source>
         <translation>The swaps on the package drawing</translation>
     </message>
+    <message>
+        <location line="+37"/>
+        <source>Сколько свопов оценено и сколько из них ошибок и предупреждений.</source>
+        <translation>How many swaps were judged, and how many of them are errors and warnings.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Каждый своп нижней таблицы главного окна с оценкой по отчёту о пинах и её причиной. Отметка в строке принимает своп; выбранный своп обведён на чертеже «Корпус».</source>
+        <translation>Every swap of the main window&apos;s lower table with its verdict from the pin report and the reason. The tick in a row accepts the swap; the swap selected is ringed on the &quot;Package&quot; drawing.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Записать рядом с файлом назначений &lt;имя&gt;_new.&lt;расширение&gt;, где изменены только принятые свопы; полный путь — в журнале главного окна.</source>
+        <translation>Write &lt;name&gt;_new.&lt;ext&gt; beside the assignment file with only the accepted swaps changed; the main window&apos;s log gives the full path.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Сверить цепи питания и земли платы (список цепей и «DesNameFpga:») с ролями шариков в отчёте о пинах; находки — в таблице ниже.</source>
+        <translation>Check the board&apos;s power and ground nets (the netlist and &quot;FPGA designator:&quot;) against the balls&apos; roles in the pin report; the findings are in the table below.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Сколько замечаний по плате и сколько из них ошибок и предупреждений.</source>
+        <translation>How many board findings there are, and how many of them are errors and warnings.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Замечания проверки платы: шарик, цепь платы, роль шарика в отчёте и что не так.</source>
+        <translation>The board check&apos;s findings: the ball, the board&apos;s net, the ball&apos;s role in the report and what is wrong.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -636,6 +1046,11 @@ GNU GPL version 3 or later.</translation>
         <location filename="../src/app/UF_AddToPinName.cpp" line="+14"/>
         <source>Form2</source>
         <translation>Form2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Вспомогательное поле: программа его не читает.</source>
+        <translation>An auxiliary box: the program does not read it.</translation>
     </message>
 </context>
 <context>
@@ -697,7 +1112,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::Constraints</name>
     <message>
-        <location filename="../src/formats/constraints/ConstraintFile.cpp" line="+53"/>
+        <location filename="../src/formats/constraints/ConstraintFile.cpp" line="+59"/>
         <source>The file &quot;%1&quot; holds bytes that are not text in its encoding; they could not be kept</source>
         <translation>The file &quot;%1&quot; holds bytes that are not text in its encoding; they could not be kept</translation>
     </message>
@@ -764,17 +1179,17 @@ GNU GPL version 3 or later.</translation>
         <translation>the bracket opened here is never closed</translation>
     </message>
     <message>
-        <location filename="../src/formats/cst/CstReader.cpp" line="+46"/>
+        <location filename="../src/formats/cst/CstReader.cpp" line="+45"/>
         <source>IO_LOC needs a port and a location</source>
         <translation>IO_LOC needs a port and a location</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>IO_PORT names no port</source>
         <translation>IO_PORT names no port</translation>
     </message>
     <message>
-        <location filename="../src/formats/lpf/LpfReader.cpp" line="+48"/>
+        <location filename="../src/formats/lpf/LpfReader.cpp" line="+47"/>
         <source>LOCATE COMP names no port</source>
         <translation>LOCATE COMP names no port</translation>
     </message>
@@ -784,8 +1199,8 @@ GNU GPL version 3 or later.</translation>
         <translation>SITE is not followed by a site</translation>
     </message>
     <message>
-        <location filename="../src/formats/pcf/PcfReader.cpp" line="+58"/>
-        <location filename="../src/formats/pdc/PdcReader.cpp" line="+42"/>
+        <location filename="../src/formats/pcf/PcfReader.cpp" line="+57"/>
+        <location filename="../src/formats/pdc/PdcReader.cpp" line="+41"/>
         <source>the option %1 has no value</source>
         <translation>the option %1 has no value</translation>
     </message>
@@ -815,7 +1230,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Its extension names no pin-assignment file (.qsf, .xdc, .lpf, .pcf, .cst, .pdc)</translation>
     </message>
     <message>
-        <location filename="../src/formats/xdc/XdcReader.cpp" line="+102"/>
+        <location filename="../src/formats/xdc/XdcReader.cpp" line="+104"/>
         <source>set_property -dict needs a property list and the objects</source>
         <translation>set_property -dict needs a property list and the objects</translation>
     </message>
@@ -1243,7 +1658,7 @@ GNU GPL version 3 or later.</translation>
         <translation>the line&apos;s pin does not match pin %1 of the table: the table changed after the file was read</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>новый пин &quot;%1&quot; нельзя вписать в строку, не изменив её другие поля</source>
         <translation>the new pin &quot;%1&quot; cannot be put into the line without changing its other fields</translation>
     </message>
@@ -1274,7 +1689,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::SwapVerdicts</name>
     <message>
-        <location filename="../src/pinmap/SwapVerdicts.cpp" line="+33"/>
+        <location filename="../src/pinmap/SwapVerdicts.cpp" line="+34"/>
         <source>Пин %1 — питание (%2), не ввод-вывод.</source>
         <translation>Pin %1 is power (%2), not I/O.</translation>
     </message>
@@ -1304,7 +1719,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Pin %1 is in no bank.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>Старого пина %1 нет в отчёте о пинах.</source>
         <translation>The old pin %1 is not in the pin report.</translation>
     </message>
@@ -1533,7 +1948,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::WindowSupport</name>
     <message>
-        <location filename="../src/app/WindowSupport.h" line="+25"/>
+        <location filename="../src/app/WindowSupport.h" line="+27"/>
         <source>There was not enough memory to finish the command. The tables are as they were before it.</source>
         <translation>There was not enough memory to finish the command. The tables are as they were before it.</translation>
     </message>

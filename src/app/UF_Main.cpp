@@ -82,6 +82,7 @@ TF_Main::TF_Main(QWidget* parent)
     // Files dropped anywhere on the window are taken (UF_MainDrop.cpp).
     setAcceptDrops(true);
     LoadOptions();
+    WelcomeAtFirstStart();
     m_netTable.SetHeaders(pinsync::NetTableHeaders());
     m_qsfTable.SetHeaders(pinsync::QsfTableHeaders());
     PopupTable = PopupTarget::NetTable;
@@ -347,6 +348,7 @@ void TF_Main::ConnectCommands()
     ConnectQsfCommands();
     ConnectUndoCommands();
     ConnectLanguageCommands();
+    ConnectGuide();
 }
 
 void createForms()

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QFont>
+#include <QMenu>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
 
+class QAction;
 class QPlainTextEdit;
 class QWidget;
 
@@ -45,6 +47,18 @@ QString MessageBoxText(const QString& text);
 void ShowErrorBox(QWidget* parent, const QString& text, LogSink* log = nullptr);
 // A modal message box with the program's title.
 void ShowMessageBox(QWidget* parent, const QString& text, LogSink* log = nullptr);
+
+// The keys a menu item names: every shortcut of the action, "Ctrl+Shift+Z, Ctrl+Y".
+QString ShortcutsText(const QAction& action);
+
+// A menu whose items name all their keys, not only the first, and show their tool tips.
+class ShortcutsMenu : public QMenu {
+public:
+    explicit ShortcutsMenu(QWidget* parent = nullptr);
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+};
 
 // The lines of a memo, exactly as typed: no final empty line for a final line break.
 QStringList MemoLines(const QPlainTextEdit& memo);
