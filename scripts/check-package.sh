@@ -23,7 +23,8 @@ for file in ./usr/bin/pinsync ./usr/bin/pinsync-cli \
     ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
     ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/icons/hicolor/48x48/apps/$id.png \
     ./usr/share/icons/hicolor/256x256/apps/$id.png ./usr/share/man/man1/pinsync-cli.1.gz \
-    ./usr/share/doc/pinsync/copyright; do
+    ./usr/share/doc/pinsync/copyright ./usr/share/pinsync/examples/board.net \
+    ./usr/share/pinsync/examples/blink_uart.qsf ./usr/share/pinsync/examples/blink_uart.pin; do
   grep -qxF "$file" <<<"$contents" || { echo "missing in the package: $file"; exit 1; }
 done
 

@@ -32,5 +32,7 @@ int main(int argc, char* argv[])
     if (language)
         F_Main->SetLanguage(*language);
     F_Main->show();
+    // Files named on the command line (scripts/run.sh --example) are read once it is shown.
+    F_Main->OpenStartFiles(pinsync::StartFilesOf(arguments));
     return application.exec();
 }

@@ -21,6 +21,12 @@ FileDialogHook& SaveHook()
     return hook;
 }
 
+QString& LastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 QString QtPatterns(const QString& pattern)
 {
     QStringList patterns;
@@ -61,8 +67,10 @@ std::optional<FileChoice> Ask(QWidget* parent, const FileDialogRequest& request,
         hook ? hook(parent, request) : RunDialog(parent, request, mode);
     if (choice && !choice->path.isEmpty()) {
         const QString folder = FolderNameOfPath(QDir::fromNativeSeparators(choice->path));
-        if (!folder.isEmpty())
+        if (!folder.isEmpty()) {
             QDir::setCurrent(folder);
+            LastFolder() = folder;
+        }
     }
     return choice;
 }
@@ -98,6 +106,29 @@ std::optional<FileChoice> AskOpenFileName(QWidget* parent, const FileDialogReque
 std::optional<FileChoice> AskSaveFileName(QWidget* parent, const FileDialogRequest& request)
 {
     return Ask(parent, request, SaveHook(), QFileDialog::AcceptSave);
+}
+
+QString LastChosenFolder()
+{
+    return LastFolder();
+}
+
+void ForgetLastChosenFolder()
+{
+    LastFolder().clear();
+}
+
+QString DialogStartFolder(const QString& boxPath, const QStringList& givenPaths,
+                          const QString& fallback)
+{
+    if (!boxPath.isEmpty())
+        return FolderOfPath(boxPath);
+    for (const QString& path : givenPaths) {
+        const QString folder = FolderOfPath(path.trimmed());
+        if (!folder.isEmpty() && QDir(folder).exists())
+            return folder;
+    }
+    return LastFolder().isEmpty() ? fallback : LastFolder();
 }
 
 void SetOpenFileHook(FileDialogHook hook)

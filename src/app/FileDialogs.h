@@ -37,6 +37,17 @@ struct FileChoice {
 std::optional<FileChoice> AskOpenFileName(QWidget* parent, const FileDialogRequest& request);
 std::optional<FileChoice> AskSaveFileName(QWidget* parent, const FileDialogRequest& request);
 
+// The folder of the file last chosen in an open or save dialog, empty before the first
+// (or since it was forgotten).
+QString LastChosenFolder();
+void ForgetLastChosenFolder();
+
+// Where a path box's "..." dialog opens: the folder of the box's own path; with the box
+// empty, the folder of the first of givenPaths (the other boxes' paths, nearest first)
+// whose folder exists, else the folder last chosen in a dialog, else fallback.
+QString DialogStartFolder(const QString& boxPath, const QStringList& givenPaths,
+                          const QString& fallback);
+
 // The dialogs themselves can be replaced (tests answer them without a screen); an empty
 // function restores the program's non-native QFileDialog.
 using FileDialogHook =

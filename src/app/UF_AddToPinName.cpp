@@ -18,6 +18,8 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
 
     Memo = new QPlainTextEdit(this);
     Memo->setObjectName(QStringLiteral("Memo"));
+    pinsync::SetUiToolTip(Memo, "TForm2",
+                          QT_TR_NOOP("Вспомогательное поле: программа его не читает."));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

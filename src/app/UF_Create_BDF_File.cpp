@@ -36,12 +36,17 @@ TF_BDF_File::TF_BDF_File(QWidget* parent) : QWidget(parent, Qt::Window)
     ME_BDF_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ME_BDF_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     ME_BDF_text->setContextMenuPolicy(Qt::CustomContextMenu);
-
+    pinsync::SetUiToolTip(ME_BDF_text, "TF_BDF_File",
+                          QT_TR_NOOP("Текст BDF-файла, уже записанного в папку программы. Его "
+                                     "можно править; правая кнопка — «Сохранить как...»."));
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     N1 = PopupMenu1->addAction(QString());
     N1->setObjectName(QStringLiteral("N1"));
     pinsync::SetUiText(N1, "TF_BDF_File", QT_TR_NOOP("Сохранить как..."));
+    pinsync::SetUiToolTip(N1, "TF_BDF_File",
+                          QT_TR_NOOP("Записать текст, как он сейчас, в выбранный файл .bdf."));
+    PopupMenu1->setToolTipsVisible(true);
     connect(N1, &QAction::triggered, this, &TF_BDF_File::N1Click);
     connect(ME_BDF_text, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         PopupMenu1->popup(ME_BDF_text->viewport()->mapToGlobal(pos));
@@ -52,15 +57,21 @@ TF_BDF_File::TF_BDF_File(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* drawingPage = new QWidget(this);
     GV_BDF_Drawing = new pinsync::ZoomView(drawingPage);
     GV_BDF_Drawing->setObjectName(QStringLiteral("GV_BDF_Drawing"));
+    pinsync::SetUiToolTip(GV_BDF_Drawing, "TF_BDF_File",
+                          QT_TR_NOOP("Текст, нарисованный так, как его прочтёт САПР: символы "
+                                     "пинов по виду, проводники и подписи. Колесо мыши — "
+                                     "масштаб, перетаскивание — сдвиг."));
     m_drawing = new pinsync::BlockDiagramItem;
     GV_BDF_Drawing->scene()->addItem(m_drawing);
     B_BDFSavePicture = new QPushButton(drawingPage);
     B_BDFSavePicture->setObjectName(QStringLiteral("B_BDFSavePicture"));
     pinsync::SetUiText(B_BDFSavePicture, "TF_BDF_File", QT_TR_NOOP("Сохранить картинку..."));
-    pinsync::SetUiToolTip(B_BDFSavePicture, "TF_BDF_File", QT_TR_NOOP("PNG или SVG"));
+    pinsync::SetUiToolTip(B_BDFSavePicture, "TF_BDF_File",
+                          QT_TR_NOOP("Записать рисунок в файл PNG или SVG."));
     auto* fit = new QPushButton(drawingPage);
     fit->setObjectName(QStringLiteral("B_BDFDrawingFit"));
     pinsync::SetUiText(fit, "TF_BDF_File", QT_TR_NOOP("Вписать в окно"));
+    pinsync::SetUiToolTip(fit, "TF_BDF_File", QT_TR_NOOP("Показать рисунок целиком."));
     auto* drawingButtons = new QHBoxLayout;
     drawingButtons->addStretch(1);
     drawingButtons->addWidget(fit);
@@ -72,6 +83,8 @@ TF_BDF_File::TF_BDF_File(QWidget* parent) : QWidget(parent, Qt::Window)
 
     TC_BDF = new QTabWidget(this);
     TC_BDF->setObjectName(QStringLiteral("TC_BDF"));
+    pinsync::SetUiToolTip(TC_BDF, "TF_BDF_File",
+                          QT_TR_NOOP("«Текст» — BDF-файл, «Схема» — он же нарисованный."));
     TC_BDF->addTab(ME_BDF_text, QString());
     TC_BDF->addTab(drawingPage, QString());
     ShowTabTitles();

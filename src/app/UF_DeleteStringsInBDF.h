@@ -3,10 +3,13 @@
 #include <QStringList>
 #include <QWidget>
 
+class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 
 // The deletion list: one substring per line of Memo1, "FPGA_" at every start and never
-// saved. Not modal; closing it only hides it.
+// saved, under a line saying what it is for. Not modal; closing it (or B_Close) only
+// hides it.
 class TF_DeltesSubStrings : public QWidget {
     Q_OBJECT
 
@@ -16,7 +19,9 @@ public:
     // The memo's lines as they are now.
     QStringList DeletionList() const;
 
+    QLabel* L_Purpose = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* B_Close = nullptr;
 };
 
 extern TF_DeltesSubStrings* F_DeltesSubStrings;

@@ -80,6 +80,7 @@ TF_Main::TF_Main(QWidget* parent)
     // Files dropped anywhere on the window are taken (UF_MainDrop.cpp).
     setAcceptDrops(true);
     LoadOptions();
+    WelcomeAtFirstStart();
     m_netTable.SetHeaders(pinsync::NetTableHeaders());
     m_qsfTable.SetHeaders(pinsync::QsfTableHeaders());
     PopupTable = PopupTarget::NetTable;
@@ -343,6 +344,7 @@ void TF_Main::ConnectCommands()
     ConnectQsfCommands();
     ConnectUndoCommands();
     ConnectLanguageCommands();
+    ConnectGuide();
 }
 
 void createForms()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IniFile.h"
+#include "StartFiles.h"
 #include "core/Language.h"
 
 #include "core/PinTable.h"
@@ -249,6 +250,37 @@ private:
     // Lists path in the netlist or QSF box and reads it, as a choice in its dialog does.
     void ChooseNetListPath(const QString& path);
     void ChooseQsfPath(const QString& path, pinsync::QsfPathReader reader);
+
+    // UF_MainGuide.cpp: what helps a newcomer along: the tool tips, the hints in the log,
+    // where the dialogs open, the example files at a first start, the files named on the
+    // command line.
+public:
+    // The folder of the example files (pinsync::kExampleFiles), or empty; tests replace it.
+    static QString (*ExamplesFolder)();
+    // Reads the files of the command line as if chosen in their boxes, the designator first.
+    void OpenStartFiles(const pinsync::StartFiles& files);
+
+private:
+    void ConnectGuide();
+    void SetToolTips();
+    // At a first start (no options.ini): the example files join the path boxes' histories
+    // and the tables will share their height.
+    void WelcomeAtFirstStart();
+    // After a netlist was read: with "DesNameFpga:" empty, how many parts it took.
+    void HintAfterNetListRead();
+    // "DesNameFpga:" or "Eq" changed after a netlist was read: press "Load", once.
+    void OfferNetListReload();
+    // False, with a hint in the log, while neither table is ticked for the find.
+    bool FindTablesChosen();
+    // Where the "..." dialog of an empty path box opens (FileDialogs.h: DialogStartFolder).
+    QString DialogStartFolder() const;
+    bool m_netListRead = false;
+    bool m_reloadOffered = false;
+    // At a first start the tables share their height once the window is on screen.
+    bool m_shareTablesHeight = false;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
     // UF_MainUndo.cpp: undo and redo of the commands that change the tables.
 public slots:

@@ -6,10 +6,12 @@
 #include "UF_Create_BDF_File.h"
 
 #include "core/TableColumns.h"
+#include "formats/blockfile/BdfDocument.h"
 #include "formats/blockfile/BdfFile.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,16 +49,36 @@ pinsync::BdfOptions CurrentBdfOptions(const TF_Main& window, int typeColumn, int
     return options;
 }
 
+// Rows with names but none with a pin type give a diagram without a pin: the log says why.
+void HintWithoutPins(TF_Main& window, const pinsync::PinTable& table,
+                     const pinsync::BdfOptions& options)
+{
+    if (pinsync::PinSymbolRows(table, options) > 0)
+        return;
+    for (int row = 1; row < table.RowCount(); ++row) {
+        if (!pinsync::PinTable::IsBlank(table.Cell(options.nameColumn, row))) {
+            window.AppendLog(QCoreApplication::translate(
+                "TF_Main",
+                "В BDF нет ни одного пина: ни у одной строки таблицы нет типа пина Input, "
+                "Output или Bidir, а строка без типа входит только с «AnyTypePin». Отметьте "
+                "«AnyTypePin» или задайте типы (меню таблицы «Задать тип пина», в таблице "
+                "цепей также клавиши i, o, b)."));
+            return;
+        }
+    }
+}
+
 // One generation. The whole document is built and saved before the preview changes, so a
 // failure leaves both the file and the preview's text as they were.
 void GenerateBdf(TF_Main& window, const pinsync::PinTable& table, int typeColumn, int nameColumn,
                  const QString& fileName, pinsync::BdfMode mode)
 {
     window.RunCommand([&] {
-        const pinsync::BdfDocument document =
-            pinsync::BuildAndSaveBdf(table, CurrentBdfOptions(window, typeColumn, nameColumn, mode),
-                                     PreviewMeasure(), fileName, TF_Main::OutputFolder());
+        const pinsync::BdfOptions options = CurrentBdfOptions(window, typeColumn, nameColumn, mode);
+        const pinsync::BdfDocument document = pinsync::BuildAndSaveBdf(
+            table, options, PreviewMeasure(), fileName, TF_Main::OutputFolder());
         window.LogWrittenFile(pinsync::BdfOutputPath(fileName, TF_Main::OutputFolder()));
+        HintWithoutPins(window, table, options);
         if (F_BDF_File == nullptr)
             return;
         F_BDF_File->ME_BDF_text->setPlainText(document.Text());

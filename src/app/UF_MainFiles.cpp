@@ -100,6 +100,7 @@ void TF_Main::ReadNetListFromPathBox()
     // The view learns the new row count before the columns are fitted to it.
     RefreshNetTable();
     Panel2Resize();
+    HintAfterNetListRead();
 }
 
 void TF_Main::ReadQsfFromPathBox()
@@ -158,9 +159,10 @@ void TF_Main::CB_PathNetListChange()
 void TF_Main::B_PathNetListClick()
 {
     const QString current = CB_PathNetList->currentText();
-    const pinsync::FileDialogRequest request{
-        QStringLiteral("OD_PathNetList"), kNetListFilter,
-        current.isEmpty() ? OutputFolder() : pinsync::FolderOfPath(current), m_netListFilterIndex};
+    const pinsync::FileDialogRequest request{QStringLiteral("OD_PathNetList"), kNetListFilter,
+                                             current.isEmpty() ? DialogStartFolder()
+                                                               : pinsync::FolderOfPath(current),
+                                             m_netListFilterIndex};
     const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
     if (!choice)
         return;
@@ -202,7 +204,8 @@ void TF_Main::B_PathQSFClick()
     const QString current = CB_PathQSF->currentText();
     const pinsync::FileDialogRequest request{
         QStringLiteral("OD_PathQSF"), pinsync::kQsfDialogFilter,
-        current.isEmpty() ? OutputFolder() : pinsync::FolderNameOfPath(current), m_qsfFilterIndex};
+        current.isEmpty() ? DialogStartFolder() : pinsync::FolderNameOfPath(current),
+        m_qsfFilterIndex};
     const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
     if (!choice)
         return;

@@ -293,7 +293,6 @@ QWidget* TF_Main::BuildTopPanel()
     CB_Language = new QComboBox(panel);
     CB_Language->setObjectName(QStringLiteral("CB_Language"));
     CB_Language->addItems({QStringLiteral("Русский"), QStringLiteral("English")});
-    pinsync::SetUiToolTip(CB_Language, kUi, QT_TR_NOOP("Язык программы"));
     B_About = MakeButton(panel, QStringLiteral("B_About"), QT_TR_NOOP("О программе"), 90);
     cluster({CB_Language, B_About});
     return panel;
@@ -400,10 +399,8 @@ QWidget* TF_Main::BuildFindBar()
     B_Find = MakeButton(Panel6, QStringLiteral("B_Find"), QT_TR_NOOP("Поиск"), 50);
     B_FindMoveDown = MakeButton(Panel6, QStringLiteral("B_FindMoveDown"), nullptr, 38);
     B_FindMoveDown->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    pinsync::SetUiToolTip(B_FindMoveDown, kUi, QT_TR_NOOP("Next"));
     B_FindMove = MakeButton(Panel6, QStringLiteral("B_FindMove"), nullptr, 38);
     B_FindMove->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    pinsync::SetUiToolTip(B_FindMove, kUi, QT_TR_NOOP("Previous"));
     layout->addWidget(B_Find);
     layout->addWidget(B_FindMoveDown);
     layout->addWidget(B_FindMove);
@@ -436,7 +433,7 @@ QWidget* TF_Main::BuildQsfPanel()
 
 void TF_Main::BuildPopupMenu()
 {
-    PM_QSF_File = new QMenu(this);
+    PM_QSF_File = new pinsync::ShortcutsMenu(this);
     PM_QSF_File->setObjectName(QStringLiteral("PM_QSF_File"));
     auto item = [](QMenu* menu, const QString& name, const char* caption) {
         QAction* action = menu->addAction(QString());

@@ -31,8 +31,9 @@ void TF_Main::B_PackageViewClick()
         pinsync::PackageLayout layout = pinsync::BuildPackageLayout(sources);
         if (layout.balls.empty())
             throw pinsync::UserError(tr("Корпус: нет ни отчёта о пинах, ни пинов в таблицах."));
-        AppendLog(
-            tr("Корпус: пинов %1, свопов %2").arg(layout.balls.size()).arg(layout.arrows.size()));
+        AppendLog(tr("Корпус: пинов %1, свопов %2")
+                      .arg(TF_Package::PinCountText(layout))
+                      .arg(layout.arrows.size()));
         F_Package->show();
         F_Package->raise();
         F_Package->activateWindow();

@@ -203,8 +203,10 @@ void TF_Main::IM_SaveTablesClick()
 void TF_Main::IM_LoadTablesClick()
 {
     const bool qsf = PopupOnQsf();
+    // Where the last dialog went (a table is saved there), else beside the user's files.
+    const QString folder = pinsync::LastChosenFolder();
     const pinsync::FileDialogRequest request{QStringLiteral("OD_Tables"), kTablesFilter,
-                                             OutputFolder(), 1};
+                                             folder.isEmpty() ? DialogStartFolder() : folder, 1};
     const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
     if (!choice)
         return;
@@ -309,6 +311,8 @@ void TF_Main::SG_PinsKeyPress(QChar key)
 // checked tables now.
 void TF_Main::B_FindClick()
 {
+    if (!FindTablesChosen())
+        return;
     if (CH_NetFind->isChecked())
         SG_Pins->viewport()->update();
     if (CH_QSF_Find->isChecked())
@@ -317,11 +321,15 @@ void TF_Main::B_FindClick()
 
 void TF_Main::B_FindMoveDownClick()
 {
+    if (!FindTablesChosen())
+        return;
     RunCommand([this] { SearchCheckedTables(*this, &pinsync::FindNext); });
 }
 
 void TF_Main::B_FindMoveClick()
 {
+    if (!FindTablesChosen())
+        return;
     RunCommand([this] { SearchCheckedTables(*this, &pinsync::FindPrevious); });
 }
 

@@ -8,6 +8,7 @@
 #include "UiText.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -53,25 +54,33 @@ private:
 
 namespace {
 
+constexpr char kStepTip[] = "pinsync_stepTip";
+
 // "Отменить: таблица QSF": the item's caption and what its step changes, both in the
-// current language (a step's text is its untranslated source).
+// current language (a step's text is its untranslated source); with no step, what the
+// item does.
 void ShowStepToolTip(QAction* action, const QString& stepText)
 {
-    const QString caption = action->text();
+    const QString caption = action->text().section(u'\t', 0, 0);
     action->setToolTip(stepText.isEmpty()
-                           ? caption
+                           ? QCoreApplication::translate(
+                               "TF_Main", action->property(kStepTip).toByteArray().constData())
                            : caption + QStringLiteral(": ") + pinsync::TableStepText(stepText));
 }
 
 // An item of the window and of the popup menu, enabled while its stack can take the step;
 // its tip names what the step changes.
 QAction* MakeStepAction(TF_Main& window, QUndoStack& stack, const QString& name,
-                        const char* caption, QKeySequence::StandardKey keys, bool undo)
+                        const char* caption, const char* tip, const QList<QKeySequence>& keys,
+                        bool undo)
 {
     auto* action = new QAction(&window);
     action->setObjectName(name);
     pinsync::SetUiText(action, "TF_Main", caption);
+    action->setProperty(kStepTip, QByteArray(tip));
     action->setShortcuts(keys);
+    // The popup menu names every key of the item.
+    action->setShortcutVisibleInContextMenu(true);
     action->setEnabled(false);
     ShowStepToolTip(action, QString());
     const auto stepChanged = [action](const QString& stepText) {
@@ -88,6 +97,17 @@ QAction* MakeStepAction(TF_Main& window, QUndoStack& stack, const QString& name,
     return action;
 }
 
+// The system's redo keys, and Ctrl+Y wherever the system has another: users of both
+// kinds of system press theirs.
+QList<QKeySequence> RedoKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y);
+    if (!keys.contains(ctrlY))
+        keys.append(ctrlY);
+    return keys;
+}
+
 } // namespace
 
 pinsync::TableHistory& TF_Main::History() noexcept
@@ -100,10 +120,12 @@ void TF_Main::ConnectUndoCommands()
     m_undoTarget = std::make_unique<UndoTarget>(*this);
     m_history = std::make_unique<pinsync::TableHistory>(*m_undoTarget);
     QUndoStack& stack = m_history->Stack();
-    A_Undo = MakeStepAction(*this, stack, QStringLiteral("A_Undo"), QT_TR_NOOP("Отменить"),
-                            QKeySequence::Undo, true);
+    A_Undo = MakeStepAction(
+        *this, stack, QStringLiteral("A_Undo"), QT_TR_NOOP("Отменить"),
+        QT_TR_NOOP("Отменить последнюю команду, изменившую таблицы (хранятся 100 шагов)"),
+        QKeySequence::keyBindings(QKeySequence::Undo), true);
     A_Redo = MakeStepAction(*this, stack, QStringLiteral("A_Redo"), QT_TR_NOOP("Повторить"),
-                            QKeySequence::Redo, false);
+                            QT_TR_NOOP("Вернуть отменённую команду"), RedoKeys(), false);
     PM_QSF_File->addSeparator();
     PM_QSF_File->addAction(A_Undo);
     PM_QSF_File->addAction(A_Redo);

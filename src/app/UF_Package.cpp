@@ -65,7 +65,14 @@ TF_Package::TF_Package(QWidget* parent) : QWidget(parent, Qt::Window)
     B_PackageSavePicture = button("B_PackageSavePicture", QT_TR_NOOP("Сохранить картинку..."),
                                   QT_TR_NOOP("PNG или SVG"));
     GV_Package = new pinsync::PackageView(this);
-    GV_Package->setToolTip(QString());
+    // The balls have tips of their own; this one shows on the view's frame.
+    pinsync::SetUiToolTip(GV_Package, "TF_Package",
+                          QT_TR_NOOP("Колесо мыши или + и − — масштаб, перетаскивание — сдвиг. "
+                                     "Подсказка шарика — его имя, цепь платы и сигнал проекта; "
+                                     "щелчок по шарику выбирает его своп в «Проверка свопов»."));
+    pinsync::SetUiToolTip(L_PackageSummary, "TF_Package",
+                          QT_TR_NOOP("Пины корпуса (открытая площадка отдельно), банки и свопы "
+                                     "с числом ошибок и предупреждений."));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(L_PackageSummary, 1);
@@ -105,12 +112,22 @@ void TF_Package::ShowSummary()
     // The package's name is the picture's title; the line above it counts.
     L_PackageSummary->setText(tr("Пинов %1, банков %2, свопов %3 (ошибок %4, "
                                  "предупреждений %5)")
-                                  .arg(layout.balls.size())
+                                  .arg(PinCountText(layout))
                                   .arg(layout.banks.size())
                                   .arg(layout.arrows.size())
                                   .arg(count(pinsync::Severity::Error))
                                   .arg(count(pinsync::Severity::Warning)));
-    L_PackageSummary->setToolTip(L_PackageSummary->text());
+}
+
+QString TF_Package::PinCountText(const pinsync::PackageLayout& layout)
+{
+    const int pads = layout.ExposedPadCount();
+    const qsizetype pins = static_cast<qsizetype>(layout.balls.size()) - pads;
+    if (pads == 1)
+        return tr("%1 + открытая площадка").arg(pins);
+    if (pads > 1)
+        return tr("%1 + открытых площадок: %2").arg(pins).arg(pads);
+    return QString::number(pins);
 }
 
 void TF_Package::changeEvent(QEvent* event)

@@ -27,6 +27,9 @@ public:
     // Shows a new package and fits it to the window.
     void ShowLayout(pinsync::PackageLayout layout);
     const pinsync::PackageLayout& Layout() const;
+    // The layout's pins as the summaries count them: "144", or with an exposed pad
+    // "144 + открытая площадка".
+    static QString PinCountText(const pinsync::PackageLayout& layout);
     // The QSF-table row of the highlighted swap, or -1.
     int HighlightedSwapRow() const;
 

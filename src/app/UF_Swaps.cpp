@@ -96,6 +96,7 @@ TF_Swaps::TF_Swaps(QWidget* parent) : QWidget(parent, Qt::Window)
     L_BoardSummary->setObjectName(QStringLiteral("L_BoardSummary"));
     L_BoardSummary->setTextFormat(Qt::PlainText);
     SG_BoardCheck = MakeGrid(this, QStringLiteral("SG_BoardCheck"), m_findings);
+    SetToolTips();
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(L_SwapsSummary, 1);
@@ -121,6 +122,33 @@ TF_Swaps::TF_Swaps(QWidget* parent) : QWidget(parent, Qt::Window)
                 if (current.isValid() && current.row() < static_cast<int>(verdicts.size()))
                     emit SwapRowSelected(verdicts[static_cast<size_t>(current.row())].row);
             });
+}
+
+void TF_Swaps::SetToolTips()
+{
+    constexpr char kUi[] = "TF_Swaps";
+    pinsync::SetUiToolTip(L_SwapsSummary, kUi,
+                          QT_TR_NOOP("Сколько свопов оценено и сколько из них ошибок и "
+                                     "предупреждений."));
+    pinsync::SetUiToolTip(
+        SG_Swaps, kUi,
+        QT_TR_NOOP("Каждый своп нижней таблицы главного окна с оценкой по отчёту о пинах и её "
+                   "причиной. Отметка в строке принимает своп; выбранный своп обведён на "
+                   "чертеже «Корпус»."));
+    pinsync::SetUiToolTip(
+        B_WriteAccepted, kUi,
+        QT_TR_NOOP("Записать рядом с файлом назначений <имя>_new.<расширение>, где изменены "
+                   "только принятые свопы; полный путь — в журнале главного окна."));
+    pinsync::SetUiToolTip(
+        B_CheckBoard, kUi,
+        QT_TR_NOOP("Сверить цепи питания и земли платы (список цепей и «DesNameFpga:») с "
+                   "ролями шариков в отчёте о пинах; находки — в таблице ниже."));
+    pinsync::SetUiToolTip(L_BoardSummary, kUi,
+                          QT_TR_NOOP("Сколько замечаний по плате и сколько из них ошибок и "
+                                     "предупреждений."));
+    pinsync::SetUiToolTip(SG_BoardCheck, kUi,
+                          QT_TR_NOOP("Замечания проверки платы: шарик, цепь платы, роль "
+                                     "шарика в отчёте и что не так."));
 }
 
 void TF_Swaps::SelectSwapRow(int qsfRow)

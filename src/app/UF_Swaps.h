@@ -58,6 +58,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Every control's tip, in the current language (UiText.h).
+    void SetToolTips();
     pinsync::SwapsModel* m_swaps = nullptr;
     pinsync::FindingsModel* m_findings = nullptr;
 };

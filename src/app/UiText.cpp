@@ -55,13 +55,21 @@ void ShowText(QObject* object)
     }
 }
 
+void ShowToolTip(QObject* object)
+{
+    const QString tip = Translated(object, kToolTip);
+    if (auto* widget = qobject_cast<QWidget*>(object))
+        widget->setToolTip(tip);
+    else if (auto* action = qobject_cast<QAction*>(object))
+        action->setToolTip(tip);
+}
+
 void Retranslate(QObject* object)
 {
     if (object->property(kText).isValid())
         ShowText(object);
     if (object->property(kToolTip).isValid())
-        if (auto* widget = qobject_cast<QWidget*>(object))
-            widget->setToolTip(Translated(object, kToolTip));
+        ShowToolTip(object);
 }
 
 // Lives as the window's child and watches its events.
@@ -86,11 +94,11 @@ void SetUiText(QObject* object, const char* context, const char* source)
     ShowText(object);
 }
 
-void SetUiToolTip(QWidget* widget, const char* context, const char* source)
+void SetUiToolTip(QObject* object, const char* context, const char* source)
 {
-    widget->setProperty(kContext, QByteArray(context));
-    widget->setProperty(kToolTip, QByteArray(source));
-    widget->setToolTip(Translated(widget, kToolTip));
+    object->setProperty(kContext, QByteArray(context));
+    object->setProperty(kToolTip, QByteArray(source));
+    ShowToolTip(object);
 }
 
 void SetDesignWidth(QWidget* button, int designWidth)

@@ -12,7 +12,8 @@ namespace pinsync {
 // looked up in context. A push button made with a design width (SetDesignWidth) is
 // widened to a longer caption, never made narrower than that width.
 void SetUiText(QObject* object, const char* context, const char* source);
-void SetUiToolTip(QWidget* widget, const char* context, const char* source);
+// The tool tip of a widget or an action (a menu item shows it when its menu shows tips).
+void SetUiToolTip(QObject* object, const char* context, const char* source);
 void SetDesignWidth(QWidget* button, int designWidth);
 
 // Shows every caption and tool tip set through the functions above in root and its

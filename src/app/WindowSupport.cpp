@@ -5,6 +5,7 @@
 #include "core/TextFile.h"
 #include "core/UserError.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyleOptionMenuItem>
 #include <QTextDocument>
 #include <QWindow>
 
@@ -197,6 +199,28 @@ QStringList MemoLines(const QPlainTextEdit& memo)
     text.replace(QChar::ParagraphSeparator, u'\n');
     text.replace(QChar::LineSeparator, u'\n');
     return SplitLines(text);
+}
+
+QString ShortcutsText(const QAction& action)
+{
+    QStringList keys;
+    for (const QKeySequence& key : action.shortcuts())
+        keys.append(key.toString(QKeySequence::NativeText));
+    return keys.join(QStringLiteral(", "));
+}
+
+ShortcutsMenu::ShortcutsMenu(QWidget* parent) : QMenu(parent)
+{
+    setToolTipsVisible(true);
+}
+
+void ShortcutsMenu::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const
+{
+    QMenu::initStyleOption(option, action);
+    if (action == nullptr || action->shortcuts().size() < 2
+        || !action->isShortcutVisibleInContextMenu() || action->text().contains(u'\t'))
+        return;
+    option->text = action->text() + u'\t' + ShortcutsText(*action);
 }
 
 } // namespace pinsync

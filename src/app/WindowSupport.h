@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QFont>
+#include <QMenu>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
 
+class QAction;
 class QPlainTextEdit;
 class QRect;
 class QWidget;
@@ -60,6 +62,18 @@ void PlaceOnScreen(QWidget& window, const QRect& wanted);
 // again by PlaceOnScreen: where it was, or, the first time, centred on the screen the user
 // works on.
 void KeepOnScreen(QWidget& window);
+
+// The keys a menu item names: every shortcut of the action, "Ctrl+Shift+Z, Ctrl+Y".
+QString ShortcutsText(const QAction& action);
+
+// A menu whose items name all their keys, not only the first, and show their tool tips.
+class ShortcutsMenu : public QMenu {
+public:
+    explicit ShortcutsMenu(QWidget* parent = nullptr);
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+};
 
 // The lines of a memo, exactly as typed: no final empty line for a final line break.
 QStringList MemoLines(const QPlainTextEdit& memo);

@@ -516,6 +516,17 @@ int PackageLayout::ArrowOfRow(int qsfRow) const
     return -1;
 }
 
+int PackageLayout::ExposedPadCount() const
+{
+    if (shape != PackageShape::Perimeter)
+        return 0;
+    return static_cast<int>(std::count_if(others.begin(), others.end(), [this](int ball) {
+        return ball >= 0 && ball < static_cast<int>(balls.size())
+               && balls[static_cast<size_t>(ball)].name.contains(QLatin1String("PAD"),
+                                                                 Qt::CaseInsensitive);
+    }));
+}
+
 PackageLayout BuildPackageLayout(const PackageSources& sources)
 {
     return LayoutBuilder(sources).Build();

@@ -86,6 +86,9 @@ struct PackageLayout {
     std::vector<int> ArrowsOfBall(int ball) const;
     // The arrow of a QSF-table row, or -1.
     int ArrowOfRow(int qsfRow) const;
+    // The exposed pads of a numbered package (a name holding "PAD", as "EPAD"): counted
+    // apart, so that a 144-pin QFP with its pad reads "144 pins and an exposed pad".
+    int ExposedPadCount() const;
     double BallRadius() const { return kPitch * 0.4; }
 
     // Called once the balls have their centres: the lookups of BallAt and BallNamed.

@@ -1,6 +1,8 @@
 // The window tests need one QApplication for the whole run (offscreen platform), on the
 // screens the test data describe: one 1920 x 1080 desktop unless the executable names
 // others.
+#include "UF_Main.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -16,6 +18,9 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM",
                 "offscreen:configfile=" PINSYNC_TEST_DATA "/offscreen/" PINSYNC_TEST_SCREENS);
     QApplication application(argc, argv);
+    // Every test starts without options.ini; the example files stay out of the path boxes
+    // unless a test offers them.
+    TF_Main::ExamplesFolder = [] { return QString(); };
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -99,7 +99,9 @@ TEST_F(UndoCommands, TheActionsAreInTheWindowAndThePopupMenuWithTheirKeys)
         ASSERT_NE(c.action, nullptr);
         EXPECT_EQ(F_Main->findChild<QAction*>(QString::fromLatin1(c.name)), c.action);
         EXPECT_EQ(c.action->text(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(c.action->shortcuts(), QKeySequence::keyBindings(c.keys));
+        // The system's keys, first; redo takes Ctrl+Y as well (NewcomerTest).
+        const QList<QKeySequence> system = QKeySequence::keyBindings(c.keys);
+        EXPECT_EQ(c.action->shortcuts().mid(0, system.size()), system);
         EXPECT_FALSE(c.action->shortcuts().isEmpty());
         EXPECT_TRUE(F_Main->actions().contains(c.action)) << "its keys work in the whole window";
         EXPECT_TRUE(F_Main->PM_QSF_File->actions().contains(c.action));

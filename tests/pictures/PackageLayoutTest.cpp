@@ -172,6 +172,9 @@ TEST(PackageLayout, RealQfpReportGoesRoundFourSides)
     const PackageLayout layout = BuildPackageLayout(sources);
     ExpectQfp144(layout);
     EXPECT_EQ(BallNamed(layout, "EPAD").center, layout.body.center());
+    // 144 numbered pins and the pad, not 145 pins.
+    EXPECT_EQ(layout.ExposedPadCount(), 1);
+    EXPECT_EQ(layout.balls.size(), 145u);
 }
 
 TEST(PackageLayout, WithoutReportTheTablesNameTheBalls)
@@ -221,6 +224,7 @@ TEST(PackageLayout, StrayNamesAndNumbersStayInBounds)
     EXPECT_EQ(BallNamed(layout, "99999").side, 3);
     EXPECT_EQ(BallNamed(layout, "EPAD").center, layout.body.center());
     EXPECT_EQ(layout.others.size(), 3u);
+    EXPECT_EQ(layout.ExposedPadCount(), 1) << "VREF and GPIO_5 are no pads";
     for (const PackageBall& ball : layout.balls) {
         SCOPED_TRACE(ball.name.toStdString());
         EXPECT_TRUE(layout.bounds.contains(ball.center));

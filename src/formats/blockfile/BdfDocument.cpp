@@ -262,4 +262,15 @@ BdfDocument BuildBdf(const PinTable& table, const BdfOptions& options, const Tex
     return document;
 }
 
+int PinSymbolRows(const PinTable& table, const BdfOptions& options)
+{
+    int rows = 0;
+    for (int row = 1; row < table.RowCount(); ++row) {
+        if (!PinTable::IsBlank(table.Cell(options.nameColumn, row))
+            && PinTypeCode(table.Cell(options.typeColumn, row), options.anyTypePin) < 3)
+            ++rows;
+    }
+    return rows;
+}
+
 } // namespace pinsync

@@ -63,4 +63,9 @@ TrailingDigits SplitTrailingDigits(const QString& name);
 // integer value" for a bus number beyond 32 bits; nothing is returned then.
 BdfDocument BuildBdf(const PinTable& table, const BdfOptions& options, const TextMeasure& measure);
 
+// The rows of the table that can give a pin symbol: a name and a pin type other than "non"
+// (PinTypeCode below 3, so an empty or unknown type counts only with anyTypePin). None
+// means a diagram without a single pin.
+int PinSymbolRows(const PinTable& table, const BdfOptions& options);
+
 } // namespace pinsync

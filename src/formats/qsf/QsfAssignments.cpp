@@ -3,6 +3,7 @@
 #include "core/CodePage1251.h"
 #include "core/TextFile.h"
 #include "core/UserError.h"
+#include "formats/qsf/QsfGrammar.h"
 #include "formats/qsf/QsfOutput.h"
 
 #include <QCoreApplication>
@@ -49,7 +50,7 @@ QStringList QsfAssignmentLines(const PinTable& table, int pinColumn, int signalC
         if (PinTable::IsBlank(pin))
             continue;
         const QString& signal = table.Cell(signalColumn, row);
-        const std::optional<QString> pinWord = QsfWord(QStringLiteral("PIN_") + pin);
+        const std::optional<QString> pinWord = QsfWord(QsfLocationOfPin(pin));
         const std::optional<QString> signalWord = QsfWord(signal);
         // A pin token in quotes would not be read back as a location: a pin must be one word.
         if (!pinWord || pinWord->startsWith(u'"') || !signalWord)

@@ -10,7 +10,8 @@ namespace pinsync {
 // The name of the generated assignment file, in the folder of the running executable.
 inline const QString kQsfAssignmentsFileName = QStringLiteral("qsffile.qsf");
 
-// One line "set_location_assignment PIN_<pin> -to <signal>" per row 1 to RowCount - 1 (the
+// One line "set_location_assignment PIN_<pin> -to <signal>" ("PIN_" not doubled before a
+// pin that starts with it) per row 1 to RowCount - 1 (the
 // append row included) whose pin cell is neither empty nor a single blank; pin and signal are
 // copied as they stand, without trimming, a signal with a blank in double quotes, so that the
 // QSF reader reads the same pin and name back. Throws "Cannot create file ..." naming

@@ -26,4 +26,11 @@ inline bool IsLocationLine(const QString& line)
            && line.contains(QLatin1String(" PIN_"));
 }
 
+// The location of a pin as an assignment names it: "PIN_" and the pin, unless the pin
+// already starts with it (a cell pasted from a QSF line), which never doubles it.
+inline QString QsfLocationOfPin(const QString& pin)
+{
+    return pin.startsWith(QLatin1String("PIN_")) ? pin : QStringLiteral("PIN_") + pin;
+}
+
 } // namespace pinsync

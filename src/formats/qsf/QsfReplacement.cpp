@@ -133,7 +133,7 @@ QString ReplacePin(const QString& line, const QString& newPin)
     QStringList fields = SplitCommaText(line);
     if (fields.size() <= kPinField)
         throw UserError::ListIndexOutOfBounds(kPinField);
-    fields[kPinField] = kPinPrefix + newPin;
+    fields[kPinField] = QsfLocationOfPin(newPin);
     return JoinFields(fields);
 }
 
@@ -292,11 +292,12 @@ LineEdit PinEdit(const QString& line, qsizetype lineIndex, const QString& pin,
     edit.line = lineIndex;
     edit.position = span->first + kPinPrefix.size();
     edit.length = span->second - edit.position;
-    edit.text = newPin;
+    // A new pin given with its "PIN_" keeps one.
+    edit.text = QsfLocationOfPin(newPin).mid(kPinPrefix.size());
 
     QStringList expected = fields;
-    expected[kPinField] = kPinPrefix + newPin;
-    const QString edited = QString(line).replace(edit.position, edit.length, newPin);
+    expected[kPinField] = QsfLocationOfPin(newPin);
+    const QString edited = QString(line).replace(edit.position, edit.length, edit.text);
     if (edit.length < 0 || SplitCommaText(edited) != expected)
         throw UserError::At(source, lineIndex + 1,
                             QCoreApplication::translate(

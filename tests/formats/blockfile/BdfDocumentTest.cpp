@@ -362,6 +362,31 @@ TEST(BuildBdf, EmptyTableGivesTheHeaderAlone)
     }
 }
 
+// The rows that can give a pin symbol: the count the window's hint for an empty diagram
+// reads, agreeing with the blocks BuildBdf writes.
+TEST(PinSymbolRows, NamedRowsWithAPinTypeOrAnyTypeWithTheOption)
+{
+    struct Case {
+        const char* what;
+        std::vector<Row> rows;
+        int plain;   // without anyTypePin
+        int anyType; // with it
+    };
+    const std::vector<Case> cases = {
+        {"no row", {}, 0, 0},
+        {"untyped rows count only with any type", {{"CLK", ""}, {"LED", ""}}, 0, 2},
+        {"typed rows count; non never", {{"CLK", "Input"}, {"LED", "Non"}, {"X", "xyz"}}, 1, 2},
+        {"a row without a name gives nothing", {{"", "Output"}, {" ", "Bidir"}}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BdfOptions options = QsfOptions();
+        EXPECT_EQ(PinSymbolRows(QsfTable(c.rows), options), c.plain);
+        options.anyTypePin = true;
+        EXPECT_EQ(PinSymbolRows(QsfTable(c.rows), options), c.anyType);
+    }
+}
+
 TEST(BuildBdf, BusNumberBeyond32BitsFails)
 {
     struct Case {
