@@ -727,6 +727,11 @@ GNU GPL version 3 or later.</translation>
         <translation>Line %1: the %2 &quot;%3&quot; cannot be written in a %4 file</translation>
     </message>
     <message>
+        <location line="+124"/>
+        <source>Line %1: the file places %2 on &quot;%3&quot;, the table on &quot;%4&quot;: the table changed since the file was read</source>
+        <translation>Line %1: the file places %2 on &quot;%3&quot;, the table on &quot;%4&quot;: the table changed since the file was read</translation>
+    </message>
+    <message>
         <location filename="../src/formats/constraints/StatementScanner.cpp" line="+61"/>
         <location filename="../src/formats/constraints/TclScript.cpp" line="+193"/>
         <source>the quote opened here is never closed</source>

@@ -42,14 +42,17 @@ QString ReplaceConstraintText(const ConstraintGrammar& grammar, QStringView text
     return ApplyEdits(text, PlanReplacement(grammar, document, qsfTable, options, outputPath));
 }
 
-void WriteReplacedConstraintFile(const ConstraintGrammar& grammar, const QString& path,
-                                 const QString& outputPath, const PinTable& qsfTable,
-                                 const ReplacementOptions& options)
+namespace {
+
+// Writes the file's text with the edits the plan makes, keeping every other byte.
+template <typename Plan>
+void WriteEditedConstraintFile(const ConstraintGrammar& grammar, const QString& path,
+                               const QString& outputPath, const Plan& plan)
 {
     const QByteArray bytes = LoadBytes(path);
     const TextContent content = DecodeText(bytes);
-    const QString output =
-        ReplaceConstraintText(grammar, content.text, path, qsfTable, options, outputPath);
+    const ConstraintDocument document = ReadConstraintDocument(grammar, content.text, path);
+    const QString output = ApplyEdits(content.text, plan(document));
     // Bytes that do not read as text in the file's encoding (a broken UTF-8 sequence) would
     // come back as other bytes: the new file is refused rather than changed behind the
     // user's back.
@@ -62,6 +65,26 @@ void WriteReplacedConstraintFile(const ConstraintGrammar& grammar, const QString
                 .arg(path));
     RefuseWritingOver(path, outputPath);
     SaveTextExactly(outputPath, output, content.encoding);
+}
+
+} // namespace
+
+void WriteReplacedConstraintFile(const ConstraintGrammar& grammar, const QString& path,
+                                 const QString& outputPath, const PinTable& qsfTable,
+                                 const ReplacementOptions& options)
+{
+    WriteEditedConstraintFile(grammar, path, outputPath, [&](const ConstraintDocument& document) {
+        return PlanReplacement(grammar, document, qsfTable, options, outputPath);
+    });
+}
+
+void WriteAcceptedConstraintFile(const ConstraintGrammar& grammar, const QString& path,
+                                 const QString& outputPath, const PinTable& qsfTable,
+                                 const RowFilter& accepted)
+{
+    WriteEditedConstraintFile(grammar, path, outputPath, [&](const ConstraintDocument& document) {
+        return PlanAcceptedPins(grammar, document, qsfTable, accepted, outputPath);
+    });
 }
 
 QStringList ConstraintAssignmentLines(const ConstraintGrammar& grammar, const PinTable& table,
