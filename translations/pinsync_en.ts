@@ -9,7 +9,7 @@
         <translation>Package from the tables (no pin report)</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+237"/>
         <source>Банк %1</source>
         <translation>Bank %1</translation>
     </message>
@@ -49,7 +49,7 @@
         <translation>NC, DNU</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>Своп: ок</source>
         <translation>Swap: ok</translation>
     </message>
@@ -62,6 +62,11 @@
         <location line="+1"/>
         <source>Своп: ошибка</source>
         <translation>Swap: error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Своп: не проверен</source>
+        <translation>Swap: not checked</translation>
     </message>
     <message>
         <location filename="../src/pictures/PackagePainter.cpp" line="+218"/>
@@ -488,12 +493,17 @@ GNU GPL version 3 or later.</translation>
         <translation>no QSF file path given</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainSwaps.cpp" line="+71"/>
+        <location filename="../src/app/UF_MainSwaps.cpp" line="+70"/>
         <source>Отчёт о пинах %1: %2, пинов: %3, банков: %4</source>
         <translation>Pin report %1: %2, pins: %3, banks: %4</translation>
     </message>
     <message>
         <location line="+20"/>
+        <source>Отчёт о пинах не задан: свопы не проверены.</source>
+        <translation>No pin report given: the swaps are not checked.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Проверка свопов: %1</source>
         <translation>Swap check: %1</translation>
     </message>
@@ -503,7 +513,12 @@ GNU GPL version 3 or later.</translation>
         <translation>The QSF table changed after the swap check (row %1): check the swaps again.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>Нет свопов для записи: файл не записан.</source>
+        <translation>No swap to write: no file written.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Записаны принятые свопы (%1 из %2): %3</source>
         <translation>Accepted swaps written (%1 of %2): %3</translation>
     </message>
@@ -552,7 +567,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Package</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Крупнее (+, колесо мыши)</source>
         <translation>Zoom in (+, mouse wheel)</translation>
     </message>
@@ -595,7 +610,12 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>TF_Swaps</name>
     <message>
-        <location filename="../src/app/UF_Swaps.cpp" line="+58"/>
+        <location filename="../src/app/UF_Swaps.cpp" line="+64"/>
+        <source>Свопов: %1, не проверено: %2</source>
+        <translation>Swaps: %1, not checked: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Свопов: %1, ошибок: %2, предупреждений: %3</source>
         <translation>Swaps: %1, errors: %2, warnings: %3</translation>
     </message>
@@ -610,7 +630,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Swap Check</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Записать принятые</source>
         <translation>Write accepted</translation>
     </message>
@@ -697,12 +717,12 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::Constraints</name>
     <message>
-        <location filename="../src/formats/constraints/ConstraintFile.cpp" line="+53"/>
+        <location filename="../src/formats/constraints/ConstraintFile.cpp" line="+62"/>
         <source>The file &quot;%1&quot; holds bytes that are not text in its encoding; they could not be kept</source>
         <translation>The file &quot;%1&quot; holds bytes that are not text in its encoding; they could not be kept</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+39"/>
         <source>Row %1 has the pin &quot;%2&quot; and no signal</source>
         <translation>Row %1 has the pin &quot;%2&quot; and no signal</translation>
     </message>
@@ -769,17 +789,17 @@ GNU GPL version 3 or later.</translation>
         <translation>the bracket opened here is never closed</translation>
     </message>
     <message>
-        <location filename="../src/formats/cst/CstReader.cpp" line="+46"/>
+        <location filename="../src/formats/cst/CstReader.cpp" line="+45"/>
         <source>IO_LOC needs a port and a location</source>
         <translation>IO_LOC needs a port and a location</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>IO_PORT names no port</source>
         <translation>IO_PORT names no port</translation>
     </message>
     <message>
-        <location filename="../src/formats/lpf/LpfReader.cpp" line="+48"/>
+        <location filename="../src/formats/lpf/LpfReader.cpp" line="+47"/>
         <source>LOCATE COMP names no port</source>
         <translation>LOCATE COMP names no port</translation>
     </message>
@@ -789,8 +809,8 @@ GNU GPL version 3 or later.</translation>
         <translation>SITE is not followed by a site</translation>
     </message>
     <message>
-        <location filename="../src/formats/pcf/PcfReader.cpp" line="+58"/>
-        <location filename="../src/formats/pdc/PdcReader.cpp" line="+42"/>
+        <location filename="../src/formats/pcf/PcfReader.cpp" line="+57"/>
+        <location filename="../src/formats/pdc/PdcReader.cpp" line="+41"/>
         <source>the option %1 has no value</source>
         <translation>the option %1 has no value</translation>
     </message>
@@ -820,7 +840,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Its extension names no pin-assignment file (.qsf, .xdc, .lpf, .pcf, .cst, .pdc)</translation>
     </message>
     <message>
-        <location filename="../src/formats/xdc/XdcReader.cpp" line="+102"/>
+        <location filename="../src/formats/xdc/XdcReader.cpp" line="+104"/>
         <source>set_property -dict needs a property list and the objects</source>
         <translation>set_property -dict needs a property list and the objects</translation>
     </message>
@@ -856,7 +876,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::FindingsModel</name>
     <message>
-        <location filename="../src/app/SwapsModels.cpp" line="+190"/>
+        <location filename="../src/app/SwapsModels.cpp" line="+192"/>
         <source>Пин</source>
         <translation>Pin</translation>
     </message>
@@ -1261,9 +1281,14 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::Severity</name>
     <message>
-        <location filename="../src/pinmap/Severity.h" line="+16"/>
+        <location filename="../src/pinmap/Severity.h" line="+18"/>
         <source>ок</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>не проверен</source>
+        <translation>not checked</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1277,9 +1302,42 @@ GNU GPL version 3 or later.</translation>
     </message>
 </context>
 <context>
+    <name>pinsync::SwapPlan</name>
+    <message>
+        <location filename="../src/pinmap/SwapPlan.cpp" line="+68"/>
+        <source>не принят</source>
+        <translation>not accepted</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>на пин %1 переходит и сигнал %2 (строка %3)</source>
+        <translation>signal %2 (row %3) moves onto pin %1 too</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>обмен пинами пишется только целиком, а сигнал %1 остаётся на пине %2</source>
+        <translation>an exchange of pins is written whole or not at all, and signal %1 stays on pin %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>пин %1 остаётся за сигналом %2</source>
+        <translation>pin %1 stays with signal %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Записан своп %1: %2 → %3</source>
+        <translation>Swap written %1: %2 → %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Пропущен своп %1: %2 → %3 — %4</source>
+        <translation>Swap skipped %1: %2 → %3 — %4</translation>
+    </message>
+</context>
+<context>
     <name>pinsync::SwapVerdicts</name>
     <message>
-        <location filename="../src/pinmap/SwapVerdicts.cpp" line="+33"/>
+        <location filename="../src/pinmap/SwapVerdicts.cpp" line="+34"/>
         <source>Пин %1 — питание (%2), не ввод-вывод.</source>
         <translation>Pin %1 is power (%2), not I/O.</translation>
     </message>
@@ -1309,7 +1367,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Pin %1 is in no bank.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Старого пина %1 нет в отчёте о пинах.</source>
         <translation>The old pin %1 is not in the pin report.</translation>
     </message>
@@ -1354,17 +1412,17 @@ GNU GPL version 3 or later.</translation>
         <translation>Pin %1 is marked GND+ (unused input): an output on it may not work.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+37"/>
         <source>В отчёте пин %1 занят сигналом %2, которого нет в таблице.</source>
         <translation>The report gives pin %1 to signal %2, which is not in the table.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-16"/>
         <source>Пин %1 — (n)-вывод пары %2, которая остаётся на месте.</source>
         <translation>Pin %1 is the (n) leg of pair %2, which stays in place.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+33"/>
         <source>Полярность пары перевёрнута: P-вывод ложится на пин %1, (n)-вывод пары %2.</source>
         <translation>Pair polarity reversed: the P leg lands on pin %1, the (n) leg of pair %2.</translation>
     </message>
@@ -1392,12 +1450,12 @@ GNU GPL version 3 or later.</translation>
         <translation>Old pin</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Новый пин</source>
         <translation>New pin</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Банк</source>
         <translation>Bank</translation>
     </message>
@@ -1407,17 +1465,17 @@ GNU GPL version 3 or later.</translation>
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Вердикт</source>
         <translation>Verdict</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Причины</source>
         <translation>Reasons</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-2"/>
         <source>Принять</source>
         <translation>Accept</translation>
     </message>

@@ -34,11 +34,13 @@ struct Inputs {
 };
 
 // A command's outcome: the report it prints (when it prints one), the lines it prints
-// instead, and whether it met something at error level (exit status 1).
+// instead, the notes for standard error (what a write did, swap by swap), and whether it met
+// something at error level (exit status 1).
 struct Outcome {
     Report report;
     bool hasReport = false;
     QStringList lines;
+    QStringList notes;
     bool errorLevel = false;
 };
 

@@ -295,6 +295,8 @@ int Run(const QStringList& arguments)
             Print(stdout, FormatReport(outcome.report, format));
         for (const QString& line : outcome.lines)
             Print(stdout, line + u'\n');
+        for (const QString& note : outcome.notes)
+            Print(stderr, note + u'\n');
         return outcome.errorLevel ? 1 : 0;
     } catch (const UsageError& error) {
         return Fail(QStringLiteral("%1: %2").arg(command->name, error.text));

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -182,15 +183,16 @@ TEST(Cli, WritingCommandsWriteTheirFilesByteForByte)
         QString golden;  // in cli/written
         QByteArray out;
         int status;
+        QByteArray err = {}; // what apply did, swap by swap, and the file
     };
     std::vector<Case> cases = {
         {Command("apply", {"--constraints", "blink_uart.qsf", "--pin-report", "blink_uart.pin",
                            "--only-legal"}),
-         "blink_uart_new.qsf", "applied.qsf",
+         "blink_uart_new.qsf", "applied.qsf", "", 0,
          "applied LED0: 87 -> 86\napplied LED1: 86 -> 87\n"
          "skipped UART_TX: 114 -> 115 (error, --only-legal)\n"
-         "skipped UART_RX: 115 -> 114 (warning, UART_TX stays on 114)\nwrote blink_uart_new.qsf\n",
-         0},
+         "skipped UART_RX: 115 -> 114 (warning, exchange: обмен пинами пишется только целиком, а "
+         "сигнал UART_TX остаётся на пине 114)\nwrote blink_uart_new.qsf\n"},
         {Command("rename", {"--constraints", "blink_uart.qsf", "--everywhere"}),
          "blink_uart_new.qsf", "renamed_everywhere.qsf", "renamed 14\nwrote blink_uart_new.qsf\n",
          0},
@@ -208,9 +210,11 @@ TEST(Cli, WritingCommandsWriteTheirFilesByteForByte)
          "wrote b.bdf\n",
          0},
     };
-    const QByteArray legalOnly = "applied led0: 87 -> 86\napplied led1: 86 -> 87\n"
-                                 "skipped uart_tx: 114 -> 115 (error, --only-legal)\n"
-                                 "skipped uart_rx: 115 -> 114 (warning, uart_tx stays on 114)\n";
+    const QByteArray legalOnly =
+        "applied led0: 87 -> 86\napplied led1: 86 -> 87\n"
+        "skipped uart_tx: 114 -> 115 (error, --only-legal)\n"
+        "skipped uart_rx: 115 -> 114 (warning, exchange: обмен пинами пишется только целиком, а "
+        "сигнал uart_tx остаётся на пине 114)\n";
     for (const char* dialect : {"qsf", "xdc", "lpf", "pcf", "cst", "pdc"}) {
         const QString extension = QLatin1String(dialect);
         const QString fresh = QStringLiteral("fresh.") + extension;
@@ -223,8 +227,8 @@ TEST(Cli, WritingCommandsWriteTheirFilesByteForByte)
         const QString applied = QStringLiteral("blink_new.") + extension;
         cases.push_back({Command("apply", {"--constraints", input, "--pin-report", "blink_uart.pin",
                                            "--only-legal"}),
-                         applied, QStringLiteral("applied.") + extension,
-                         legalOnly + "wrote " + applied.toUtf8() + '\n', 0});
+                         applied, QStringLiteral("applied.") + extension, "", 0,
+                         legalOnly + "wrote " + applied.toUtf8() + '\n'});
         const QString renamed = QStringLiteral("e.") + extension;
         cases.push_back(
             {Command("rename", {"--constraints", input, "--everywhere", "--output", renamed}),
@@ -241,7 +245,7 @@ TEST(Cli, WritingCommandsWriteTheirFilesByteForByte)
 
         const CliRun run = RunCli(c.arguments, space.Path());
         EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.err, QByteArray());
+        EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(ReadBytes(space.File(c.written)),
                   ReadBytes(DataPath(QStringLiteral("cli/written/") + c.golden)));
@@ -263,20 +267,22 @@ TEST(Cli, ApplySkipsTheSwapsOntoAPinThatStaysTaken)
     const QByteArray input = ReadBytes(space.File(QStringLiteral("blink_uart.qsf")));
     struct Case {
         QStringList more;
-        QByteArray out;
+        QByteArray err;
         int status;
         std::vector<std::pair<QByteArray, QByteArray>> changes;
     };
     const std::vector<Case> cases = {
         {{"--reject", "UART_RX"},
-         "applied LED0: 87 -> 86\napplied LED1: 86 -> 87\n"
-         "skipped UART_TX: 114 -> 115 (UART_RX stays on 115)\n"
-         "skipped UART_RX: 115 -> 114 (--reject)\n",
+         "applied LED0: 87 -> 86 (unchecked)\napplied LED1: 86 -> 87 (unchecked)\n"
+         "skipped UART_TX: 114 -> 115 (unchecked, exchange: обмен пинами пишется только целиком, "
+         "а сигнал UART_RX остаётся на пине 115)\n"
+         "skipped UART_RX: 115 -> 114 (unchecked, --reject)\n",
          0,
          {{"PIN_87 -to LED0", "PIN_86 -to LED0"}, {"PIN_86 -to LED1", "PIN_87 -to LED1"}}},
         {{"--reject", "LED0", "--reject", "LED1"},
-         "skipped LED0: 87 -> 86 (--reject)\nskipped LED1: 86 -> 87 (--reject)\n"
-         "applied UART_TX: 114 -> 115\napplied UART_RX: 115 -> 114\n",
+         "skipped LED0: 87 -> 86 (unchecked, --reject)\n"
+         "skipped LED1: 86 -> 87 (unchecked, --reject)\n"
+         "applied UART_TX: 114 -> 115 (unchecked)\napplied UART_RX: 115 -> 114 (unchecked)\n",
          0,
          {{"PIN_114 -to UART_TX", "PIN_115 -to UART_TX"},
           {"PIN_115 -to UART_RX", "PIN_114 -to UART_RX"}}},
@@ -297,12 +303,25 @@ TEST(Cli, ApplySkipsTheSwapsOntoAPinThatStaysTaken)
                                          c.more)),
                    space.Path());
         EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.out, c.out + "wrote out.qsf\n");
+        EXPECT_EQ(run.out, QByteArray());
+        EXPECT_EQ(run.err, c.err + "wrote out.qsf\n");
         QByteArray expected = input;
         for (const auto& [from, to] : c.changes)
             expected.replace(from, to);
         EXPECT_EQ(ReadBytes(space.File(QStringLiteral("out.qsf"))), expected);
     }
+
+    // Nothing left to write: it says so, and no file is made.
+    const CliRun none =
+        RunCli(Command("apply", {"--constraints", "blink_uart.qsf", "--reject", "LED0", "--reject",
+                                 "UART_RX", "--output", "none.qsf"}),
+               space.Path());
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, QByteArray());
+    EXPECT_TRUE(none.err.endsWith("nothing to write: no swap is applied\n"))
+        << none.err.toStdString();
+    EXPECT_FALSE(none.err.contains("wrote"));
+    EXPECT_FALSE(QFile::exists(space.File(QStringLiteral("none.qsf"))));
 }
 
 TEST(Cli, HelpAndVersion)
@@ -353,7 +372,13 @@ TEST(Cli, HelpExamplesRun)
             arguments << QStringLiteral("--output") << folder.filePath(QStringLiteral("a.qsf"));
         const CliRun run = RunCli(arguments);
         EXPECT_TRUE(run.status == 0 || run.status == 1) << run.err.toStdString();
-        EXPECT_EQ(run.err, QByteArray());
+        // apply tells on standard error what it wrote, swap by swap; the others say nothing.
+        if (command == "apply") {
+            EXPECT_TRUE(run.err.endsWith("wrote " + folder.filePath("a.qsf").toUtf8() + '\n'))
+                << run.err.toStdString();
+        } else {
+            EXPECT_EQ(run.err, QByteArray());
+        }
         ran.append(command);
     }
     EXPECT_EQ(ran, QByteArrayList({"netlist", "constraints", "swaps", "apply", "rename", "assign",
@@ -539,6 +564,8 @@ QList<QByteArray> LinesWithEnds(const QByteArray& bytes)
     return lines;
 }
 
+// A real project whose supply and ground nets reach many balls: apply names every swap,
+// never writes two swaps onto one ball, and changes nothing but the pins it applies.
 TEST(Cli, ApplyOnARealProjectKeepsEveryOtherLineByteForByte)
 {
     const QString corpusQsf = test::CorpusPath(QStringLiteral("quartus/fpga_board.qsf"));
@@ -551,14 +578,35 @@ TEST(Cli, ApplyOnARealProjectKeepsEveryOtherLineByteForByte)
     const CliRun before = RunCli({"swaps", "--netlist", corpusNet, "--designator", "U3",
                                   "--constraints", qsf, "--format", "csv"});
     ASSERT_EQ(before.status, 0) << before.err.toStdString();
+    const qsizetype listed = LinesWithEnds(before.out).size() - 1;
 
+    const QString output = folder.filePath("out.qsf");
     const CliRun run = RunCli({"apply", "--netlist", corpusNet, "--designator", "U3",
-                               "--constraints", qsf, "--output", folder.filePath("out.qsf")});
+                               "--constraints", qsf, "--output", output});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QByteArray());
+    QSet<QByteArray> newBalls;
+    qsizetype applied = 0;
+    qsizetype skipped = 0;
+    for (const QByteArray& line : run.err.split('\n')) {
+        if (line.startsWith("skipped "))
+            ++skipped;
+        if (!line.startsWith("applied "))
+            continue;
+        ++applied;
+        const QByteArray ball = line.mid(line.indexOf("-> ") + 3).split(' ').constFirst();
+        EXPECT_FALSE(newBalls.contains(ball)) << "two swaps onto " << ball.toStdString();
+        newBalls.insert(ball);
+    }
+    EXPECT_EQ(applied + skipped, listed);
+    if (applied == 0) {
+        EXPECT_TRUE(run.err.endsWith("nothing to write: no swap is applied\n"));
+        EXPECT_FALSE(QFile::exists(output));
+        return;
+    }
     const QList<QByteArray> in = LinesWithEnds(ReadBytes(qsf));
-    const QList<QByteArray> out = LinesWithEnds(ReadBytes(folder.filePath("out.qsf")));
+    const QList<QByteArray> out = LinesWithEnds(ReadBytes(output));
     ASSERT_EQ(in.size(), out.size());
-    const qsizetype swapped = LinesWithEnds(before.out).size() - 1;
     qsizetype changed = 0;
     for (qsizetype i = 0; i < in.size(); ++i) {
         if (in.at(i) == out.at(i))
@@ -575,8 +623,7 @@ TEST(Cli, ApplyOnARealProjectKeepsEveryOtherLineByteForByte)
             }
         }
     }
-    EXPECT_GT(swapped, 0);
-    EXPECT_EQ(changed, swapped);
+    EXPECT_EQ(changed, applied);
 }
 
 } // namespace
