@@ -11,6 +11,8 @@ QColor SeverityColor(Severity severity)
         return QColor(255, 205, 205);
     case Severity::Warning:
         return QColor(255, 238, 186);
+    case Severity::Unchecked:
+        return QColor(232, 232, 232);
     case Severity::Ok:
         break;
     }
@@ -110,9 +112,9 @@ QVariant SwapsModel::headerData(int section, Qt::Orientation orientation, int ro
     if (orientation == Qt::Vertical)
         return section + 1;
     static const char* const kHeaders[Count] = {
-        QT_TR_NOOP("Сигнал"),  QT_TR_NOOP("Старый пин"), QT_TR_NOOP("Новый пин"),
-        QT_TR_NOOP("Банк"),    QT_TR_NOOP("Стандарт"),   QT_TR_NOOP("Вердикт"),
-        QT_TR_NOOP("Причины"), QT_TR_NOOP("Принять"),
+        QT_TR_NOOP("Принять"),   QT_TR_NOOP("Сигнал"),  QT_TR_NOOP("Старый пин"),
+        QT_TR_NOOP("Новый пин"), QT_TR_NOOP("Банк"),    QT_TR_NOOP("Стандарт"),
+        QT_TR_NOOP("Вердикт"),   QT_TR_NOOP("Причины"),
     };
     return section >= 0 && section < Count ? QVariant(tr(kHeaders[section])) : QVariant();
 }

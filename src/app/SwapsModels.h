@@ -9,14 +9,15 @@
 
 namespace pinsync {
 
-// The swaps of the review, one row each: signal, old pin, new pin, banks, I/O standard,
-// verdict, reasons and the "accept" check box (unchecked for errors, checked otherwise),
+// The swaps of the review, one row each: the "accept" check box (unchecked for errors,
+// checked otherwise), signal, old pin, new pin, banks, I/O standard, verdict and reasons (the
+// last column, so that it takes what width is left; its tool tip holds every reason whole),
 // coloured by verdict. Only the check box can be changed.
 class SwapsModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Signal, OldPin, NewPin, Banks, IoStandard, Verdict, Reasons, Accept, Count };
+    enum Column { Accept, Signal, OldPin, NewPin, Banks, IoStandard, Verdict, Reasons, Count };
 
     explicit SwapsModel(QObject* parent = nullptr);
 
@@ -70,8 +71,8 @@ private:
     std::vector<BoardFinding> m_findings;
 };
 
-// The background of a row with this verdict: red for errors, yellow for warnings, green
-// for the rest.
+// The background of a row with this verdict: red for errors, yellow for warnings, a neutral
+// grey for swaps not checked, green for the rest.
 QColor SeverityColor(Severity severity);
 
 } // namespace pinsync

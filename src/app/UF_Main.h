@@ -208,8 +208,9 @@ public slots:
 
 public:
     // The commands of the window F_Swaps, run with this window's error report.
-    // Writes the QSF file with the swaps of acceptedRows carried into it, after checking
-    // that the QSF table still holds the swaps as they were judged.
+    // Writes the assignment file (any dialect) with the swaps of acceptedRows that the swap
+    // plan writes, after checking that the QSF table still holds the swaps as they were
+    // judged; logs each swap written or skipped, and writes nothing when none is left.
     void WriteAcceptedSwapsFile(const std::vector<pinsync::SwapVerdict>& judged,
                                 const std::vector<int>& acceptedRows);
     // Checks the board of the netlist path box against the report of the pin-report box

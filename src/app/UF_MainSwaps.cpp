@@ -9,28 +9,27 @@
 #include "core/TableColumns.h"
 #include "core/U_parsstrings.h"
 #include "core/UserError.h"
+#include "formats/PinAssignmentFiles.h"
 #include "formats/pinreport/PinReport.h"
-#include "formats/qsf/QsfReplacement.h"
 #include "pinmap/BoardCheck.h"
+#include "pinmap/SwapPlan.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 
 const QString TF_Main::kPinReportFilter = QStringLiteral("Pin report (*.pin)|*.pin|All(*.*)|*.*");
 
 namespace {
 
-bool HasNewPin(const pinsync::PinTable& qsfTable)
+void ClearNewPins(pinsync::PinTable& qsfTable)
 {
     for (int row = 1; row < qsfTable.RowCount(); ++row) {
-        if (!pinsync::PinTable::IsBlank(qsfTable.Cell(pinsync::kQsfNewPinColumn, row)))
-            return true;
+        if (!qsfTable.Cell(pinsync::kQsfNewPinColumn, row).isEmpty())
+            qsfTable.SetCell(pinsync::kQsfNewPinColumn, row, QString());
     }
-    return false;
 }
 
 void ShowWindow(QWidget* window)
@@ -78,16 +77,22 @@ void TF_Main::ChoosePinReport(const QString& path)
 void TF_Main::B_CheckSwapsClick()
 {
     RunCommand([this] {
-        // No swaps yet: the correspondence finds them first, as its own button does.
-        if (!HasNewPin(m_qsfTable))
-            Button1Click();
-        const QString path = CB_PathPinReport->currentText();
-        const pinsync::PinReport report = pinsync::LoadPinReport(path);
-        AddPathToHistory(CB_PathPinReport, path);
+        // The swaps of the tables as they are now: "New Pin" cells left from before (a
+        // renaming, an edit) are cleared and the correspondence runs afresh, all one undo step.
+        ClearNewPins(m_qsfTable);
+        Button1Click();
         // A signal is judged by the I/O standard its assignment file gives, else by the
-        // one the report gives its old ball.
-        std::vector<pinsync::SwapVerdict> verdicts =
-            pinsync::JudgeSwaps(m_qsfTable, report, m_ioStandards);
+        // one the report gives its old ball. Without a report nothing is judged.
+        const QString path = CB_PathPinReport->currentText();
+        std::vector<pinsync::SwapVerdict> verdicts;
+        if (path.trimmed().isEmpty()) {
+            verdicts = pinsync::UncheckedSwaps(m_qsfTable, m_ioStandards);
+            AppendLog(tr("Отчёт о пинах не задан: свопы не проверены."));
+        } else {
+            const pinsync::PinReport report = pinsync::LoadPinReport(path);
+            AddPathToHistory(CB_PathPinReport, path);
+            verdicts = pinsync::JudgeSwaps(m_qsfTable, report, m_ioStandards);
+        }
         AppendLog(tr("Проверка свопов: %1").arg(SwapsSummary(verdicts)));
         F_Swaps->ShowVerdicts(std::move(verdicts));
         ShowWindow(F_Swaps);
@@ -112,11 +117,20 @@ void TF_Main::WriteAcceptedSwapsFile(const std::vector<pinsync::SwapVerdict>& ju
                        "проверьте свопы снова.")
                         .arg(verdict.row));
         }
-        const QSet<int> accepted(acceptedRows.begin(), acceptedRows.end());
-        const QString written = pinsync::WriteAcceptedSwaps(
-            CB_PathQSF->currentText(), m_qsfTable, [&](int row) { return accepted.contains(row); });
+        const pinsync::SwapPlan plan = pinsync::BuildSwapPlan(m_qsfTable, judged, acceptedRows);
+        for (const pinsync::PlannedSwap& planned : plan.swaps)
+            AppendLog(pinsync::PlannedSwapLine(planned));
+        if (plan.WrittenCount() == 0) {
+            AppendLog(tr("Нет свопов для записи: файл не записан."));
+            return;
+        }
+        // Only the written swaps' pin tokens change, in the file's own dialect.
+        const QString path = CB_PathQSF->currentText();
+        const QString written = pinsync::WriteAcceptedAssignments(
+            pinsync::DialectOfPath(path).value_or(pinsync::ConstraintDialect::Qsf), path,
+            m_qsfTable, plan.WrittenRows());
         AppendLog(tr("Записаны принятые свопы (%1 из %2): %3")
-                      .arg(accepted.size())
+                      .arg(plan.WrittenCount())
                       .arg(judged.size())
                       .arg(QDir::toNativeSeparators(QFileInfo(written).absoluteFilePath())));
     });

@@ -55,6 +55,15 @@ template <typename Item> QString Summary(const char* what, const std::vector<Ite
 
 QString SwapsSummary(const std::vector<pinsync::SwapVerdict>& verdicts)
 {
+    // Swaps judged against nothing are counted apart: no error found is not none there.
+    const auto unchecked =
+        std::count_if(verdicts.begin(), verdicts.end(), [](const pinsync::SwapVerdict& verdict) {
+            return verdict.verdict == pinsync::Severity::Unchecked;
+        });
+    if (unchecked > 0)
+        return QCoreApplication::translate("TF_Swaps", "Свопов: %1, не проверено: %2")
+            .arg(verdicts.size())
+            .arg(unchecked);
     return Summary(QT_TRANSLATE_NOOP("TF_Swaps", "Свопов: %1, ошибок: %2, предупреждений: %3"),
                    verdicts);
 }
@@ -82,6 +91,10 @@ TF_Swaps::TF_Swaps(QWidget* parent) : QWidget(parent, Qt::Window)
     L_SwapsSummary->setObjectName(QStringLiteral("L_SwapsSummary"));
     L_SwapsSummary->setTextFormat(Qt::PlainText);
     SG_Swaps = MakeGrid(this, QStringLiteral("SG_Swaps"), m_swaps);
+    // The reasons take the width the other columns leave, cut where they must (the tool tip
+    // holds them whole), so that no horizontal scroll bar hides a column.
+    SG_Swaps->horizontalHeader()->setSectionResizeMode(pinsync::SwapsModel::Reasons,
+                                                       QHeaderView::Stretch);
     B_WriteAccepted = new QPushButton(this);
     B_WriteAccepted->setObjectName(QStringLiteral("B_WriteAccepted"));
     pinsync::SetUiText(B_WriteAccepted, "TF_Swaps", QT_TR_NOOP("Записать принятые"));
@@ -169,7 +182,8 @@ void TF_Swaps::ShowVerdicts(std::vector<pinsync::SwapVerdict> verdicts)
 {
     L_SwapsSummary->setText(SwapsSummary(verdicts));
     m_swaps->SetVerdicts(std::move(verdicts));
-    SG_Swaps->resizeColumnsToContents();
+    for (int column = 0; column < pinsync::SwapsModel::Reasons; ++column)
+        SG_Swaps->resizeColumnToContents(column);
 }
 
 void TF_Swaps::ShowFindings(std::vector<pinsync::BoardFinding> findings)

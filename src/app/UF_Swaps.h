@@ -16,8 +16,9 @@ class FindingsModel;
 class SwapsModel;
 } // namespace pinsync
 
-// "Проверка свопов": the verdict on every swap of the QSF table, the swaps the user accepts
-// (all but the errors unless the user changes the check boxes), the command that writes
+// "Проверка свопов": the verdict on every swap of the QSF table ("не проверен" without a pin
+// report), the swaps the user accepts (all but the errors unless the user changes the check
+// boxes), the command that writes
 // them into a new settings file, and the board check's findings below. Created hidden at
 // start-up; "Проверить свопы" of the main window fills and shows it; closing only hides it.
 class TF_Swaps : public QWidget {
@@ -43,7 +44,9 @@ public:
     QTableView* SG_BoardCheck = nullptr;
 
 public slots:
-    // Writes <name>_new.<ext> beside the QSF file with only the accepted swaps' pins changed.
+    // Writes <name>_new.<ext> beside the assignment file, in its dialect, with the pins of
+    // the accepted swaps the swap plan writes changed and every other byte kept; the log names
+    // every swap written or skipped.
     void B_WriteAcceptedClick();
     // Checks the board's netlist against the pin report and lists the findings.
     void B_CheckBoardClick();
@@ -66,6 +69,7 @@ private:
 
 extern TF_Swaps* F_Swaps;
 
-// "Свопов: 5, ошибок: 1, предупреждений: 1" and the same for the board's findings.
+// "Свопов: 5, ошибок: 1, предупреждений: 1" ("Свопов: 5, не проверено: 5" when swaps were
+// judged against nothing) and the same for the board's findings.
 QString SwapsSummary(const std::vector<pinsync::SwapVerdict>& verdicts);
 QString FindingsSummary(const std::vector<pinsync::BoardFinding>& findings);

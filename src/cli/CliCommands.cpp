@@ -17,9 +17,9 @@
 #include "pinmap/BoardCheck.h"
 #include "pinmap/DuplicateSignals.h"
 #include "pinmap/PinCorrespondence.h"
+#include "pinmap/SwapPlan.h"
 #include "pinmap/SwapVerdicts.h"
 
-#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -209,6 +209,8 @@ QString LevelName(Severity severity)
     switch (severity) {
     case Severity::Ok:
         return QStringLiteral("ok");
+    case Severity::Unchecked:
+        return QStringLiteral("unchecked");
     case Severity::Warning:
         return QStringLiteral("warning");
     case Severity::Error:
@@ -219,7 +221,7 @@ QString LevelName(Severity severity)
 
 // The swaps of the board against the assignments: every record whose board pin differs
 // from its assigned pin, in the file's row order, judged against the pin report when one
-// is given and "ok" without one.
+// is given and "unchecked" without one.
 struct JudgedSwaps {
     PinAssignmentFile constraints;
     std::vector<SwapVerdict> verdicts;
@@ -244,20 +246,8 @@ JudgedSwaps JudgeBoardSwaps(const Inputs& inputs)
             QStringLiteral("warning: %1 is on balls %2 of the board and assigned to %3, none of "
                            "them: its new ball cannot be told")
                 .arg(swap.signal, swap.balls.join(QStringLiteral(", ")), swap.pin));
-    if (report) {
-        judged.verdicts = JudgeSwaps(table, *report, judged.constraints.ioStandards);
-        return judged;
-    }
-    ForEachRecord(table, [&](int row) {
-        SwapVerdict verdict;
-        verdict.row = row;
-        verdict.signal = table.Cell(kQsfSignalColumn, row);
-        verdict.oldPin = table.Cell(kQsfPinColumn, row);
-        verdict.newPin = table.Cell(kQsfNewPinColumn, row);
-        verdict.ioStandard = judged.constraints.ioStandards.value(verdict.signal);
-        if (!PinTable::IsBlank(verdict.newPin))
-            judged.verdicts.push_back(std::move(verdict));
-    });
+    judged.verdicts = report ? JudgeSwaps(table, *report, judged.constraints.ioStandards)
+                             : UncheckedSwaps(table, judged.constraints.ioStandards);
     return judged;
 }
 
@@ -331,7 +321,7 @@ Outcome Swaps(const Inputs& inputs)
 
 Outcome Apply(const Inputs& inputs)
 {
-    // Without a report every verdict is "ok": --only-legal would let everything through.
+    // Without a report no verdict is an error: --only-legal would let everything through.
     if (inputs.onlyLegal && inputs.pinReport.isEmpty())
         throw UsageError{QStringLiteral("--only-legal needs --pin-report")};
     const JudgedSwaps judged = JudgeBoardSwaps(inputs);
@@ -345,78 +335,47 @@ Outcome Apply(const Inputs& inputs)
             throw UsageError{QStringLiteral("--reject %1: no swap of that signal").arg(signal)};
     }
 
-    // Every swap but the rejected ones and, with --only-legal, the errors; then, until none
-    // is left, every swap onto a pin that a row left in place still holds (the other half of
-    // a skipped exchange), so the file written never puts two signals on one pin.
-    const PinTable& table = judged.constraints.table;
-    QSet<int> appliedRows;
+    // Every swap but the rejected ones and, with --only-legal, the errors is accepted; the
+    // plan decides what of it is written.
+    std::vector<int> accepted;
     for (const SwapVerdict& swap : judged.verdicts) {
         if (!rejected.contains(swap.signal)
             && !(inputs.onlyLegal && swap.verdict == Severity::Error))
-            appliedRows.insert(swap.row);
+            accepted.push_back(swap.row);
     }
-    QHash<QString, int> keptRowOnPin; // upper-case pin -> a row that stays on it
-    ForEachRecord(table, [&](int row) {
-        if (!appliedRows.contains(row))
-            keptRowOnPin.insert(table.Cell(kQsfPinColumn, row).toUpper(), row);
-    });
-    QHash<int, int> heldBy; // skipped row -> the row that holds its new pin
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (const SwapVerdict& swap : judged.verdicts) {
-            const int holder = keptRowOnPin.value(swap.newPin.toUpper(), swap.row);
-            if (!appliedRows.contains(swap.row) || holder == swap.row)
-                continue;
-            appliedRows.remove(swap.row);
-            heldBy.insert(swap.row, holder);
-            keptRowOnPin.insert(swap.oldPin.toUpper(), swap.row);
-            changed = true;
-        }
-    }
+    const PinAssignmentFile& file = judged.constraints;
+    const SwapPlan plan = BuildSwapPlan(file.table, judged.verdicts, accepted);
 
     Outcome outcome = judged.compared;
-    for (const SwapVerdict& swap : judged.verdicts) {
-        const bool applied = appliedRows.contains(swap.row);
+    for (const PlannedSwap& planned : plan.swaps) {
+        const SwapVerdict& swap = planned.swap;
         QStringList notes;
         if (swap.verdict != Severity::Ok)
             notes.append(LevelName(swap.verdict));
-        if (rejected.contains(swap.signal))
-            notes.append(QStringLiteral("--reject"));
-        else if (inputs.onlyLegal && swap.verdict == Severity::Error)
-            notes.append(QStringLiteral("--only-legal"));
-        else if (heldBy.contains(swap.row))
-            notes.append(
-                QStringLiteral("%1 stays on %2")
-                    .arg(table.Cell(kQsfSignalColumn, heldBy.value(swap.row)), swap.newPin));
-        outcome.errorLevel = outcome.errorLevel || (applied && swap.verdict == Severity::Error);
-        outcome.lines.append(
+        if (planned.skip == SwapSkip::NotAccepted)
+            notes.append(rejected.contains(swap.signal) ? QStringLiteral("--reject")
+                                                        : QStringLiteral("--only-legal"));
+        else if (!planned.Written())
+            notes.append(SwapSkipCode(planned.skip) + QStringLiteral(": ") + planned.reason);
+        outcome.errorLevel =
+            outcome.errorLevel || (planned.Written() && swap.verdict == Severity::Error);
+        outcome.notes.append(
             QStringLiteral("%1 %2: %3 -> %4%5")
-                .arg(applied ? QStringLiteral("applied") : QStringLiteral("skipped"), swap.signal,
-                     swap.oldPin, swap.newPin,
+                .arg(planned.Written() ? QStringLiteral("applied") : QStringLiteral("skipped"),
+                     swap.signal, swap.oldPin, swap.newPin,
                      notes.isEmpty()
                          ? QString()
                          : QStringLiteral(" (%1)").arg(notes.join(QStringLiteral(", ")))));
     }
-    // Only the pin tokens of the applied swaps change; every other byte stays.
-    const PinAssignmentFile& file = judged.constraints;
-    QString written;
-    if (file.dialect == ConstraintDialect::Qsf) {
-        written = WriteAcceptedSwaps(
-            inputs.constraints, file.table, [&](int row) { return appliedRows.contains(row); },
-            inputs.output);
-    } else {
-        // The replacement of the other dialects rewrites only what differs from the file:
-        // with the table as read and "New Pin" left on the applied rows alone, that is their
-        // pin tokens.
-        PinTable onlyApplied = file.table;
-        for (const SwapVerdict& swap : judged.verdicts) {
-            if (!appliedRows.contains(swap.row))
-                onlyApplied.SetCell(kQsfNewPinColumn, swap.row, QString());
-        }
-        written = WriteReplacedAssignments(file.dialect, inputs.constraints, onlyApplied, {},
-                                           inputs.output);
+    if (plan.WrittenCount() == 0) {
+        outcome.notes.append(QStringLiteral("nothing to write: no swap is applied"));
+        return outcome;
     }
-    outcome.lines.append(QStringLiteral("wrote %1").arg(written));
+    // Only the pin tokens of the applied swaps change; every other byte stays.
+    outcome.notes.append(
+        QStringLiteral("wrote %1")
+            .arg(WriteAcceptedAssignments(file.dialect, inputs.constraints, file.table,
+                                          plan.WrittenRows(), inputs.output)));
     return outcome;
 }
 

@@ -35,13 +35,14 @@ struct Inputs {
 };
 
 // A command's outcome: the report it prints (when it prints one), the lines it prints
-// instead, and whether it met something at error level (exit status 1). Warnings go to
-// standard error, and so does the summary unless the report is printed as JSON, which
-// carries the same counts.
+// instead, the notes for standard error (what a write did, swap by swap), and whether it met
+// something at error level (exit status 1). Warnings go to standard error, and so does the
+// summary unless the report is printed as JSON, which carries the same counts.
 struct Outcome {
     Report report;
     bool hasReport = false;
     QStringList lines;
+    QStringList notes;
     bool errorLevel = false;
     QStringList warnings;
     QString summary;

@@ -433,6 +433,8 @@ int RunCommand(const Command& command, const QStringList& arguments)
         // JSON carries the counts beside the list.
         if (!outcome.summary.isEmpty() && !(outcome.hasReport && format == OutputFormat::Json))
             Print(stderr, outcome.summary + u'\n');
+        for (const QString& note : outcome.notes)
+            Print(stderr, note + u'\n');
         return outcome.errorLevel ? 1 : 0;
     } catch (const UsageError& error) {
         return Fail(QStringLiteral("%1: %2").arg(command.name, error.text));

@@ -115,6 +115,17 @@ QString WritePatchedAssignments(ConstraintDialect dialect, const QString& path,
     return WriteReplacedAssignments(dialect, path, qsfTable, options, outputPath, changedLines);
 }
 
+QString WriteAcceptedAssignments(ConstraintDialect dialect, const QString& path,
+                                 const PinTable& qsfTable, const RowFilter& accepted,
+                                 const QString& outputPath)
+{
+    if (dialect == ConstraintDialect::Qsf)
+        return WriteAcceptedSwaps(path, qsfTable, accepted, outputPath);
+    const QString written = outputPath.isEmpty() ? NewQsfPath(path) : outputPath;
+    WriteAcceptedConstraintFile(GrammarOf(dialect), path, written, qsfTable, accepted);
+    return written;
+}
+
 void WriteAssignments(const PinTable& table, int pinColumn, int signalColumn,
                       ConstraintDialect dialect, const QString& path)
 {

@@ -67,6 +67,14 @@ QString WritePatchedAssignments(ConstraintDialect dialect, const QString& path,
                                 const QString& outputPath = QString(),
                                 qsizetype* changedLines = nullptr);
 
+// The accepted swaps into a file of any dialect: writes outputPath (empty: NewQsfPath(path))
+// with the pin token of each accepted row whose "New Pin" is filled changed to it, and every
+// other byte as in the file (QSF: WriteAcceptedSwaps; the others: WriteAcceptedConstraintFile).
+// No signal is renamed. Returns the path written; nothing is written when it throws.
+QString WriteAcceptedAssignments(ConstraintDialect dialect, const QString& path,
+                                 const PinTable& qsfTable, const RowFilter& accepted,
+                                 const QString& outputPath = QString());
+
 // A fresh assignment file in any dialect from a table: one statement per row 1 to
 // RowCount - 1 whose pin cell is neither empty nor a single blank, in the 8-bit code page
 // with CR LF after every line, replacing an older file atomically. QSF writes exactly

@@ -342,17 +342,7 @@ private:
         std::vector<SwapVerdict> unjudged;
         const std::vector<SwapVerdict>* verdicts = m_sources.verdicts;
         if (!verdicts && m_sources.qsfTable) {
-            const PinTable& qsf = *m_sources.qsfTable;
-            for (int row = 1; row < qsf.RowCount(); ++row) {
-                if (PinTable::IsBlank(qsf.Cell(kQsfNewPinColumn, row)))
-                    continue;
-                SwapVerdict swap;
-                swap.row = row;
-                swap.signal = qsf.Cell(kQsfSignalColumn, row);
-                swap.oldPin = qsf.Cell(kQsfPinColumn, row);
-                swap.newPin = qsf.Cell(kQsfNewPinColumn, row);
-                unjudged.push_back(std::move(swap));
-            }
+            unjudged = UncheckedSwaps(*m_sources.qsfTable, IoStandards());
             verdicts = &unjudged;
         }
         if (!verdicts)
@@ -406,13 +396,22 @@ private:
                 entries.push_back(
                     {LegendEntry::Kind::Role, static_cast<int>(role), Translated(text)});
         }
-        if (!layout.arrows.empty()) {
-            const std::pair<Severity, const char*> verdicts[] = {
-                {Severity::Ok, QT_TRANSLATE_NOOP("PackageLayout", "Своп: ок")},
-                {Severity::Warning, QT_TRANSLATE_NOOP("PackageLayout", "Своп: предупреждение")},
-                {Severity::Error, QT_TRANSLATE_NOOP("PackageLayout", "Своп: ошибка")},
-            };
-            for (const auto& [severity, text] : verdicts)
+        // The judged verdicts' colours when some swap was judged; the unchecked colour when
+        // some was not.
+        const auto anyArrow = [&layout](bool unchecked) {
+            return std::any_of(layout.arrows.begin(), layout.arrows.end(),
+                               [unchecked](const SwapArrow& arrow) {
+                                   return (arrow.verdict == Severity::Unchecked) == unchecked;
+                               });
+        };
+        const std::pair<Severity, const char*> verdicts[] = {
+            {Severity::Ok, QT_TRANSLATE_NOOP("PackageLayout", "Своп: ок")},
+            {Severity::Warning, QT_TRANSLATE_NOOP("PackageLayout", "Своп: предупреждение")},
+            {Severity::Error, QT_TRANSLATE_NOOP("PackageLayout", "Своп: ошибка")},
+            {Severity::Unchecked, QT_TRANSLATE_NOOP("PackageLayout", "Своп: не проверен")},
+        };
+        for (const auto& [severity, text] : verdicts) {
+            if (anyArrow(severity == Severity::Unchecked))
                 entries.push_back(
                     {LegendEntry::Kind::Verdict, static_cast<int>(severity), Translated(text)});
         }

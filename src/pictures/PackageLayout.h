@@ -107,7 +107,7 @@ struct PackageSources {
     const PinTable* netTable = nullptr;
     QString designator;
     const PinTable* qsfTable = nullptr;
-    // The judged swaps; without them every "New Pin" of the QSF table is an "ok" swap.
+    // The judged swaps; without them every "New Pin" of the QSF table is an unchecked swap.
     const std::vector<SwapVerdict>* verdicts = nullptr;
 };
 

@@ -299,6 +299,8 @@ QColor VerdictColor(Severity verdict)
     switch (verdict) {
     case Severity::Ok:
         return QColor(0, 150, 60);
+    case Severity::Unchecked:
+        return QColor(120, 120, 150);
     case Severity::Warning:
         return QColor(235, 140, 0);
     case Severity::Error:

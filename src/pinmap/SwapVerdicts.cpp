@@ -76,6 +76,9 @@ public:
             const QString finalPin = FinalPin(row);
             if (!PinTable::IsBlank(finalPin))
                 m_rowsOnPin[Upper(finalPin)].push_back(row);
+            const QString& pin = qsfTable.Cell(kQsfPinColumn, row);
+            if (!PinTable::IsBlank(pin))
+                m_rowsHoldingPin[Upper(pin)].push_back(row);
             m_rowsOfSignal[qsfTable.Cell(kQsfSignalColumn, row).toLower()].push_back(row);
         }
         for (const ReportBall& ball : report.balls) {
@@ -197,31 +200,40 @@ private:
                     .arg(newBall.location));
         if (kind != BallKind::Signal)
             return;
-        const QString holder = newBall.SignalName();
-        if (holder.compare(verdict.signal, Qt::CaseInsensitive) == 0)
+        // Occupancy is the table's: a ball a row holds is free once that row moves away,
+        // whatever name the report gives its signal (the table may have been renamed since
+        // the compile). A row that stays on it is told by JudgeSharedBall.
+        if (m_rowsHoldingPin.contains(Upper(newBall.location)))
             return;
-        const auto rows = m_rowsOfSignal.constFind(holder.toLower());
-        if (rows == m_rowsOfSignal.cend()) {
-            add(Severity::Warning,
-                QCoreApplication::translate("pinsync::SwapVerdicts",
-                                            "В отчёте пин %1 занят сигналом %2, которого "
-                                            "нет в таблице.")
-                    .arg(newBall.location, newBall.usage));
-            return;
-        }
-        // The negative leg follows its positive leg: it frees the ball only if the pair moves.
-        if (!newBall.negativeLeg || newBall.positiveLeg.isEmpty())
-            return;
-        for (int holderRow : *rows) {
-            if (Upper(FinalPin(holderRow)) == Upper(newBall.positiveLeg)) {
-                add(Severity::Error,
-                    QCoreApplication::translate("pinsync::SwapVerdicts",
-                                                "Пин %1 — (n)-вывод пары %2, которая "
-                                                "остаётся на месте.")
-                        .arg(newBall.location, holder));
+        // A negative leg belongs to the row on its positive leg: taken while that row stays,
+        // free when the pair moves away.
+        if (newBall.negativeLeg && !newBall.positiveLeg.isEmpty()) {
+            const auto pairRows = m_rowsHoldingPin.constFind(Upper(newBall.positiveLeg));
+            if (pairRows != m_rowsHoldingPin.cend()) {
+                for (int pairRow : *pairRows) {
+                    if (Upper(FinalPin(pairRow)) != Upper(newBall.positiveLeg))
+                        continue;
+                    add(Severity::Error,
+                        QCoreApplication::translate("pinsync::SwapVerdicts",
+                                                    "Пин %1 — (n)-вывод пары %2, которая "
+                                                    "остаётся на месте.")
+                            .arg(newBall.location, m_table.Cell(kQsfSignalColumn, pairRow)));
+                    return;
+                }
                 return;
             }
         }
+        // A ball the table does not hold: the report's signal on it is one the table does not
+        // place there. Only a name the table lacks altogether is told; a name the table places
+        // elsewhere is a report older than the table.
+        const QString holder = newBall.SignalName();
+        if (holder.compare(verdict.signal, Qt::CaseInsensitive) == 0
+            || m_rowsOfSignal.contains(holder.toLower()))
+            return;
+        add(Severity::Warning, QCoreApplication::translate("pinsync::SwapVerdicts",
+                                                           "В отчёте пин %1 занят сигналом %2, "
+                                                           "которого нет в таблице.")
+                                   .arg(newBall.location, newBall.usage));
     }
 
     template <typename Add>
@@ -268,9 +280,10 @@ private:
     const PinTable& m_table;
     const PinReport& m_report;
     const IoStandards& m_ioStandards;
-    QHash<QString, std::vector<int>> m_rowsOnPin;    // upper-case final pin -> rows
-    QHash<QString, std::vector<int>> m_rowsOfSignal; // lower-case signal -> rows
-    QSet<QString> m_positiveLegs;                    // upper-case locations
+    QHash<QString, std::vector<int>> m_rowsOnPin;      // upper-case final pin -> rows
+    QHash<QString, std::vector<int>> m_rowsHoldingPin; // upper-case "Pin" -> rows
+    QHash<QString, std::vector<int>> m_rowsOfSignal;   // lower-case signal -> rows
+    QSet<QString> m_positiveLegs;                      // upper-case locations
 };
 
 } // namespace
@@ -285,6 +298,25 @@ std::vector<SwapVerdict> JudgeSwaps(const PinTable& qsfTable, const PinReport& r
             verdicts.push_back(judge.Judge(row));
     }
     return verdicts;
+}
+
+std::vector<SwapVerdict> UncheckedSwaps(const PinTable& qsfTable, const IoStandards& ioStandards)
+{
+    std::vector<SwapVerdict> swaps;
+    for (int row = 1; row < qsfTable.RowCount(); ++row) {
+        const QString& newPin = qsfTable.Cell(kQsfNewPinColumn, row);
+        if (PinTable::IsBlank(newPin))
+            continue;
+        SwapVerdict swap;
+        swap.row = row;
+        swap.signal = qsfTable.Cell(kQsfSignalColumn, row);
+        swap.oldPin = qsfTable.Cell(kQsfPinColumn, row);
+        swap.newPin = newPin;
+        swap.ioStandard = ioStandards.value(swap.signal);
+        swap.verdict = Severity::Unchecked;
+        swaps.push_back(std::move(swap));
+    }
+    return swaps;
 }
 
 std::vector<int> AcceptedByDefault(const std::vector<SwapVerdict>& verdicts)

@@ -36,14 +36,22 @@ struct SwapVerdict {
 // - warning: a differential pair's polarity turns over (a positive leg lands on a ball the
 //   report names as a pair's "(n)" leg, or the reverse); the standard or the new bank's
 //   VCCIO is unknown; the old ball has no row; the new ball serves the configuration, is an
-//   unused input (GND+) for an output, or holds in the report a signal the table does not
-//   place.
+//   unused input (GND+) for an output, or is a ball no row of the table holds ("Pin") where
+//   the report names a signal the table lacks.
 // - ok: otherwise. A change of bank is stated in every verdict ("банк 7 → 6").
+// A ball some row holds is free when that row moves away, whatever the report calls its
+// occupant; a negative leg is taken while the row on its positive leg stays there.
 // Balls are compared ignoring letter case.
 std::vector<SwapVerdict> JudgeSwaps(const PinTable& qsfTable, const PinReport& report,
                                     const IoStandards& ioStandards);
 
-// The rows a user accepts unless told otherwise: every swap that is not an error.
+// The swaps of the QSF table as JudgeSwaps lists them, judged against nothing: every verdict
+// Severity::Unchecked, no reasons, the standard as ioStandards gives it. What is shown and
+// written without package data.
+std::vector<SwapVerdict> UncheckedSwaps(const PinTable& qsfTable, const IoStandards& ioStandards);
+
+// The rows a user accepts unless told otherwise: every swap that is not an error (an
+// unchecked one included).
 std::vector<int> AcceptedByDefault(const std::vector<SwapVerdict>& verdicts);
 
 } // namespace pinsync

@@ -132,7 +132,7 @@ TEST_F(Languages, EnglishLeavesNoRussianCaptionInAnyWindow)
     EXPECT_EQ(F_Main->A_Undo->toolTip(), QStringLiteral("Undo: QSF table"));
     EXPECT_TRUE(F_Swaps->L_SwapsSummary->text().startsWith(QStringLiteral("Swaps: ")))
         << F_Swaps->L_SwapsSummary->text().toStdString();
-    EXPECT_EQ(F_Swaps->SwapsModel()->headerData(0, Qt::Horizontal).toString(),
+    EXPECT_EQ(F_Swaps->SwapsModel()->headerData(SwapsModel::Signal, Qt::Horizontal).toString(),
               QStringLiteral("Signal"));
     F_Main->PM_QSF_File->hide();
 }

@@ -115,7 +115,7 @@ TEST_F(PackageWindow, WithoutReportTheTablesBallsAreDrawnAndABadReportIsTold)
     EXPECT_EQ(layout.balls.size(), 65u);
     EXPECT_EQ(layout.arrows.size(), 7u);
     for (const SwapArrow& arrow : layout.arrows)
-        EXPECT_EQ(arrow.verdict, Severity::Ok) << arrow.signal.toStdString();
+        EXPECT_EQ(arrow.verdict, Severity::Unchecked) << arrow.signal.toStdString();
     F_Package->hide();
 
     F_Main->CB_PathPinReport->setEditText(ScratchPath(QStringLiteral("missing.pin")));
@@ -169,9 +169,10 @@ TEST_F(PackageWindow, ANewReviewRedrawsTheOpenPackage)
     F_Main->B_PackageView->click();
     ASSERT_EQ(F_Package->Layout().arrows.size(), 7u);
     PinTable& qsf = F_Main->QsfTable();
+    // DATA5's assignment now agrees with the board: the new check finds no swap of it.
     for (int row = 1; row < qsf.RowCount(); ++row) {
         if (qsf.Cell(kQsfSignalColumn, row) == QLatin1String("DATA5"))
-            qsf.SetCell(kQsfNewPinColumn, row, QString());
+            qsf.SetCell(kQsfPinColumn, row, qsf.Cell(kQsfNewPinColumn, row));
     }
     F_Main->RefreshTables();
     F_Main->B_CheckSwaps->click();

@@ -3,17 +3,20 @@
 #include "SwapsModels.h"
 #include "UF_Swaps.h"
 #include "WindowTestSupport.h"
-#include "core/TextFile.h"
+
+#include "TableUndo.h"
 
 #include "core/TableColumns.h"
 #include "core/TextFile.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -31,15 +34,37 @@ protected:
         Start();
     }
 
-    // Both tables read and the report named, as a user leaves them before the check.
-    void LoadBoard()
+    // Both tables read and the report named, as a user leaves them before the check; the
+    // assignments from the QSF file unless another is named.
+    void LoadBoard(const QString& assignments = QString())
     {
         F_Main->LE_DesNameFpga->setText(QStringLiteral("U1"));
         F_Main->CB_PathNetList->setEditText(m_net);
         F_Main->B_LoadNetList->click();
-        F_Main->CB_PathQSF->setEditText(m_qsf);
+        F_Main->CB_PathQSF->setEditText(assignments.isEmpty() ? m_qsf : assignments);
         F_Main->L_Load_QSFFille->click();
         F_Main->CB_PathPinReport->setEditText(m_report);
+    }
+
+    // The check, with no message box.
+    static void CheckSwaps()
+    {
+        const auto boxes = CloseMessageBoxes([] { F_Main->B_CheckSwaps->click(); });
+        ASSERT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
+    }
+
+    // "Записать принятые" with the accept boxes of the signals named unchecked.
+    static void WriteAcceptedBut(const QStringList& rejected)
+    {
+        QAbstractItemModel* swaps = F_Swaps->SG_Swaps->model();
+        for (int row = 0; row < swaps->rowCount(); ++row) {
+            if (rejected.contains(Cell(swaps, row, SwapsModel::Signal))) {
+                ASSERT_TRUE(swaps->setData(swaps->index(row, SwapsModel::Accept), Qt::Unchecked,
+                                           Qt::CheckStateRole));
+            }
+        }
+        const auto boxes = CloseMessageBoxes([] { F_Swaps->B_WriteAccepted->click(); });
+        ASSERT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
     }
 
     static QString Cell(const QAbstractItemModel* model, int row, int column,
@@ -106,7 +131,7 @@ TEST_F(SwapsWindow, CheckSwapsThenWriteTheAcceptedOnes)
     QStringList rows;
     for (int row = 0; row < model->rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < SwapsModel::Accept; ++column)
+        for (int column = SwapsModel::Signal; column < SwapsModel::Count; ++column)
             cells.append(Cell(model, row, column));
         cells.append(model->data(model->index(row, SwapsModel::Accept), Qt::CheckStateRole).toInt()
                              == Qt::Checked
@@ -143,8 +168,123 @@ TEST_F(SwapsWindow, CheckSwapsThenWriteTheAcceptedOnes)
     QByteArray expected = ReadBytes(DataPath(QStringLiteral("swapreview/top_new.golden.qsf")));
     expected.replace("PIN_23 -to clk", "PIN_14 -to clk");
     EXPECT_EQ(ReadBytes(ScratchPath(QStringLiteral("top_new.qsf"))), expected);
-    EXPECT_EQ(LogLines().constLast(), QStringLiteral("Записаны принятые свопы (3 из 5): ")
-                                          + ScratchPath(QStringLiteral("top_new.qsf")));
+    EXPECT_EQ(LogLines().mid(LogLines().size() - 6),
+              QStringList({"Записан своп led[0]: 5 → 6", "Записан своп led[1]: 6 → 5",
+                           "Записан своп uart_rx: 10 → 9", "Пропущен своп clk: 14 → 23 — не принят",
+                           "Пропущен своп spi_cs: 18 → 1 — не принят",
+                           "Записаны принятые свопы (3 из 5): "
+                               + ScratchPath(QStringLiteral("top_new.qsf"))}));
+}
+
+// The accepted swaps go into a file of every dialect the way they go into a QSF file: only
+// their pin tokens change.
+TEST_F(SwapsWindow, AcceptedSwapsGoIntoAnXdcAndAnLpfFile)
+{
+    for (const char* dialect : {"xdc", "lpf"}) {
+        SCOPED_TRACE(dialect);
+        const QString extension = QLatin1String(dialect);
+        LoadBoard(Scratch(QStringLiteral("swapreview/top.") + extension));
+        CheckSwaps();
+        ASSERT_EQ(F_Swaps->SG_Swaps->model()->rowCount(), 5);
+        WriteAcceptedBut({});
+        const QString written = ScratchPath(QStringLiteral("top_new.") + extension);
+        EXPECT_EQ(ReadBytes(written),
+                  ReadBytes(DataPath(QStringLiteral("swapreview/top_new.golden.") + extension)));
+        EXPECT_EQ(LogLines().constLast(),
+                  QStringLiteral("Записаны принятые свопы (4 из 5): ") + written);
+    }
+}
+
+// Half an exchange would put two signals on one pin: neither half is written, and the log
+// says why; with nothing left to write no file is made.
+TEST_F(SwapsWindow, AnExchangeIsWrittenWholeOrNotAtAll)
+{
+    LoadBoard();
+    CheckSwaps();
+    WriteAcceptedBut({"led[1]"});
+    QByteArray expected = ReadBytes(DataPath(QStringLiteral("swapreview/top_new.golden.qsf")));
+    expected.replace("PIN_6  -to led[0]", "PIN_5  -to led[0]");
+    expected.replace("PIN_5\t-to\tled[1]", "PIN_6\t-to\tled[1]");
+    EXPECT_EQ(ReadBytes(ScratchPath(QStringLiteral("top_new.qsf"))), expected);
+    const QStringList log = LogLines();
+    EXPECT_TRUE(log.contains(QStringLiteral("Пропущен своп led[0]: 5 → 6 — обмен пинами пишется "
+                                            "только целиком, а сигнал led[1] остаётся на пине 6")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Пропущен своп led[1]: 6 → 5 — не принят")));
+    EXPECT_EQ(log.constLast(), QStringLiteral("Записаны принятые свопы (2 из 5): ")
+                                   + ScratchPath(QStringLiteral("top_new.qsf")));
+
+    QFile::remove(ScratchPath(QStringLiteral("top_new.qsf")));
+    WriteAcceptedBut({"led[1]", "uart_rx", "clk"});
+    EXPECT_EQ(LogLines().constLast(), QStringLiteral("Нет свопов для записи: файл не записан."));
+    EXPECT_FALSE(QFile::exists(ScratchPath(QStringLiteral("top_new.qsf"))));
+}
+
+// Without a pin report nothing is judged: every swap is "не проверен", in a neutral colour,
+// and accepted; the window opens with no message box.
+TEST_F(SwapsWindow, WithoutAReportTheSwapsAreNotChecked)
+{
+    LoadBoard();
+    F_Main->CB_PathPinReport->setEditText(QString());
+    CheckSwaps();
+    EXPECT_TRUE(F_Swaps->isVisible());
+    const QAbstractItemModel* model = F_Swaps->SG_Swaps->model();
+    ASSERT_EQ(model->rowCount(), 5);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        EXPECT_EQ(Cell(model, row, SwapsModel::Verdict), QStringLiteral("не проверен"));
+        EXPECT_EQ(Cell(model, row, SwapsModel::Reasons), QString());
+        EXPECT_EQ(
+            model->data(model->index(row, SwapsModel::Signal), Qt::BackgroundRole).value<QColor>(),
+            SeverityColor(Severity::Unchecked));
+    }
+    EXPECT_NE(SeverityColor(Severity::Unchecked), SeverityColor(Severity::Ok));
+    EXPECT_EQ(F_Swaps->AcceptedRows(), std::vector<int>({2, 3, 4, 5, 6}));
+    EXPECT_TRUE(LogLines().contains(QStringLiteral("Отчёт о пинах не задан: свопы не проверены.")));
+    EXPECT_EQ(F_Swaps->L_SwapsSummary->text(), QStringLiteral("Свопов: 5, не проверено: 5"));
+    EXPECT_EQ(F_Main->CB_PathPinReport->count(), 0) << "no empty path joins the history";
+}
+
+// "New Pin" cells left from before are cleared and the correspondence runs again; the whole
+// check is one undo step.
+TEST_F(SwapsWindow, TheCheckNeverJudgesStaleCells)
+{
+    LoadBoard();
+    F_Main->QsfTable().SetCell(kQsfNewPinColumn, 1, QStringLiteral("24"));
+    F_Main->QsfTable().SetCell(kQsfNewPinColumn, 2, QStringLiteral("7"));
+    const int steps = F_Main->History().Stack().count();
+    CheckSwaps();
+    EXPECT_EQ(F_Main->QsfTable().Cell(kQsfNewPinColumn, 1), QString()) << "btn stays on its pin";
+    EXPECT_EQ(F_Main->QsfTable().Cell(kQsfNewPinColumn, 2), QStringLiteral("6"));
+    const QAbstractItemModel* model = F_Swaps->SG_Swaps->model();
+    ASSERT_EQ(model->rowCount(), 5);
+    EXPECT_EQ(Cell(model, 0, SwapsModel::Signal), QStringLiteral("led[0]"));
+    EXPECT_EQ(F_Main->History().Stack().count(), steps + 1);
+    F_Main->A_Undo->trigger();
+    EXPECT_EQ(F_Main->QsfTable().Cell(kQsfNewPinColumn, 1), QStringLiteral("24"));
+    EXPECT_EQ(F_Main->QsfTable().Cell(kQsfNewPinColumn, 2), QStringLiteral("7"));
+}
+
+// At the window's own width every column is in sight: the check boxes first, the reasons
+// taking what is left, a cut reason whole in its tool tip.
+TEST_F(SwapsWindow, TheReviewGridFitsItsWindow)
+{
+    LoadBoard();
+    CheckSwaps();
+    F_Swaps->resize(900, 520);
+    QTest::qWait(0);
+    QTableView* grid = F_Swaps->SG_Swaps;
+    const QAbstractItemModel* model = grid->model();
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Принять"));
+    EXPECT_EQ(model->headerData(SwapsModel::Reasons, Qt::Horizontal).toString(),
+              QStringLiteral("Причины"));
+    EXPECT_EQ(SwapsModel::Reasons, model->columnCount() - 1);
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    QHeaderView* header = grid->horizontalHeader();
+    EXPECT_EQ(header->sectionViewportPosition(SwapsModel::Reasons)
+                  + header->sectionSize(SwapsModel::Reasons),
+              grid->viewport()->width());
+    EXPECT_EQ(model->data(model->index(3, SwapsModel::Reasons), Qt::ToolTipRole).toString(),
+              QStringLiteral("Пин 23 служит конфигурации (~ALTERA_nCEO~ / "
+                             "RESERVED_OUTPUT_OPEN_DRAIN).\nбанк 3 → 4"));
 }
 
 // The I/O standard the assignment file gives outweighs the report's: uart_rx at 1.8 V
@@ -203,18 +343,13 @@ TEST_F(SwapsWindow, CheckBoardListsTheFindings)
 TEST_F(SwapsWindow, FailuresShowTheirText)
 {
     LoadBoard();
-    F_Main->CB_PathPinReport->setEditText(QString());
-    auto boxes = CloseMessageBoxes([] { F_Main->B_CheckSwaps->click(); });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Cannot open file \"\". No file name specified"));
-    EXPECT_FALSE(F_Swaps->isVisible());
-
     // A broken report: the box says what is wrong, the log names the file and the line.
     const QString broken = ScratchPath(QStringLiteral("broken.pin"));
     WriteBytes(broken, "Pin Name/Usage : Location : Dir.\nled : 5\n");
     F_Main->CB_PathPinReport->setEditText(broken);
-    boxes = CloseMessageBoxes([] { F_Main->B_CheckSwaps->click(); });
+    auto boxes = CloseMessageBoxes([] { F_Main->B_CheckSwaps->click(); });
     ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_FALSE(F_Swaps->isVisible());
     const QString what = QStringLiteral("ожидалось 3 полей через двоеточие, найдено 2");
     EXPECT_EQ(boxes[0].text, what);
     EXPECT_EQ(SplitLines(F_Main->Memo1->toPlainText()).constLast(), broken + ":2: " + what);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -207,7 +208,7 @@ TEST(Cli, WritingCommandsWriteTheirFilesByteForByte)
         QString golden;  // in cli/written
         QByteArray out;
         int status;
-        QByteArray err = {};
+        QByteArray err = {}; // what apply did, swap by swap, and the file
     };
     const QByteArray counted14 = "14 assignments, 14 matched a board net\n";
     // The signal clk is no net of the board, its pin is on one.
@@ -216,11 +217,17 @@ TEST(Cli, WritingCommandsWriteTheirFilesByteForByte)
     std::vector<Case> cases = {
         {Command("apply", {"--constraints", "blink_uart.qsf", "--pin-report", "blink_uart.pin",
                            "--only-legal"}),
-         "blink_uart_new.qsf", "applied.qsf",
+         "blink_uart_new.qsf", "applied.qsf", "", 0,
          "applied LED0: 87 -> 86\napplied LED1: 86 -> 87\n"
          "skipped UART_TX: 114 -> 115 (error, --only-legal)\n"
-         "skipped UART_RX: 115 -> 114 (warning, UART_TX stays on 114)\nwrote blink_uart_new.qsf\n",
-         0, counted14},
+         "blink_uart_new.qsf",
+         "applied.qsf", "", 0,
+         counted14
+             + "applied LED0: 87 -> 86\napplied LED1: 86 -> 87\n"
+               "skipped UART_TX: 114 -> 115 (error, --only-legal)\n"
+               "skipped UART_RX: 115 -> 114 (warning, exchange: an exchange of pins is "
+               "written whole or not at all, and signal UART_TX stays on pin 114)\n"
+               "wrote blink_uart_new.qsf\n"},
         {Command("rename", {"--constraints", "blink_uart.qsf", "--everywhere"}),
          "blink_uart_new.qsf", "renamed_everywhere.qsf", "renamed 14\nwrote blink_uart_new.qsf\n",
          0, counted14},
@@ -238,9 +245,11 @@ TEST(Cli, WritingCommandsWriteTheirFilesByteForByte)
          "wrote b.bdf\n",
          0},
     };
-    const QByteArray legalOnly = "applied led0: 87 -> 86\napplied led1: 86 -> 87\n"
-                                 "skipped uart_tx: 114 -> 115 (error, --only-legal)\n"
-                                 "skipped uart_rx: 115 -> 114 (warning, uart_tx stays on 114)\n";
+    const QByteArray legalOnly =
+        "applied led0: 87 -> 86\napplied led1: 86 -> 87\n"
+        "skipped uart_tx: 114 -> 115 (error, --only-legal)\n"
+        "skipped uart_rx: 115 -> 114 (warning, exchange: an exchange of pins is written whole or "
+        "not at all, and signal uart_tx stays on pin 114)\n";
     for (const char* dialect : {"qsf", "xdc", "lpf", "pcf", "cst", "pdc"}) {
         const QString extension = QLatin1String(dialect);
         const QString fresh = QStringLiteral("fresh.") + extension;
@@ -253,8 +262,8 @@ TEST(Cli, WritingCommandsWriteTheirFilesByteForByte)
         const QString applied = QStringLiteral("blink_new.") + extension;
         cases.push_back({Command("apply", {"--constraints", input, "--pin-report", "blink_uart.pin",
                                            "--only-legal"}),
-                         applied, QStringLiteral("applied.") + extension,
-                         legalOnly + "wrote " + applied.toUtf8() + '\n', 0, counted6});
+                         applied, QStringLiteral("applied.") + extension, "", 0,
+                         counted6 + legalOnly + "wrote " + applied.toUtf8() + '\n'});
         const QString renamed = QStringLiteral("e.") + extension;
         cases.push_back(
             {Command("rename", {"--constraints", input, "--everywhere", "--output", renamed}),
@@ -293,20 +302,22 @@ TEST(Cli, ApplySkipsTheSwapsOntoAPinThatStaysTaken)
     const QByteArray input = ReadBytes(space.File(QStringLiteral("blink_uart.qsf")));
     struct Case {
         QStringList more;
-        QByteArray out;
+        QByteArray err;
         int status;
         std::vector<std::pair<QByteArray, QByteArray>> changes;
     };
     const std::vector<Case> cases = {
         {{"--reject", "UART_RX"},
-         "applied LED0: 87 -> 86\napplied LED1: 86 -> 87\n"
-         "skipped UART_TX: 114 -> 115 (UART_RX stays on 115)\n"
-         "skipped UART_RX: 115 -> 114 (--reject)\n",
+         "applied LED0: 87 -> 86 (unchecked)\napplied LED1: 86 -> 87 (unchecked)\n"
+         "skipped UART_TX: 114 -> 115 (unchecked, exchange: обмен пинами пишется только целиком, "
+         "а сигнал UART_RX остаётся на пине 115)\n"
+         "skipped UART_RX: 115 -> 114 (unchecked, --reject)\n",
          0,
          {{"PIN_87 -to LED0", "PIN_86 -to LED0"}, {"PIN_86 -to LED1", "PIN_87 -to LED1"}}},
         {{"--reject", "LED0", "--reject", "LED1"},
-         "skipped LED0: 87 -> 86 (--reject)\nskipped LED1: 86 -> 87 (--reject)\n"
-         "applied UART_TX: 114 -> 115\napplied UART_RX: 115 -> 114\n",
+         "skipped LED0: 87 -> 86 (unchecked, --reject)\n"
+         "skipped LED1: 86 -> 87 (unchecked, --reject)\n"
+         "applied UART_TX: 114 -> 115 (unchecked)\napplied UART_RX: 115 -> 114 (unchecked)\n",
          0,
          {{"PIN_114 -to UART_TX", "PIN_115 -to UART_TX"},
           {"PIN_115 -to UART_RX", "PIN_114 -to UART_RX"}}},
@@ -327,12 +338,25 @@ TEST(Cli, ApplySkipsTheSwapsOntoAPinThatStaysTaken)
                                          c.more)),
                    space.Path());
         EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.out, c.out + "wrote out.qsf\n");
+        EXPECT_EQ(run.out, QByteArray());
+        EXPECT_EQ(run.err, c.err + "wrote out.qsf\n");
         QByteArray expected = input;
         for (const auto& [from, to] : c.changes)
             expected.replace(from, to);
         EXPECT_EQ(ReadBytes(space.File(QStringLiteral("out.qsf"))), expected);
     }
+
+    // Nothing left to write: it says so, and no file is made.
+    const CliRun none =
+        RunCli(Command("apply", {"--constraints", "blink_uart.qsf", "--reject", "LED0", "--reject",
+                                 "UART_RX", "--output", "none.qsf"}),
+               space.Path());
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, QByteArray());
+    EXPECT_TRUE(none.err.endsWith("nothing to write: no swap is applied\n"))
+        << none.err.toStdString();
+    EXPECT_FALSE(none.err.contains("wrote"));
+    EXPECT_FALSE(QFile::exists(space.File(QStringLiteral("none.qsf"))));
 }
 
 TEST(Cli, HelpAndVersion)
@@ -383,10 +407,18 @@ TEST(Cli, HelpExamplesRun)
             arguments << QStringLiteral("--output") << folder.filePath(QStringLiteral("a.qsf"));
         const CliRun run = RunCli(arguments);
         EXPECT_TRUE(run.status == 0 || run.status == 1) << run.err.toStdString();
-        // Nothing on standard error but the count of what was compared.
+        // Standard error holds the count of what was compared, and apply tells what it wrote,
+        // swap by swap; the others say nothing.
         const bool compares = command == "swaps" || command == "apply" || command == "rename";
-        EXPECT_EQ(run.err,
-                  compares ? QByteArray("14 assignments, 14 matched a board net\n") : QByteArray());
+        const QByteArray counted =
+            compares ? QByteArray("14 assignments, 14 matched a board net\n") : QByteArray();
+        if (command == "apply") {
+            EXPECT_TRUE(run.err.startsWith(counted)) << run.err.toStdString();
+            EXPECT_TRUE(run.err.endsWith("wrote " + folder.filePath("a.qsf").toUtf8() + '\n'))
+                << run.err.toStdString();
+        } else {
+            EXPECT_EQ(run.err, counted);
+        }
         ran.append(command);
     }
     EXPECT_EQ(ran, QByteArrayList({"netlist", "constraints", "swaps", "apply", "rename", "assign",

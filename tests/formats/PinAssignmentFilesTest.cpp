@@ -166,6 +166,36 @@ TEST_P(BoardFiles, RoundTripCarriesTheSwapAndNothingElse)
     EXPECT_EQ(differing, 2);
 }
 
+// The accepted swaps alone: the LEDs' pins change; the renamed btn keeps its name in the file
+// and the swap of clk that was not accepted stays out. The bytes are those of the
+// replacement of a table that holds nothing but the LEDs' swap.
+TEST_P(BoardFiles, AcceptedSwapsChangeTheirPinTokensOnly)
+{
+    PinTable asRead = Load();
+    asRead.SetCell(kQsfNewPinColumn, 2, asRead.Cell(kQsfPinColumn, 3));
+    asRead.SetCell(kQsfNewPinColumn, 3, asRead.Cell(kQsfPinColumn, 2));
+    const QString replaced = m_dir.filePath("replaced" + GetParam().extension);
+    WriteReplacedAssignments(GetParam().dialect, m_path, asRead, {}, replaced);
+
+    PinTable table = asRead;
+    table.SetCell(kQsfSignalColumn, 4, "key_n");
+    table.SetCell(kQsfNewPinColumn, 1, table.Cell(kQsfPinColumn, 5));
+    const auto ledsOnly = [](int row) { return row == 2 || row == 3; };
+    const QString newPath = m_dir.filePath("board_new" + GetParam().extension);
+    EXPECT_EQ(WriteAcceptedAssignments(GetParam().dialect, m_path, table, ledsOnly), newPath);
+    EXPECT_EQ(ReadBytes(newPath), ReadBytes(replaced));
+    EXPECT_NE(ReadBytes(newPath), m_original);
+
+    // A table whose pins are no longer the file's is refused, and nothing is written.
+    QFile::remove(newPath);
+    table.SetCell(kQsfPinColumn, 2, "Q99");
+    EXPECT_FALSE(ErrorText([&] {
+                     WriteAcceptedAssignments(GetParam().dialect, m_path, table, ledsOnly);
+                 }).isEmpty());
+    EXPECT_FALSE(QFile::exists(newPath));
+    EXPECT_EQ(ReadBytes(m_path), m_original);
+}
+
 TEST_P(BoardFiles, BrokenFileNamesTheLineAndLeavesTheTable)
 {
     const QString broken = m_dir.filePath("broken" + GetParam().extension);

@@ -206,7 +206,15 @@ TEST(PackageLayout, WithoutReportTheTablesNameTheBalls)
     ASSERT_EQ(layout.arrows.size(), 1u);
     EXPECT_EQ(layout.arrows[0].from, layout.BallNamed(QStringLiteral("C1")));
     EXPECT_EQ(layout.arrows[0].to, layout.BallNamed(QStringLiteral("C2")));
-    EXPECT_EQ(layout.arrows[0].verdict, Severity::Ok) << "unjudged swaps are ok";
+    EXPECT_EQ(layout.arrows[0].verdict, Severity::Unchecked) << "unjudged swaps are not ok";
+    // The legend names the one colour drawn: the judged verdicts' colours would tell of a
+    // check that did not happen.
+    QStringList verdictEntries;
+    for (const LegendEntry& entry : layout.legendEntries) {
+        if (entry.kind == LegendEntry::Kind::Verdict)
+            verdictEntries.append(entry.text);
+    }
+    EXPECT_EQ(verdictEntries, QStringList({QStringLiteral("Своп: не проверен")}));
 }
 
 TEST(PackageLayout, StrayNamesAndNumbersStayInBounds)

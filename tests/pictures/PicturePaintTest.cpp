@@ -85,8 +85,12 @@ TEST(PackagePaint, ArrowJoinsTheSwapsBallsInItsVerdictsColour)
         const QPointF beyond = line.pointAt(1 + PackageLayout::kPitch * 0.45 / line.length());
         EXPECT_NE(PixelAt(image, layout.bounds, scale, beyond), colour);
     }
-    EXPECT_NE(VerdictColor(Severity::Ok), VerdictColor(Severity::Warning));
-    EXPECT_NE(VerdictColor(Severity::Warning), VerdictColor(Severity::Error));
+    const std::vector<Severity> verdicts = {Severity::Ok, Severity::Unchecked, Severity::Warning,
+                                            Severity::Error};
+    for (size_t i = 0; i < verdicts.size(); ++i) {
+        for (size_t k = i + 1; k < verdicts.size(); ++k)
+            EXPECT_NE(VerdictColor(verdicts[i]), VerdictColor(verdicts[k])) << i << " " << k;
+    }
 }
 
 TEST(PackagePaint, NamesAppearOnceTheZoomLeavesRoomAndTheSelectedSwapIsRinged)

@@ -122,6 +122,79 @@ TEST(SwapVerdictsTest, OneCasePerVerdictAndReason)
     }
 }
 
+// The report was written before the assignments took the board's net names: its names are
+// not the table's. Who holds a ball is the table's to say.
+TEST(SwapVerdictsTest, TheTableSaysWhoHoldsABall)
+{
+    const PinReport report =
+        LoadPinReport(test::DataPath(QStringLiteral("pinreport/lvds_renamed.pin")));
+    struct Case {
+        const char* what;
+        std::vector<QsfRow> rows;
+        int row;
+        Severity verdict;
+        QStringList reasons;
+    };
+    const Case cases[] = {
+        {"an exchange of two balls held by renamed signals",
+         {{"D21", "ADC_D9", "F19"}, {"F19", "ADC_D8", "D21"}, {"G18", "ADC_CLK", ""}},
+         1,
+         Severity::Ok,
+         {}},
+        {"its other half",
+         {{"D21", "ADC_D9", "F19"}, {"F19", "ADC_D8", "D21"}, {"G18", "ADC_CLK", ""}},
+         2,
+         Severity::Ok,
+         {}},
+        {"a held ball whose row stays",
+         {{"D21", "ADC_D9", "F19"}, {"F19", "ADC_D8", ""}},
+         1,
+         Severity::Error,
+         {"На пин F19 попадает и сигнал ADC_D8 (строка 2)."}},
+        {"the negative leg of a renamed pair that stays",
+         {{"D21", "ADC_D9", "G17"}, {"G18", "ADC_CLK", ""}},
+         1,
+         Severity::Error,
+         {"Пин G17 — (n)-вывод пары ADC_CLK, которая остаётся на месте.",
+          "Полярность пары перевёрнута: P-вывод ложится на пин G17, (n)-вывод пары adc_clk."}},
+        {"a ball no row holds, with a signal the table lacks",
+         {{"D21", "ADC_D9", "H19"}},
+         1,
+         Severity::Warning,
+         {"В отчёте пин H19 занят сигналом fit_spare, которого нет в таблице."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<SwapVerdict> verdicts = JudgeSwaps(MakeQsfTable(c.rows), report, {});
+        const auto it = std::find_if(verdicts.begin(), verdicts.end(),
+                                     [&](const SwapVerdict& v) { return v.row == c.row; });
+        ASSERT_NE(it, verdicts.end());
+        EXPECT_EQ(it->verdict, c.verdict);
+        EXPECT_EQ(it->reasons, c.reasons);
+    }
+}
+
+TEST(SwapVerdictsTest, WithoutPackageDataEverySwapIsUnchecked)
+{
+    const PinTable table = MakeQsfTable({{"A3", "led[0]", "A5"},
+                                         {"A4", "led[1]", ""},
+                                         {"A6", "vcc_pin", "A1"},
+                                         {"C5", "uart_tx", " "}});
+    const std::vector<SwapVerdict> swaps = UncheckedSwaps(table, {{"led[0]", "LVCMOS33"}});
+    ASSERT_EQ(swaps.size(), 2u);
+    EXPECT_EQ(swaps[0].row, 1);
+    EXPECT_EQ(swaps[0].ioStandard, QStringLiteral("LVCMOS33"));
+    EXPECT_EQ(swaps[1].signal, QStringLiteral("vcc_pin"));
+    EXPECT_EQ(swaps[1].newPin, QStringLiteral("A1"));
+    for (const SwapVerdict& swap : swaps) {
+        EXPECT_EQ(swap.verdict, Severity::Unchecked);
+        EXPECT_TRUE(swap.reasons.isEmpty());
+    }
+    EXPECT_EQ(SeverityText(Severity::Unchecked), QStringLiteral("не проверен"));
+    // Not checked is no error: the user's default takes it.
+    EXPECT_EQ(AcceptedByDefault(swaps), std::vector<int>({1, 3}));
+}
+
 TEST(SwapVerdictsTest, VerdictCarriesTheSwapAndItsBanks)
 {
     const PinTable table = MakeQsfTable({{"A3", "led[0]", ""},

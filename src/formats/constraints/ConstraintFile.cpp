@@ -43,14 +43,18 @@ QString ReplaceConstraintText(const ConstraintGrammar& grammar, QStringView text
     return ApplyEdits(text, PlanReplacement(grammar, document, qsfTable, options, outputPath));
 }
 
-qsizetype WriteReplacedConstraintFile(const ConstraintGrammar& grammar, const QString& path,
-                                      const QString& outputPath, const PinTable& qsfTable,
-                                      const ReplacementOptions& options)
+namespace {
+
+// Writes the file's text with the edits the plan makes, keeping every other byte; returns
+// how many lines changed.
+template <typename Plan>
+qsizetype WriteEditedConstraintFile(const ConstraintGrammar& grammar, const QString& path,
+                                    const QString& outputPath, const Plan& plan)
 {
     const QByteArray bytes = LoadBytes(path);
     const TextContent content = DecodeUtf8Text(bytes);
-    const QString output =
-        ReplaceConstraintText(grammar, content.text, path, qsfTable, options, outputPath);
+    const ConstraintDocument document = ReadConstraintDocument(grammar, content.text, path);
+    const QString output = ApplyEdits(content.text, plan(document));
     // Bytes that do not read as text in the file's encoding (a broken UTF-8 sequence) would
     // come back as other bytes: the new file is refused rather than changed behind the
     // user's back.
@@ -64,6 +68,27 @@ qsizetype WriteReplacedConstraintFile(const ConstraintGrammar& grammar, const QS
     RefuseWritingOver(path, outputPath);
     SaveTextExactly(outputPath, output, content.encoding);
     return ChangedLineCount(SplitLines(content.text), SplitLines(output));
+}
+
+} // namespace
+
+qsizetype WriteReplacedConstraintFile(const ConstraintGrammar& grammar, const QString& path,
+                                      const QString& outputPath, const PinTable& qsfTable,
+                                      const ReplacementOptions& options)
+{
+    return WriteEditedConstraintFile(
+        grammar, path, outputPath, [&](const ConstraintDocument& document) {
+            return PlanReplacement(grammar, document, qsfTable, options, outputPath);
+        });
+}
+
+void WriteAcceptedConstraintFile(const ConstraintGrammar& grammar, const QString& path,
+                                 const QString& outputPath, const PinTable& qsfTable,
+                                 const RowFilter& accepted)
+{
+    WriteEditedConstraintFile(grammar, path, outputPath, [&](const ConstraintDocument& document) {
+        return PlanAcceptedPins(grammar, document, qsfTable, accepted, outputPath);
+    });
 }
 
 QStringList ConstraintAssignmentLines(const ConstraintGrammar& grammar, const PinTable& table,

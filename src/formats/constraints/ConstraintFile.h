@@ -43,6 +43,13 @@ qsizetype WriteReplacedConstraintFile(const ConstraintGrammar& grammar, const QS
                                       const QString& outputPath, const PinTable& qsfTable,
                                       const ReplacementOptions& options);
 
+// The accepted swaps into a file of the dialect: reads path, writes outputPath in the same
+// encoding with only the pin tokens of PlanAcceptedPins rewritten, as
+// WriteReplacedConstraintFile writes; nothing is written when it throws.
+void WriteAcceptedConstraintFile(const ConstraintGrammar& grammar, const QString& path,
+                                 const QString& outputPath, const PinTable& qsfTable,
+                                 const RowFilter& accepted);
+
 // The statements of a fresh file: one per row 1 to RowCount - 1 whose pin cell is neither
 // empty nor a single blank. Throws "Cannot create file ..." naming outputPath and the row
 // when a row has no signal or a value the dialect cannot write.

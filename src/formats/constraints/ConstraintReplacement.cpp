@@ -129,6 +129,34 @@ std::vector<TextEdit> PlanReplacement(const ConstraintGrammar& grammar,
     return edits;
 }
 
+std::vector<TextEdit> PlanAcceptedPins(const ConstraintGrammar& grammar,
+                                       const ConstraintDocument& document, const PinTable& qsfTable,
+                                       const RowFilter& accepted, const QString& outputPath)
+{
+    std::vector<TextEdit> edits;
+    int row = 0;
+    for (const PinAssignment& assignment : document.assignments) {
+        if (++row >= qsfTable.RowCount())
+            break;
+        const QString& newPin = qsfTable.Cell(kQsfNewPinColumn, row);
+        if (PinTable::IsBlank(newPin) || !accepted(row))
+            continue;
+        const QString& pin = qsfTable.Cell(kQsfPinColumn, row);
+        if (pin != assignment.pin.value)
+            throw UserError::CannotCreateFile(
+                outputPath, QCoreApplication::translate(
+                                "pinsync::Constraints",
+                                "Line %1: the file places %2 on \"%3\", the table on \"%4\": "
+                                "the table changed since the file was read")
+                                .arg(assignment.pin.line)
+                                .arg(assignment.signal.value, assignment.pin.value, pin));
+        if (newPin != assignment.pin.value)
+            edits.push_back(
+                EditFor(grammar, assignment.pin, newPin, QStringLiteral("pin"), outputPath));
+    }
+    return edits;
+}
+
 QString ApplyEdits(QStringView text, std::vector<TextEdit> edits)
 {
     // The plan gives the assignments' edits and then the references', each run in file

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LineEdits.h"
 #include "core/PinTable.h"
 #include "formats/constraints/ConstraintDocument.h"
 #include "formats/constraints/ConstraintGrammar.h"
@@ -38,6 +39,16 @@ struct TextEdit {
 std::vector<TextEdit> PlanReplacement(const ConstraintGrammar& grammar,
                                       const ConstraintDocument& document, const PinTable& qsfTable,
                                       const ReplacementOptions& options, const QString& outputPath);
+
+// The edits that carry the accepted swaps into the file and change nothing else: the k-th
+// assignment is paired with data row k; where the filter accepts the row and its "New Pin" is
+// neither empty nor a single blank, the assignment's pin token becomes the New Pin. No signal
+// is renamed, whatever the table's names. Throws "Cannot create file ..." naming outputPath
+// and the line when the assignment's pin is not the row's "Pin" (the table was edited or read
+// from another file since) or when the dialect cannot write the new pin.
+std::vector<TextEdit> PlanAcceptedPins(const ConstraintGrammar& grammar,
+                                       const ConstraintDocument& document, const PinTable& qsfTable,
+                                       const RowFilter& accepted, const QString& outputPath);
 
 // The text with the edits made (sorted by position, none overlapping); every other character
 // stays as it was.
