@@ -9,7 +9,7 @@
         <translation>Package from the tables (no pin report)</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+237"/>
         <source>Банк %1</source>
         <translation>Bank %1</translation>
     </message>
@@ -49,7 +49,7 @@
         <translation>NC, DNU</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>Своп: ок</source>
         <translation>Swap: ok</translation>
     </message>
@@ -62,6 +62,11 @@
         <location line="+1"/>
         <source>Своп: ошибка</source>
         <translation>Swap: error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Своп: не проверен</source>
+        <translation>Swap: not checked</translation>
     </message>
     <message>
         <location filename="../src/pictures/PackagePainter.cpp" line="+218"/>
@@ -120,6 +125,11 @@
         <source>Картинка &quot;%1&quot;: имя файла должно кончаться на .png или .svg.</source>
         <translation>Picture &quot;%1&quot;: the file name must end in .png or .svg.</translation>
     </message>
+    <message>
+        <location line="+31"/>
+        <source>Не удалось нарисовать картинку (%1).</source>
+        <translation>The picture could not be drawn (%1).</translation>
+    </message>
 </context>
 <context>
     <name>TF_BDF_File</name>
@@ -129,19 +139,34 @@
         <translation>BDF File</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
+        <source>Текст BDF-файла, уже записанного в папку программы. Его можно править; правая кнопка — «Сохранить как...».</source>
+        <translation>The text of the BDF file, already written to the program&apos;s folder. It can be edited; the right button gives &quot;Save As...&quot;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Сохранить как...</source>
         <translation>Save As...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+2"/>
+        <source>Записать текст, как он сейчас, в выбранный файл .bdf.</source>
+        <translation>Write the text as it is now to the .bdf file chosen.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Текст, нарисованный так, как его прочтёт САПР: символы пинов по виду, проводники и подписи. Колесо мыши — масштаб, перетаскивание — сдвиг.</source>
+        <translation>The text drawn as the design software reads it: pin symbols by kind, wires and labels. Mouse wheel: zoom; drag: pan.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Сохранить картинку...</source>
         <translation>Save Picture...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>PNG или SVG</source>
-        <translation>PNG or SVG</translation>
+        <location line="+2"/>
+        <source>Записать рисунок в файл PNG или SVG.</source>
+        <translation>Write the drawing to a PNG or SVG file.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -149,7 +174,17 @@
         <translation>Fit to Window</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+1"/>
+        <source>Показать рисунок целиком.</source>
+        <translation>Show the whole drawing.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>«Текст» — BDF-файл, «Схема» — он же нарисованный.</source>
+        <translation>&quot;Text&quot;: the BDF file; &quot;Drawing&quot;: the same file drawn.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Текст</source>
         <translation>Text</translation>
     </message>
@@ -162,15 +197,35 @@
 <context>
     <name>TF_DeltesSubStrings</name>
     <message>
-        <location filename="../src/app/UF_DeleteStringsInBDF.cpp" line="+14"/>
+        <location filename="../src/app/UF_DeleteStringsInBDF.cpp" line="+17"/>
         <source>F_DeltesSubStrings</source>
         <translation>Strings to Delete</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Строки, удаляемые из имён цепей, по одной в строке: при чтении списка цепей с «DeleteSubStringWhenLoad» и в BDF с «Deletes Strings».</source>
+        <translation>Strings removed from net names, one per line: when a netlist is read with &quot;Strip strings on load&quot;, and in a BDF with &quot;Strip strings&quot;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Одна удаляемая строка в строке; список действует сразу и между запусками не хранится.</source>
+        <translation>One string to remove per line; the list counts at once and is not kept between runs.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Скрыть окно; список остаётся в силе до выхода из программы.</source>
+        <translation>Hide the window; the list stays in force until the program ends.</translation>
     </message>
 </context>
 <context>
     <name>TF_Main</name>
     <message>
-        <location filename="../src/app/UF_Main.cpp" line="+224"/>
+        <location filename="../src/app/UF_Main.cpp" line="+221"/>
         <source>Записан файл: %1</source>
         <translation>File written: %1</translation>
     </message>
@@ -186,7 +241,7 @@
     </message>
     <message>
         <location filename="../src/app/UF_MainLanguage.cpp" line="+58"/>
-        <location filename="../src/app/UF_MainLayout.cpp" line="+297"/>
+        <location filename="../src/app/UF_MainLayout.cpp" line="+296"/>
         <source>О программе</source>
         <translation>About</translation>
     </message>
@@ -204,7 +259,7 @@ Keeps a circuit board and the FPGA on it in step: finds the pins the board swapp
 GNU GPL version 3 or later.</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainLayout.cpp" line="-190"/>
+        <location filename="../src/app/UF_MainLayout.cpp" line="-189"/>
         <source>Генератор QSF файла</source>
         <translation>QSF File Generator</translation>
     </message>
@@ -216,12 +271,12 @@ GNU GPL version 3 or later.</translation>
     <message>
         <location line="+2"/>
         <location line="+4"/>
-        <location line="+154"/>
+        <location line="+153"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-156"/>
         <location line="+4"/>
         <source>Load</source>
         <translation>Load</translation>
@@ -358,12 +413,322 @@ GNU GPL version 3 or later.</translation>
         <translation>Open output folder</translation>
     </message>
     <message>
+        <location filename="../src/app/UF_MainGuide.cpp" line="+62"/>
+        <source>Список цепей платы: Tango, KiCad, OrCAD PCB II, Allegro, Telesis, PADS или Cadnetix (диалект узнаётся по содержимому). Читается в верхнюю таблицу, как только путь назван; список помнит 20 последних путей.</source>
+        <translation>The board&apos;s netlist: Tango, KiCad, OrCAD PCB II, Allegro, Telesis, PADS or Cadnetix (the dialect is told by the content). It is read into the upper table as soon as the path names it; the list remembers the last 20 paths.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Выбрать файл списка цепей и сразу прочитать его в верхнюю таблицу. При пустой строке диалог открывается в папке уже заданного файла.</source>
+        <translation>Choose the netlist file and read it into the upper table at once. With the box empty the dialog opens in the folder of a file already given.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Прочитать список цепей из строки заново, с нынешними «DesNameFpga:», «Eq» и другими параметрами чтения.</source>
+        <translation>Read the netlist of the box again, with the current &quot;FPGA designator:&quot;, &quot;Exact&quot; and the other reading options.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Назначения пинов проекта ПЛИС: Quartus .qsf, схема .bdf или символ .bsf, Vivado .xdc, Lattice .lpf, iCE40 .pcf, Gowin .cst, Libero .pdc. Читаются в нижнюю таблицу; рядом с файлом остаётся его копия &lt;файл&gt;.bak.</source>
+        <translation>The FPGA project&apos;s pin assignments: Quartus .qsf, schematic .bdf or symbol .bsf, Vivado .xdc, Lattice .lpf, iCE40 .pcf, Gowin .cst, Libero .pdc. Read into the lower table; a copy &lt;file&gt;.bak is left beside the file.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Выбрать файл назначений и прочитать его в нижнюю таблицу (читатель выбирает фильтр диалога). При пустой строке диалог открывается в папке списка цепей.</source>
+        <translation>Choose the assignment file and read it into the lower table (the dialog&apos;s filter chooses the reader). With the box empty the dialog opens in the netlist&apos;s folder.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Прочитать файл из строки заново; читатель выбирается по расширению: .qsf, .bdf, .bsf, .xdc, .lpf, .pcf, .cst, .pdc.</source>
+        <translation>Read the file of the box again; the extension chooses the reader: .qsf, .bdf, .bsf, .xdc, .lpf, .pcf, .cst, .pdc.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Отчёт компилятора о пинах (&lt;проект&gt;.pin): роль, банк и напряжение каждого шарика корпуса. Его читают «Проверить свопы», «Проверить плату» и «Корпус».</source>
+        <translation>The compiler&apos;s pin report (&lt;project&gt;.pin): the role, bank and voltage of every ball of the package. Read by &quot;Check swaps&quot;, &quot;Check board&quot; and &quot;Package&quot;.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Выбрать отчёт о пинах; он читается сразу, и что в нём найдено, видно в журнале.</source>
+        <translation>Choose the pin report; it is read at once and the log shows what it holds.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Оценить каждый своп нижней таблицы по отчёту о пинах (без «New Pin» сначала сопоставить таблицы): ошибка — новый шарик не ввод-вывод или напряжение его банка не подходит стандарту сигнала; предупреждение — ноги дифференциальной пары поменялись местами или стандарт неизвестен. Итог — в окне «Проверка свопов».</source>
+        <translation>Judge every swap of the lower table against the pin report (without a &quot;New Pin&quot; the tables are mapped first): error, the new ball is no I/O ball or its bank&apos;s voltage does not suit the signal&apos;s standard; warning, a differential pair&apos;s legs exchanged or an unknown standard. The result is in the window &quot;Swap Check&quot;.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Позиционное обозначение ПЛИС на плате (например, U1): из списка цепей берутся выводы только тех компонентов, чьё обозначение начинается с него (с «Eq» — равно ему); пусто или * — всех. После изменения нажмите «Load».</source>
+        <translation>The FPGA&apos;s designator on the board (U1, say): the netlist gives the pins only of the parts whose designator begins with it (with &quot;Exact&quot;: equals it); empty or * takes every part. Press &quot;Load&quot; after a change.</translation>
+    </message>
+    <message>
         <location line="+7"/>
+        <source>Обозначение должно совпасть с «DesNameFpga:» целиком; без отметки берётся каждое, что с него начинается (U1 возьмёт и U10, U11).</source>
+        <translation>The designator must match &quot;FPGA designator:&quot; exactly; unticked, every designator that begins with it is taken (U1 also takes U10, U11).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ни одна команда это поле не читает, и оно не сохраняется.</source>
+        <translation>No command reads this box, and it is not saved.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Без повторений: одна строка на цепь (её первый узел) вместо строки на каждый узел.</source>
+        <translation>Without repeats: one row per net (its first node) instead of one row per node.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Иерархическое имя цепи без пути листа: /FPGA/DDR3_A0 читается как DDR3_A0.</source>
+        <translation>A hierarchical net name without its sheet path: /FPGA/DDR3_A0 is read as DDR3_A0.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>При чтении списка цепей удалять из имён цепей строки списка удаления (кнопка «DeleteInBDFStrings»).</source>
+        <translation>When the netlist is read, remove the strings of the deletion list (the button &quot;Strings to delete&quot;) from net names.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Открыть список удаляемых строк, по одной в строке (в начале — FPGA_). Его читают «DeleteSubStringWhenLoad» и «Deletes Strings»; между запусками он не хранится.</source>
+        <translation>Open the list of strings to delete, one per line (FPGA_ at the start). Read by &quot;Strip strings on load&quot; and &quot;Strip strings&quot;; not kept between runs.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>При чтении файла назначений убирать из имён сигналов первую пару квадратных скобок.</source>
+        <translation>When the assignment file is read, remove the first pair of square brackets from signal names.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Для каждого сигнала нижней таблицы найти цепь платы с тем же именем и вписать её пин в «New Pin», где плата подключила сигнал к другому пину. Число свопов — в журнале.</source>
+        <translation>For every signal of the lower table find the board&apos;s net of the same name and write its pin into &quot;New Pin&quot; where the board connected the signal to another pin. The log gives the number of swaps.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Записать рядом с файлом из строки QSF копию &lt;имя&gt;_new.&lt;расширение&gt;, в которой изменены только пины (и имена) изменённых назначений.</source>
+        <translation>Write a copy &lt;name&gt;_new.&lt;ext&gt; beside the file of the QSF box, with only the pins (and names) of the changed assignments changed.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Всё сразу: прочитать верхние пути обоих списков, сопоставить таблицы и записать &lt;имя&gt;_new.&lt;расширение&gt; рядом с файлом назначений.</source>
+        <translation>All at once: read the top path of both histories, map the tables and write &lt;name&gt;_new.&lt;ext&gt; beside the assignment file.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Дать сигналам нижней таблицы имена цепей платы на тех же пинах (с префиксом «Add Pin Name», если он отмечен).</source>
+        <translation>Give the signals of the lower table the names of the board&apos;s nets on the same pins (with the &quot;Add pin name&quot; prefix when ticked).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Префикс, который отмеченный «Add Pin Name» ставит перед новыми именами сигналов и именами пинов в BDF.</source>
+        <translation>The prefix a ticked &quot;Add pin name&quot; puts before new signal names and the pin names of a BDF.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ставить текст поля «Add Pin Name» перед новыми именами сигналов и именами пинов в BDF.</source>
+        <translation>Put the text of the &quot;Add pin name&quot; box before new signal names and the pin names of a BDF.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>В &lt;имя&gt;_new переименованный сигнал меняется и во всех других назначениях: стандарт ввода-вывода, подтяжки, временные ограничения.</source>
+        <translation>In &lt;name&gt;_new a renamed signal changes in every other assignment as well: I/O standard, pulls, timing constraints.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Записать назначения set_location_assignment из столбцов «Pin» и «Signal» нижней таблицы в qsffile.qsf в папке программы («OpenCurDirectory»); полный путь — в журнале.</source>
+        <translation>Write set_location_assignment lines from the &quot;Pin&quot; and &quot;Signal&quot; columns of the lower table to qsffile.qsf in the program&apos;s folder (&quot;Open output folder&quot;); the log gives the full path.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Записать BDF-схему с символом пина на каждую строку нижней таблицы с типом Input, Output или Bidir в myy_QSF.bdf в папке программы и показать её. Строки без типа входят только с «AnyTypePin».</source>
+        <translation>Write a BDF schematic with a pin symbol for every row of the lower table typed Input, Output or Bidir to myy_QSF.bdf in the program&apos;s folder, and show it. Rows without a type go in only with &quot;Any pin type&quot;.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>В BDF за каждым символом пина — проводник с подписью того же имени.</source>
+        <translation>In a BDF every pin symbol is followed by a wire labelled with the same name.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>В BDF строка без типа пина становится входом; без отметки она не даёт символа. Тип задают меню таблицы «Задать тип пина» и клавиши i, o, b, n.</source>
+        <translation>In a BDF a row without a pin type becomes an input; unticked, it gives no symbol. The table&apos;s menu &quot;Set pin type&quot; and the keys i, o, b, n set the type.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>В BDF по таблице цепей: собрать нумерованные сигналы DATA0 … DATA7 в один пин шины DATA[0..7].</source>
+        <translation>In a BDF of the net table: gather numbered signals DATA0 ... DATA7 into one bus pin DATA[0..7].</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>В BDF по таблице цепей: удалить из имён строки списка удаления («DeleteInBDFStrings»).</source>
+        <translation>In a BDF of the net table: remove the strings of the deletion list (&quot;Strings to delete&quot;) from names.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>В BDF по таблице цепей: пропустить отрицательные половины дифференциальных пар (имена, кончающиеся на _N).</source>
+        <translation>In a BDF of the net table: leave out the negative halves of differential pairs (names ending in _N).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Нарисовать корпус ПЛИС по отчёту о пинах (без отчёта — по пинам таблиц) со свопами нижней таблицы в виде стрелок.</source>
+        <translation>Draw the FPGA package from the pin report (without one, from the tables&apos; pins) with the lower table&apos;s swaps as arrows.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Найти в верхней таблице цепи, подключённые к нескольким пинам ПЛИС; каждая — строка в журнале.</source>
+        <translation>Find the nets of the upper table connected to several FPGA pins; each is a line in the log.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Очистить верхнюю таблицу (Ctrl+Z вернёт её).</source>
+        <translation>Empty the upper table (Ctrl+Z brings it back).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Открыть в файловом менеджере папку, куда программа пишет qsffile.qsf, myy_QSF.bdf и myy_NET.bdf: рядом с программой или, у установленной, ~/.local/share/PinSync.</source>
+        <translation>Open the folder the program writes qsffile.qsf, myy_QSF.bdf and myy_NET.bdf to in the file manager: beside the program or, when installed, ~/.local/share/PinSync.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Язык программы</source>
         <translation>Program language</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+1"/>
+        <source>Версия и лицензия программы.</source>
+        <translation>The program&apos;s version and licence.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Цепи платы из списка цепей: сигнал, обозначение, пин, компонент, тип пина. Правая кнопка — меню таблицы; клавиши i, o, b, n задают тип пина.</source>
+        <translation>The board&apos;s nets from the netlist: signal, designator, pin, part, pin type. The right button opens the table&apos;s menu; the keys i, o, b, n set the pin type.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Файл, из которого прочитана таблица.</source>
+        <translation>The file the table was read from.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Число строк, прочитанных в верхнюю таблицу.</source>
+        <translation>The number of rows read into the upper table.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Искать в верхней таблице (цепи платы).</source>
+        <translation>Search the upper table (the board&apos;s nets).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Искать в нижней таблице (назначения пинов).</source>
+        <translation>Search the lower table (the pin assignments).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Текст для поиска: «Поиск» подсвечивает каждую ячейку с ним в отмеченных таблицах, стрелки переходят от одной к другой.</source>
+        <translation>The text to find: &quot;Find&quot; highlights every cell holding it in the ticked tables, the arrows step from one to the next.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Подсветить все ячейки с текстом в отмеченных таблицах («NetFind», «QSF File»).</source>
+        <translation>Highlight every cell holding the text in the ticked tables (&quot;Net table&quot;, &quot;QSF table&quot;).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Следующее совпадение</source>
+        <translation>Next match</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Предыдущее совпадение</source>
+        <translation>Previous match</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Назначения пинов проекта: пин, сигнал, пин платы («New Pin», после сопоставления), тип пина. Здесь видны результаты команд. Правая кнопка — меню таблицы.</source>
+        <translation>The project&apos;s pin assignments: pin, signal, the board&apos;s pin (&quot;New Pin&quot;, after mapping), pin type. The commands&apos; results show here. The right button opens the table&apos;s menu.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Журнал: что прочитано, что записано (с полным путём), что найдено, и подсказки.</source>
+        <translation>The log: what was read, what was written (with its full path), what was found, and hints.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Записать BDF по этой таблице (myy_QSF.bdf или myy_NET.bdf в папке программы) и показать её.</source>
+        <translation>Write a BDF of this table (myy_QSF.bdf or myy_NET.bdf in the program&apos;s folder) and show it.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Очистить выделенные строки нижней таблицы.</source>
+        <translation>Blank the selected rows of the lower table.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Сохранить эту таблицу в &lt;имя таблицы&gt;.tlb в текущую папку (папку файла, выбранного в диалоге последним); путь — в журнале.</source>
+        <translation>Save this table as &lt;table name&gt;.tlb in the current folder (that of the file last chosen in a dialog); the log gives the path.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Прочитать в эту таблицу файл TLB.</source>
+        <translation>Read a TLB file into this table.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Скопировать нижнюю таблицу в буфер обмена текстом с табуляциями.</source>
+        <translation>Copy the lower table to the clipboard as tab-separated text.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Вставить в эту таблицу текст с табуляциями из буфера обмена.</source>
+        <translation>Paste tab-separated text from the clipboard into this table.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Тип пина выделенных строк: его читает BDF.</source>
+        <translation>The pin type of the selected rows: the BDF reads it.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Вход (клавиша i в таблице цепей).</source>
+        <translation>Input (key i in the net table).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Выход (клавиша o в таблице цепей).</source>
+        <translation>Output (key o in the net table).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Двунаправленный (клавиша b в таблице цепей).</source>
+        <translation>Bidirectional (key b in the net table).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Без типа: в BDF не входит (клавиша n в таблице цепей).</source>
+        <translation>No type: left out of a BDF (key n in the net table).</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>«DesNameFpga:» пусто: в таблице выводы всех компонентов платы, их %1 (%2). Впишите обозначение ПЛИС (например, U1) и нажмите «Load»: останутся только её выводы.</source>
+        <translation>&quot;FPGA designator:&quot; is empty: the table holds the pins of every part of the board, %1 of them (%2). Type the FPGA&apos;s designator (U1, say) and press &quot;Load&quot;: only its pins stay.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>«DesNameFpga:» или «Eq» изменены после чтения списка цепей: нажмите «Load» в его строке, чтобы прочитать его заново с новым отбором.</source>
+        <translation>&quot;FPGA designator:&quot; or &quot;Exact&quot; changed after the netlist was read: press &quot;Load&quot; on its row to read it again with the new choice.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Поиск: отметьте, где искать, — «NetFind» (верхняя таблица) и/или «QSF File» (нижняя).</source>
+        <translation>Find: tick where to search, &quot;Net table&quot; (upper) and/or &quot;QSF table&quot; (lower).</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Первый запуск: в строки путей внесены файлы примера из %1. Впишите U1 в «DesNameFpga:», нажмите «Load» в строках списка цепей и QSF, затем «Проверить свопы».</source>
+        <translation>First start: the path boxes hold the example files of %1. Type U1 into &quot;FPGA designator:&quot;, press &quot;Load&quot; on the netlist and QSF rows, then &quot;Check swaps&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UF_MainLayout.cpp" line="+38"/>
         <source>Путь к отчёту о пинах (.pin):</source>
         <translation>Pin report path (.pin):</translation>
     </message>
@@ -403,17 +768,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Find</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Next</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Previous</source>
-        <translation>Previous</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Таблица из Quartus QSF файл</source>
         <translation>QSF file table</translation>
     </message>
@@ -473,7 +828,12 @@ GNU GPL version 3 or later.</translation>
         <translation>None</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainQsf.cpp" line="+75"/>
+        <location filename="../src/app/UF_MainQsf.cpp" line="+43"/>
+        <source>Имена цепей платы начинаются с пути листа (%1): включите &quot;%2&quot; и загрузите NetList снова</source>
+        <translation>The board&apos;s net names start with a sheet path (%1): check &quot;%2&quot; and load the NetList again</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Полностью автоматизируем процесс: %1</source>
         <translation>Run all steps: %1</translation>
     </message>
@@ -493,12 +853,17 @@ GNU GPL version 3 or later.</translation>
         <translation>Lines changed: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainSwaps.cpp" line="+71"/>
+        <location filename="../src/app/UF_MainSwaps.cpp" line="+70"/>
         <source>Отчёт о пинах %1: %2, пинов: %3, банков: %4</source>
         <translation>Pin report %1: %2, pins: %3, banks: %4</translation>
     </message>
     <message>
         <location line="+20"/>
+        <source>Отчёт о пинах не задан: свопы не проверены.</source>
+        <translation>No pin report given: the swaps are not checked.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Проверка свопов: %1</source>
         <translation>Swap check: %1</translation>
     </message>
@@ -508,7 +873,12 @@ GNU GPL version 3 or later.</translation>
         <translation>The QSF table changed after the swap check (row %1): check the swaps again.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>Нет свопов для записи: файл не записан.</source>
+        <translation>No swap to write: no file written.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Записаны принятые свопы (%1 из %2): %3</source>
         <translation>Accepted swaps written (%1 of %2): %3</translation>
     </message>
@@ -518,20 +888,25 @@ GNU GPL version 3 or later.</translation>
         <translation>Board check: enter the FPGA&apos;s designator on the board in &quot;FPGA designator&quot;.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Проверка платы: %1</source>
         <translation>Board check: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainTables.cpp" line="+242"/>
+        <location filename="../src/app/UF_MainTables.cpp" line="+245"/>
         <location line="+13"/>
         <source>The system offers no clipboard.</source>
         <translation>The system offers no clipboard.</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainUndo.cpp" line="+103"/>
+        <location filename="../src/app/UF_MainUndo.cpp" line="+124"/>
         <source>Отменить</source>
         <translation>Undo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Отменить последнюю команду, изменившую таблицы (хранятся 100 шагов)</source>
+        <translation>Undo the last command that changed the tables (100 steps are kept)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -539,14 +914,29 @@ GNU GPL version 3 or later.</translation>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainPackage.cpp" line="+32"/>
+        <location line="+1"/>
+        <source>Вернуть отменённую команду</source>
+        <translation>Redo the command undone</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UF_MainPackage.cpp" line="+33"/>
         <source>Корпус: нет ни отчёта о пинах, ни пинов в таблицах.</source>
         <translation>Package: there is neither a pin report nor a pin in the tables.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Корпус: пинов %1, свопов %2</source>
         <translation>Package: pins %1, swaps %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UF_MainBdf.cpp" line="+60"/>
+        <source>В BDF нет ни одного пина: ни у одной строки таблицы нет типа пина Input, Output или Bidir, а строка без типа входит только с «AnyTypePin». Отметьте «AnyTypePin» или задайте типы (меню таблицы «Задать тип пина», в таблице цепей также клавиши i, o, b).</source>
+        <translation>The BDF holds no pin: no row of the table has the pin type Input, Output or Bidir, and a row without a type goes in only with &quot;Any pin type&quot;. Tick &quot;Any pin type&quot; or set the types (the table&apos;s menu &quot;Set pin type&quot;, in the net table also the keys i, o, b).</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UF_MainFiles.cpp" line="+150"/>
+        <source>В файле %1 нет ни одного назначения пинов: сравнивать не с чем.</source>
+        <translation>File %1 holds no pin assignment: there is nothing to compare.</translation>
     </message>
 </context>
 <context>
@@ -587,12 +977,32 @@ GNU GPL version 3 or later.</translation>
         <translation>PNG or SVG</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+4"/>
+        <source>Колесо мыши или + и − — масштаб, перетаскивание — сдвиг. Подсказка шарика — его имя, цепь платы и сигнал проекта; щелчок по шарику выбирает его своп в «Проверка свопов».</source>
+        <translation>Mouse wheel or + and -: zoom; drag: pan. A ball&apos;s tip gives its name, the board&apos;s net and the project&apos;s signal; a click on a ball selects its swap in &quot;Swap Check&quot;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Пины корпуса (открытая площадка отдельно), банки и свопы с числом ошибок и предупреждений.</source>
+        <translation>The package&apos;s pins (an exposed pad apart), banks and swaps with the number of errors and warnings.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Пинов %1, банков %2, свопов %3 (ошибок %4, предупреждений %5)</source>
         <translation>Pins %1, banks %2, swaps %3 (errors %4, warnings %5)</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+14"/>
+        <source>%1 + открытая площадка</source>
+        <translation>%1 + exposed pad</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 + открытых площадок: %2</source>
+        <translation>%1 + exposed pads: %2</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Картинка корпуса записана: %1</source>
         <translation>Package picture written: %1</translation>
     </message>
@@ -600,7 +1010,12 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>TF_Swaps</name>
     <message>
-        <location filename="../src/app/UF_Swaps.cpp" line="+58"/>
+        <location filename="../src/app/UF_Swaps.cpp" line="+64"/>
+        <source>Свопов: %1, не проверено: %2</source>
+        <translation>Swaps: %1, not checked: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Свопов: %1, ошибок: %2, предупреждений: %3</source>
         <translation>Swaps: %1, errors: %2, warnings: %3</translation>
     </message>
@@ -615,7 +1030,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Swap Check</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Записать принятые</source>
         <translation>Write accepted</translation>
     </message>
@@ -634,6 +1049,36 @@ GNU GPL version 3 or later.</translation>
         <source>Свопы на чертеже корпуса</source>
         <translation>The swaps on the package drawing</translation>
     </message>
+    <message>
+        <location line="+37"/>
+        <source>Сколько свопов оценено и сколько из них ошибок и предупреждений.</source>
+        <translation>How many swaps were judged, and how many of them are errors and warnings.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Каждый своп нижней таблицы главного окна с оценкой по отчёту о пинах и её причиной. Отметка в строке принимает своп; выбранный своп обведён на чертеже «Корпус».</source>
+        <translation>Every swap of the main window&apos;s lower table with its verdict from the pin report and the reason. The tick in a row accepts the swap; the swap selected is ringed on the &quot;Package&quot; drawing.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Записать рядом с файлом назначений &lt;имя&gt;_new.&lt;расширение&gt;, где изменены только принятые свопы; полный путь — в журнале главного окна.</source>
+        <translation>Write &lt;name&gt;_new.&lt;ext&gt; beside the assignment file with only the accepted swaps changed; the main window&apos;s log gives the full path.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Сверить цепи питания и земли платы (список цепей и «DesNameFpga:») с ролями шариков в отчёте о пинах; находки — в таблице ниже.</source>
+        <translation>Check the board&apos;s power and ground nets (the netlist and &quot;FPGA designator:&quot;) against the balls&apos; roles in the pin report; the findings are in the table below.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Сколько замечаний по плате и сколько из них ошибок и предупреждений.</source>
+        <translation>How many board findings there are, and how many of them are errors and warnings.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Замечания проверки платы: шарик, цепь платы, роль шарика в отчёте и что не так.</source>
+        <translation>The board check&apos;s findings: the ball, the board&apos;s net, the ball&apos;s role in the report and what is wrong.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -641,6 +1086,11 @@ GNU GPL version 3 or later.</translation>
         <location filename="../src/app/UF_AddToPinName.cpp" line="+14"/>
         <source>Form2</source>
         <translation>Form2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Вспомогательное поле: программа его не читает.</source>
+        <translation>An auxiliary box: the program does not read it.</translation>
     </message>
 </context>
 <context>
@@ -702,18 +1152,18 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::Constraints</name>
     <message>
-        <location filename="../src/formats/constraints/ConstraintFile.cpp" line="+60"/>
+        <location filename="../src/formats/constraints/ConstraintFile.cpp" line="+64"/>
         <source>The file &quot;%1&quot; holds bytes that are not text in its encoding; they could not be kept</source>
         <translation>The file &quot;%1&quot; holds bytes that are not text in its encoding; they could not be kept</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+41"/>
         <source>Row %1 has the pin &quot;%2&quot; and no signal</source>
         <translation>Row %1 has the pin &quot;%2&quot; and no signal</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../src/formats/qsf/QsfAssignments.cpp" line="+58"/>
+        <location filename="../src/formats/qsf/QsfAssignments.cpp" line="+59"/>
         <source>Row %1: the signal &quot;%2&quot; on the pin &quot;%3&quot; cannot be written in a %4 file</source>
         <translation>Row %1: the signal &quot;%2&quot; on the pin &quot;%3&quot; cannot be written in a %4 file</translation>
     </message>
@@ -731,6 +1181,11 @@ GNU GPL version 3 or later.</translation>
         <location filename="../src/formats/constraints/ConstraintReplacement.cpp" line="+23"/>
         <source>Line %1: the %2 &quot;%3&quot; cannot be written in a %4 file</source>
         <translation>Line %1: the %2 &quot;%3&quot; cannot be written in a %4 file</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>Line %1: the file places %2 on &quot;%3&quot;, the table on &quot;%4&quot;: the table changed since the file was read</source>
+        <translation>Line %1: the file places %2 on &quot;%3&quot;, the table on &quot;%4&quot;: the table changed since the file was read</translation>
     </message>
     <message>
         <location filename="../src/formats/constraints/StatementScanner.cpp" line="+61"/>
@@ -857,7 +1312,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::FindingsModel</name>
     <message>
-        <location filename="../src/app/SwapsModels.cpp" line="+190"/>
+        <location filename="../src/app/SwapsModels.cpp" line="+192"/>
         <source>Пин</source>
         <translation>Pin</translation>
     </message>
@@ -880,12 +1335,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::LineEdits</name>
     <message>
-        <location filename="../src/core/LineEdits.cpp" line="+24"/>
-        <source>Файл &quot;%1&quot;, строка %2: %3</source>
-        <translation>File &quot;%1&quot;, line %2: %3</translation>
-    </message>
-    <message>
-        <location line="+72"/>
+        <location filename="../src/core/LineEdits.cpp" line="+86"/>
         <source>такой строки в файле нет</source>
         <translation>the file has no such line</translation>
     </message>
@@ -1054,11 +1504,6 @@ GNU GPL version 3 or later.</translation>
         <translation>the node has no &quot;(pin&quot;</translation>
     </message>
     <message>
-        <location filename="../src/formats/netlist/NetListGrammar.cpp" line="+9"/>
-        <source>Файл &quot;%1&quot;, строка %2: %3</source>
-        <translation>File &quot;%1&quot;, line %2: %3</translation>
-    </message>
-    <message>
         <location filename="../src/formats/netlist/OrcadPcb2NetList.cpp" line="-8"/>
         <source>ожидалась &quot;(&quot; в начале файла</source>
         <translation>expected &quot;(&quot; at the start of the file</translation>
@@ -1169,24 +1614,234 @@ GNU GPL version 3 or later.</translation>
         <source>в строке цепи нет &quot;;&quot;</source>
         <translation>the net line has no &quot;;&quot;</translation>
     </message>
+    <message>
+        <location filename="../src/formats/netlist/TakenDesignators.cpp" line="+40"/>
+        <source>DesNameFpga «%1» без Eq взял несколько компонентов (%2): %3 — отметьте Eq, чтобы взять только %1.</source>
+        <translation>DesNameFpga “%1” without Eq took several parts (%2): %3 — check Eq to take only %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::PackageData</name>
+    <message>
+        <location filename="../src/formats/package/AmdPackageFile.cpp" line="+69"/>
+        <source>в заголовке таблицы нет столбцов Pin и Pin Name</source>
+        <translation>the table head has no Pin and Pin Name columns</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>число выводов не распознано: &quot;%1&quot;</source>
+        <translation>the pin count is not recognised: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>в итоге указано %1 выводов, а в таблице их %2</source>
+        <translation>the total says %1 pins, but the table holds %2</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>у вывода нет имени (Pin Name)</source>
+        <translation>the pin has no name (Pin Name)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>нет таблицы выводов (строки &quot;Pin  Pin Name  ...&quot;)</source>
+        <translation>no pin table (a line &quot;Pin  Pin Name  ...&quot;)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>текст после строки с числом выводов</source>
+        <translation>text after the pin count line</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>ожидалось %1 полей через пробелы, найдено %2</source>
+        <translation>expected %1 fields separated by blanks, found %2</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <location filename="../src/formats/package/LatticePinout.cpp" line="+295"/>
+        <location filename="../src/formats/package/VivadoPortTable.cpp" line="+122"/>
+        <source>ожидалось не больше %1 полей через запятую, найдено %2</source>
+        <translation>expected at most %1 comma-separated fields, found %2</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/package/AmdPinName.cpp" line="+146"/>
+        <source>ножка %1 пары %2 банка %3 уже есть в строке %4</source>
+        <translation>leg %1 of pair %2 of bank %3 is already on line %4</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/package/LatticePinout.cpp" line="-173"/>
+        <source>ожидался заголовок &quot;PAD,Pin/Ball Function,Bank,...&quot;</source>
+        <translation>expected the head &quot;PAD,Pin/Ball Function,Bank,...&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>в заголовке нет ни одного корпуса</source>
+        <translation>the head names no package</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>нет таблицы выводов (строки &quot;PAD,Pin/Ball Function,Bank,...&quot;)</source>
+        <translation>no pin table (a line &quot;PAD,Pin/Ball Function,Bank,...&quot;)</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>в файле несколько корпусов, выберите один из них: %1</source>
+        <translation>the file holds several packages, choose one of them: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>корпуса %1 в файле нет; в нём есть: %2</source>
+        <translation>the file has no package %1; it has: %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>пара площадки %1 не сходится с парой площадки %2</source>
+        <translation>the pair of pad %1 does not agree with the pair of pad %2</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>у площадки нет имени (Pin/Ball Function)</source>
+        <translation>the pad has no name (Pin/Ball Function)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>пара указывает на площадку %1, которой в файле нет</source>
+        <translation>the pair names pad %1, which the file lacks</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/package/PackageData.cpp" line="+89"/>
+        <source>пользовательский ввод-вывод</source>
+        <translation>user I/O</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>питание банка</source>
+        <translation>bank supply</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>питание</source>
+        <translation>power</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>земля</source>
+        <translation>ground</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>не подключён</source>
+        <translation>no connect</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>конфигурация или JTAG</source>
+        <translation>configuration or JTAG</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>приёмопередатчик</source>
+        <translation>transceiver</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>аналоговый вход</source>
+        <translation>analog input</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>зарезервирован</source>
+        <translation>reserved</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/package/PackageFile.cpp" line="+110"/>
+        <source>это не данные выводов ПЛИС: ожидался отчёт Quartus (.pin), файл корпуса AMD (Device/Package, Pin  Pin Name ...), таблица портов Vivado (IO Bank,Pin Number,...,Site Type,...) или распиновка Lattice (PAD,Pin/Ball Function,...)</source>
+        <translation>this is no FPGA pin data: expected a Quartus report (.pin), an AMD package file (Device/Package, Pin  Pin Name ...), a Vivado port table (IO Bank,Pin Number,...,Site Type,...) or a Lattice pinout (PAD,Pin/Ball Function,...)</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/package/PackageReading.cpp" line="+22"/>
+        <source>кавычка поля не закрыта</source>
+        <translation>the field&apos;s quote is not closed</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>после закрывающей кавычки нет запятой</source>
+        <translation>no comma after the closing quote</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>у вывода нет номера (Pin)</source>
+        <translation>the pin has no ball (Pin)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>вывод %1 уже описан в строке %2</source>
+        <translation>pin %1 is already described on line %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>в таблице нет ни одного вывода</source>
+        <translation>the table holds no pin</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>банк %1 уже указан с напряжением %2 в строке %3</source>
+        <translation>bank %1 is already given at %2 on line %3</translation>
+    </message>
+    <message>
+        <location filename="../src/formats/package/VivadoPortTable.cpp" line="-8"/>
+        <source>в заголовке таблицы нет столбцов Pin Number и Site Type</source>
+        <translation>the table head has no Pin Number and Site Type columns</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>у вывода нет имени (Site Type)</source>
+        <translation>the pin has no name (Site Type)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>напряжение банка %1 не распознано: &quot;%2&quot;</source>
+        <translation>the voltage of bank %1 is not recognised: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>нет таблицы выводов (строки &quot;IO Bank,Pin Number,Site,Site Type,...&quot;)</source>
+        <translation>no pin table (a line &quot;IO Bank,Pin Number,Site,Site Type,...&quot;)</translation>
+    </message>
 </context>
 <context>
     <name>pinsync::PinCorrespondence</name>
     <message>
-        <location filename="../src/pinmap/PinCorrespondence.cpp" line="+48"/>
+        <location filename="../src/pinmap/PinCorrespondence.cpp" line="+96"/>
+        <source>в нём нет некоторых строк таблицы цепей (другой файл или другие настройки чтения)</source>
+        <translation>some rows of the net table are not in it (another file, or other reading options)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Пины цепей взяты только из таблицы цепей, не из NetList %1: %2</source>
+        <translation>The balls of the nets were taken from the net table alone, not from NetList %1: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Количество свопированных пинов = %1</source>
         <translation>Swapped pins: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Сигнал %1 на плате подключён к пинам %2; назначенный пин %3 не из них, новый пин не выбран</source>
+        <translation>On the board, signal %1 is connected to pins %2; its assigned pin %3 is none of them, so no new pin was chosen</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Назначений пинов: %1, из них нашли цепь платы: %2</source>
+        <translation>Pin assignments: %1, of them matched a board net: %2</translation>
     </message>
 </context>
 <context>
     <name>pinsync::PinReport</name>
     <message>
-        <location filename="../src/formats/pinreport/PinReportReader.cpp" line="+44"/>
-        <source>Отчёт о пинах &quot;%1&quot;, строка %2: %3</source>
-        <translation>Pin report &quot;%1&quot;, line %2: %3</translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location filename="../src/formats/pinreport/PinReportReader.cpp" line="+84"/>
         <source>в заголовке таблицы нет столбца Location</source>
         <translation>the table header has no Location column</translation>
     </message>
@@ -1196,7 +1851,7 @@ GNU GPL version 3 or later.</translation>
         <translation>expected %1 fields separated by colons, found %2</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>напряжение банка %1 не распознано: &quot;%2&quot;</source>
         <translation>the voltage of bank %1 is not recognised: &quot;%2&quot;</translation>
     </message>
@@ -1206,7 +1861,7 @@ GNU GPL version 3 or later.</translation>
         <translation>bank %1 is already given with voltage %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>строка CHIP не называет проект и устройство</source>
         <translation>the CHIP line names no project and device</translation>
     </message>
@@ -1221,7 +1876,7 @@ GNU GPL version 3 or later.</translation>
         <translation>pin %1 is already described on line %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>нет таблицы пинов (строки &quot;Pin Name/Usage : Location : ...&quot;)</source>
         <translation>no pin table (a line &quot;Pin Name/Usage : Location : ...&quot;)</translation>
     </message>
@@ -1239,17 +1894,12 @@ GNU GPL version 3 or later.</translation>
         <translation>Line %1 holds characters that the Windows-1251 code page cannot store</translation>
     </message>
     <message>
-        <location filename="../src/formats/qsf/QsfReplacement.cpp" line="+279"/>
-        <source>Файл &quot;%1&quot;, строка %2: %3</source>
-        <translation>File &quot;%1&quot;, line %2: %3</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location filename="../src/formats/qsf/QsfReplacement.cpp" line="+287"/>
         <source>пин строки не совпадает с пином %1 таблицы: таблица изменилась после чтения файла</source>
         <translation>the line&apos;s pin does not match pin %1 of the table: the table changed after the file was read</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>новый пин &quot;%1&quot; нельзя вписать в строку, не изменив её другие поля</source>
         <translation>the new pin &quot;%1&quot; cannot be put into the line without changing its other fields</translation>
     </message>
@@ -1267,9 +1917,14 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::Severity</name>
     <message>
-        <location filename="../src/pinmap/Severity.h" line="+16"/>
+        <location filename="../src/pinmap/Severity.h" line="+18"/>
         <source>ок</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>не проверен</source>
+        <translation>not checked</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1280,6 +1935,39 @@ GNU GPL version 3 or later.</translation>
         <location line="+2"/>
         <source>ошибка</source>
         <translation>error</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::SwapPlan</name>
+    <message>
+        <location filename="../src/pinmap/SwapPlan.cpp" line="+69"/>
+        <source>не принят</source>
+        <translation>not accepted</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>на пин %1 переходит и сигнал %2 (строка %3)</source>
+        <translation>signal %2 (row %3) moves onto pin %1 too</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>обмен пинами пишется только целиком, а сигнал %1 остаётся на пине %2</source>
+        <translation>an exchange of pins is written whole or not at all, and signal %1 stays on pin %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>пин %1 остаётся за сигналом %2</source>
+        <translation>pin %1 stays with signal %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Записан своп %1: %2 → %3</source>
+        <translation>Swap written %1: %2 → %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Пропущен своп %1: %2 → %3 — %4</source>
+        <translation>Swap skipped %1: %2 → %3 — %4</translation>
     </message>
 </context>
 <context>
@@ -1315,7 +2003,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Pin %1 is in no bank.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Старого пина %1 нет в отчёте о пинах.</source>
         <translation>The old pin %1 is not in the pin report.</translation>
     </message>
@@ -1360,17 +2048,17 @@ GNU GPL version 3 or later.</translation>
         <translation>Pin %1 is marked GND+ (unused input): an output on it may not work.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+37"/>
         <source>В отчёте пин %1 занят сигналом %2, которого нет в таблице.</source>
         <translation>The report gives pin %1 to signal %2, which is not in the table.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-16"/>
         <source>Пин %1 — (n)-вывод пары %2, которая остаётся на месте.</source>
         <translation>Pin %1 is the (n) leg of pair %2, which stays in place.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+33"/>
         <source>Полярность пары перевёрнута: P-вывод ложится на пин %1, (n)-вывод пары %2.</source>
         <translation>Pair polarity reversed: the P leg lands on pin %1, the (n) leg of pair %2.</translation>
     </message>
@@ -1398,12 +2086,12 @@ GNU GPL version 3 or later.</translation>
         <translation>Old pin</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Новый пин</source>
         <translation>New pin</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Банк</source>
         <translation>Bank</translation>
     </message>
@@ -1413,17 +2101,17 @@ GNU GPL version 3 or later.</translation>
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Вердикт</source>
         <translation>Verdict</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Причины</source>
         <translation>Reasons</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-2"/>
         <source>Принять</source>
         <translation>Accept</translation>
     </message>
@@ -1457,7 +2145,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::TextFile</name>
     <message>
-        <location filename="../src/core/TextFile.cpp" line="+264"/>
+        <location filename="../src/core/TextFile.cpp" line="+269"/>
         <source>It is a folder, not a file.</source>
         <translation>It is a folder, not a file.</translation>
     </message>
@@ -1487,13 +2175,13 @@ GNU GPL version 3 or later.</translation>
         <translation>It is not a regular file.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+16"/>
         <source>The file holds %1 MiB; PinSync reads files of at most 1 GiB.</source>
         <translation>The file holds %1 MiB; PinSync reads files of at most 1 GiB.</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+62"/>
+        <location line="+231"/>
         <source>No file name specified</source>
         <translation>No file name specified</translation>
     </message>
@@ -1501,7 +2189,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::UserError</name>
     <message>
-        <location filename="../src/core/UserError.cpp" line="+38"/>
+        <location filename="../src/core/UserError.cpp" line="+45"/>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Cannot open file &quot;%1&quot;. %2</translation>
     </message>
@@ -1544,9 +2232,19 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::WindowSupport</name>
     <message>
-        <location filename="../src/app/WindowSupport.h" line="+25"/>
+        <location filename="../src/app/WindowSupport.h" line="+28"/>
         <source>There was not enough memory to finish the command. The tables are as they were before it.</source>
         <translation>There was not enough memory to finish the command. The tables are as they were before it.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowSupport.cpp" line="+38"/>
+        <source>Непредвиденная ошибка прервала команду.</source>
+        <translation>An unexpected error stopped the command.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Непредвиденная ошибка прервала команду: %1</source>
+        <translation>An unexpected error stopped the command: %1</translation>
     </message>
 </context>
 </TS>
