@@ -218,10 +218,6 @@ TEST(Cli, WritingCommandsWriteTheirFilesByteForByte)
         {Command("apply", {"--constraints", "blink_uart.qsf", "--pin-report", "blink_uart.pin",
                            "--only-legal"}),
          "blink_uart_new.qsf", "applied.qsf", "", 0,
-         "applied LED0: 87 -> 86\napplied LED1: 86 -> 87\n"
-         "skipped UART_TX: 114 -> 115 (error, --only-legal)\n"
-         "blink_uart_new.qsf",
-         "applied.qsf", "", 0,
          counted14
              + "applied LED0: 87 -> 86\napplied LED1: 86 -> 87\n"
                "skipped UART_TX: 114 -> 115 (error, --only-legal)\n"
@@ -309,8 +305,8 @@ TEST(Cli, ApplySkipsTheSwapsOntoAPinThatStaysTaken)
     const std::vector<Case> cases = {
         {{"--reject", "UART_RX"},
          "applied LED0: 87 -> 86 (unchecked)\napplied LED1: 86 -> 87 (unchecked)\n"
-         "skipped UART_TX: 114 -> 115 (unchecked, exchange: обмен пинами пишется только целиком, "
-         "а сигнал UART_RX остаётся на пине 115)\n"
+         "skipped UART_TX: 114 -> 115 (unchecked, exchange: an exchange of pins is written whole "
+         "or not at all, and signal UART_RX stays on pin 115)\n"
          "skipped UART_RX: 115 -> 114 (unchecked, --reject)\n",
          0,
          {{"PIN_87 -to LED0", "PIN_86 -to LED0"}, {"PIN_86 -to LED1", "PIN_87 -to LED1"}}},
@@ -339,7 +335,7 @@ TEST(Cli, ApplySkipsTheSwapsOntoAPinThatStaysTaken)
                    space.Path());
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.out, QByteArray());
-        EXPECT_EQ(run.err, c.err + "wrote out.qsf\n");
+        EXPECT_EQ(run.err, "14 assignments, 14 matched a board net\n" + c.err + "wrote out.qsf\n");
         QByteArray expected = input;
         for (const auto& [from, to] : c.changes)
             expected.replace(from, to);
@@ -620,12 +616,15 @@ TEST(Cli, RealBoardNetsOnSeveralBallsAreNoSwaps)
     const CliRun swaps =
         RunCli(With(With({"swaps"}, board), {"--constraints", crossed, "--format", "csv"}));
     EXPECT_EQ(swaps.status, 0) << swaps.err.toStdString();
-    EXPECT_EQ(swaps.out, header + "SDA,F18,J17,ok,,,,\r\nSCL,J17,F18,ok,,,,\r\n");
+    EXPECT_EQ(swaps.out, header + "SDA,F18,J17,unchecked,,,,\r\nSCL,J17,F18,unchecked,,,,\r\n");
 
     const CliRun apply = RunCli(With(With({"apply"}, board), {"--constraints", crossed, "--output",
                                                               folder.filePath("out.qsf")}));
     ASSERT_EQ(apply.status, 0) << apply.err.toStdString();
-    EXPECT_EQ(apply.err, kRealBoardCounts);
+    EXPECT_EQ(apply.err, kRealBoardCounts
+                             + "applied SDA: F18 -> J17 (unchecked)\n"
+                               "applied SCL: J17 -> F18 (unchecked)\nwrote "
+                             + folder.filePath("out.qsf").toUtf8() + '\n');
     EXPECT_EQ(ReadBytes(folder.filePath("out.qsf")), original);
 }
 
@@ -649,16 +648,17 @@ TEST(Cli, NetsOnSeveralBallsAndSheetPaths)
     const std::vector<Case> cases = {
         {{"swaps", "--netlist", multi, "--designator", "U1", "--constraints", multiQsf},
          0,
-         "signal  from  to  verdict  from_bank  to_bank  io_standard  reasons\n"
-         "LED0    A2    D4  ok\n"
-         "LED1    D4    A2  ok\n",
+         "signal  from  to  verdict    from_bank  to_bank  io_standard  reasons\n"
+         "LED0    A2    D4  unchecked\n"
+         "LED1    D4    A2  unchecked\n",
          vccWarning + "6 assignments, 6 matched a board net\n"},
         {{"swaps", "--netlist", multi, "--designator", "U1", "--constraints", multiQsf, "--format",
           "json"},
          0,
-         "{\"swaps\":[{\"signal\":\"LED0\",\"from\":\"A2\",\"to\":\"D4\",\"verdict\":\"ok\","
+         "{\"swaps\":[{\"signal\":\"LED0\",\"from\":\"A2\",\"to\":\"D4\",\"verdict\":\"unchecked\","
          "\"reasons\":[],\"from_bank\":\"\",\"to_bank\":\"\",\"io_standard\":\"\"},{\"signal\":"
-         "\"LED1\",\"from\":\"D4\",\"to\":\"A2\",\"verdict\":\"ok\",\"reasons\":[],\"from_bank\":"
+         "\"LED1\",\"from\":\"D4\",\"to\":\"A2\",\"verdict\":\"unchecked\",\"reasons\":[],\"from_"
+         "bank\":"
          "\"\",\"to_bank\":\"\",\"io_standard\":\"\"}],\"assignments\":6,\"matched\":6}\n",
          vccWarning},
         // Names with sheet paths match nothing: an error that names the option.
@@ -672,7 +672,7 @@ TEST(Cli, NetsOnSeveralBallsAndSheetPaths)
           "--strip-sheet-path", "--format", "csv"},
          0,
          "signal,from,to,verdict,reasons,from_bank,to_bank,io_standard\r\n"
-         "I2C_SDA,A2,A1,ok,,,,\r\nI2C_SCL,A1,A2,ok,,,,\r\n",
+         "I2C_SDA,A2,A1,unchecked,,,,\r\nI2C_SCL,A1,A2,unchecked,,,,\r\n",
          "5 assignments, 5 matched a board net\n"},
         // Another board altogether: nothing matched, and no sheet path to blame; nor when the
         // sheet paths are left out already.
@@ -709,7 +709,9 @@ TEST(Cli, NetsOnSeveralBallsAndSheetPaths)
         RunCli({"apply", "--netlist", sheets, "--designator", "U1", "--constraints", sheetsQsf,
                 "--strip-sheet-path", "--output", applied});
     EXPECT_EQ(apply.status, 0) << apply.err.toStdString();
-    EXPECT_EQ(apply.err, "5 assignments, 5 matched a board net\n");
+    EXPECT_EQ(apply.err, "5 assignments, 5 matched a board net\napplied I2C_SDA: A2 -> A1 "
+                         "(unchecked)\napplied I2C_SCL: A1 -> A2 (unchecked)\nwrote "
+                             + applied.toUtf8() + '\n');
     QByteArray expected = ReadBytes(sheetsQsf);
     expected.replace("PIN_A2 -to I2C_SDA", "PIN_A1 -to I2C_SDA");
     expected.replace("PIN_A1 -to I2C_SCL", "PIN_A2 -to I2C_SCL");
@@ -826,10 +828,9 @@ TEST(Cli, SpeaksEnglishUnlessTheLocaleOrLangChoosesRussian)
     // A file error in either language.
     const QStringList broken = {"netlist", "board.net",        "--designator",
                                 "U1",      "--netlist-format", "kicad"};
-    EXPECT_EQ(RunCli(broken).err,
-              "pinsync-cli: File \"board.net\", line 1: expected \"(export\"\n");
+    EXPECT_EQ(RunCli(broken).err, "pinsync-cli: board.net:1: expected \"(export\"\n");
     EXPECT_EQ(RunCli(broken, kExamples, {"LANG=ru_RU.UTF-8"}).err,
-              "pinsync-cli: Файл \"board.net\", строка 1: ожидалось \"(export\"\n");
+              "pinsync-cli: board.net:1: ожидалось \"(export\"\n");
 }
 
 // The usage errors of the command line: nothing is read past them, nothing is written, and
@@ -962,8 +963,9 @@ TEST(Cli, ExactDesignatorTakesCommaNodeLines)
     const QList<QByteArray> lines = real.out.split('\n');
     EXPECT_GT(lines.size(), 10);
     for (const QByteArray& line : lines.mid(1)) {
-        if (!line.isEmpty())
+        if (!line.isEmpty()) {
             EXPECT_EQ(line.split(',').value(1), "U6") << line.toStdString();
+        }
     }
 }
 
