@@ -324,7 +324,9 @@ TEST(WriteAssignments, AwkwardNamesReadBackOrAreRefusedByTheirRow)
             const QString path = dir.filePath(QStringLiteral("out") + QLatin1String(extension));
             QFile::remove(path);
             const PinTable table = test::MakeQsfTable({{"A1", "ok"}, {"B2", name}});
-            const QString error = ErrorText([&] { WriteAssignments(table, 1, 2, dialect, path); });
+            // A structured binding cannot be captured by clang 14's lambdas: a copy is.
+            const ConstraintDialect written = dialect;
+            const QString error = ErrorText([&] { WriteAssignments(table, 1, 2, written, path); });
             if (!error.isEmpty()) {
                 EXPECT_TRUE(
                     error.startsWith(QStringLiteral("Cannot create file \"%1\". Row 2").arg(path)))
