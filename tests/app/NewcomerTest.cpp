@@ -279,6 +279,11 @@ TEST_F(Newcomer, DialogsOfEmptyBoxesOpenWhereTheUserFilesAre)
     });
     F_Main->B_PathNetList->click();
     F_Main->CB_PathNetList->setEditText(QString());
+    // The QSF dialog is cancelled: a netlist read as a QSF file would be an error box.
+    SetOpenFileHook([&requests](QWidget*, const FileDialogRequest& request) {
+        requests.push_back(request);
+        return std::optional<FileChoice>();
+    });
     EXPECT_EQ(QDir(startFolder(F_Main->B_PathQSF)), QDir(boardFolder));
 }
 

@@ -261,8 +261,11 @@ TEST_F(TableCommands, EveryPopupItemActsOnTheTableItsMenuWasOpenedOn)
     const std::vector<Case> cases = {
         {F_Main->BDFFile1, nullptr,
          [](bool qsf, const PinTable&) {
+             // The diagram of the menu's table is written (a hint may follow its line).
              const QString log = F_Main->Memo1->toPlainText();
-             EXPECT_TRUE(log.endsWith(qsf ? u"myy_QSF.bdf" : u"myy_NET.bdf")) << log.toStdString();
+             EXPECT_TRUE(log.contains(qsf ? u"myy_QSF.bdf\n" : u"myy_NET.bdf\n")
+                         || log.endsWith(qsf ? u"myy_QSF.bdf" : u"myy_NET.bdf"))
+                 << log.toStdString();
          }},
         {F_Main->IM_DeleteRow, nullptr,
          [](bool, const PinTable& table) {
