@@ -194,7 +194,10 @@ TEST_F(BadInput, AnUnexpectedErrorIsNamedAndLeavesTheTablesAsTheyWere)
         {[] { throw Silent(); }, unexpected},
         {[] { throw 42; }, unexpected},
     };
-    for (const auto& [fail, text] : failures) {
+    for (const auto& failure : failures) {
+        // Named copies: clang 14's lambdas cannot capture a structured binding.
+        const std::function<void()>& fail = failure.first;
+        const QString& text = failure.second;
         SCOPED_TRACE(text.toStdString());
         F_Main->Memo1->clear();
         const auto boxes = CloseMessageBoxes([&] {
