@@ -39,8 +39,9 @@ pinsync::PackageData Read(const QStringList& lines, const QString& package)
 
 void CheckError(const pinsync::UserError& error, qsizetype lineCount)
 {
-    const bool ours = error.text().startsWith(QStringLiteral("Файл выводов ПЛИС \"fuzz\", строка "))
-                      || error.text().startsWith(QStringLiteral("Отчёт о пинах \"fuzz\", строка "));
+    // Every error of the readers names this source and a line of it, outside its text.
+    const bool ours = error.source() == QStringLiteral("fuzz") && !error.text().isEmpty()
+                      && !error.text().startsWith(QStringLiteral("fuzz:"));
     if (!ours || error.line() < 1 || error.line() > std::max<qsizetype>(lineCount, 1))
         __builtin_trap();
 }

@@ -20,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         report = pinsync::ReadPinReport(lines, QStringLiteral("fuzz.pin"));
     } catch (const pinsync::UserError& error) {
-        if (!error.text().startsWith(QStringLiteral("Отчёт о пинах \"fuzz.pin\", строка ")))
+        // The error names the report and a line of it, outside its text.
+        if (error.source() != QStringLiteral("fuzz.pin") || error.line() < 1
+            || error.text().isEmpty())
             __builtin_trap();
         return 0;
     }
