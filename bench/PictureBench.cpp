@@ -6,6 +6,7 @@
 
 #include "core/TableColumns.h"
 #include "formats/blockfile/BdfPinBlock.h"
+#include "formats/package/PinReportPackage.h"
 #include "pictures/BlockDiagramPainter.h"
 #include "pictures/PictureRender.h"
 #include "pinmap/SwapVerdicts.h"
@@ -28,6 +29,7 @@ using namespace pinsync;
 // QSF table places a signal on every I/O ball and the board exchanges 250 pairs of them.
 struct Board {
     PinReport report;
+    PackageData package;
     PinTable qsf{PinTable::kQsfColumns};
     std::vector<SwapVerdict> verdicts;
 
@@ -75,13 +77,14 @@ struct Board {
             qsf.SetCell(kQsfNewPinColumn, a, qsf.Cell(kQsfPinColumn, b));
             qsf.SetCell(kQsfNewPinColumn, b, qsf.Cell(kQsfPinColumn, a));
         }
-        verdicts = JudgeSwaps(qsf, report, {});
+        package = PackageOfPinReport(report);
+        verdicts = JudgeSwaps(qsf, package, {});
     }
 
     PackageLayout Layout() const
     {
         PackageSources sources;
-        sources.report = &report;
+        sources.package = &package;
         sources.qsfTable = &qsf;
         sources.verdicts = &verdicts;
         return BuildPackageLayout(sources);

@@ -1,6 +1,7 @@
 // The pin report of a large BGA read, and a board's swaps judged against it. The target: a
 // report of 3,000 balls read and 1,000 swaps judged in under 50 ms together.
 #include "core/TableColumns.h"
+#include "formats/package/PinReportPackage.h"
 #include "formats/pinreport/PinReport.h"
 #include "pinmap/SwapVerdicts.h"
 
@@ -118,9 +119,10 @@ void JudgeSwaps(benchmark::State& state)
 {
     const PinReport report =
         pinsync::ReadPinReport(GenerateReport(3000), QStringLiteral("big.pin"));
+    const pinsync::PackageData package = pinsync::PackageOfPinReport(report);
     const PinTable table = SwapTable(report, static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        auto verdicts = pinsync::JudgeSwaps(table, report, {});
+        auto verdicts = pinsync::JudgeSwaps(table, package, {});
         benchmark::DoNotOptimize(verdicts);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -134,8 +136,9 @@ void ReadAndJudge(benchmark::State& state)
     const PinTable table =
         SwapTable(pinsync::ReadPinReport(lines, QStringLiteral("big.pin")), 1000);
     for (auto _ : state) {
-        const PinReport report = pinsync::ReadPinReport(lines, QStringLiteral("big.pin"));
-        auto verdicts = pinsync::JudgeSwaps(table, report, {});
+        const pinsync::PackageData package =
+            pinsync::PackageOfPinReport(pinsync::ReadPinReport(lines, QStringLiteral("big.pin")));
+        auto verdicts = pinsync::JudgeSwaps(table, package, {});
         benchmark::DoNotOptimize(verdicts);
     }
 }

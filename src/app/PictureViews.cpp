@@ -93,12 +93,12 @@ QString PackageView::ToolTipAt(QPointF scenePoint) const
     const int index = layout.BallAt(scenePoint);
     if (index < 0)
         return {};
-    const PackageBall& ball = layout.balls[static_cast<size_t>(index)];
+    const DrawnBall& ball = layout.balls[static_cast<size_t>(index)];
     QStringList lines{QCoreApplication::translate("PackageView", "Пин %1").arg(ball.name)};
     if (!ball.usage.isEmpty())
         lines.append(QCoreApplication::translate("PackageView", "В отчёте: %1").arg(ball.usage));
     if (ball.bank >= 0 && ball.bank < static_cast<int>(layout.banks.size())) {
-        const PackageBank& bank = layout.banks[static_cast<size_t>(ball.bank)];
+        const DrawnBank& bank = layout.banks[static_cast<size_t>(ball.bank)];
         lines.append(bank.voltage.isEmpty()
                          ? QCoreApplication::translate("PackageView", "Банк %1").arg(bank.name)
                          : QCoreApplication::translate("PackageView", "Банк %1, %2")

@@ -72,7 +72,7 @@ QVariant SwapsModel::data(const QModelIndex& index, int role) const
         return role == Qt::CheckStateRole ? QVariant(m_accepted[row] ? Qt::Checked : Qt::Unchecked)
                                           : QVariant();
     if (role == Qt::ToolTipRole && index.column() == Reasons)
-        return verdict.reasons.join(u'\n');
+        return verdict.ReasonTexts().join(u'\n');
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
@@ -89,7 +89,7 @@ QVariant SwapsModel::data(const QModelIndex& index, int role) const
     case Verdict:
         return SeverityText(verdict.verdict);
     case Reasons:
-        return verdict.reasons.join(u' ');
+        return verdict.ReasonTexts().join(u' ');
     default:
         return {};
     }

@@ -213,14 +213,24 @@ public:
     // judged; logs each swap written or skipped, and writes nothing when none is left.
     void WriteAcceptedSwapsFile(const std::vector<pinsync::SwapVerdict>& judged,
                                 const std::vector<int>& acceptedRows);
-    // Checks the board of the netlist path box against the report of the pin-report box
-    // and shows the findings in F_Swaps.
+    // Checks the board of the netlist path box against the package data of the pin-report
+    // box and shows the findings in F_Swaps.
     void RunBoardCheck();
     static const QString kPinReportFilter;
 
 private:
     void ConnectSwapCommands();
     QWidget* BuildPinReportGroup(QWidget* parent);
+    // The package data of the pin-report box, of any kind, in the package CB_PackageVariant
+    // names; joins the box's history.
+    pinsync::PackageData LoadChosenPackage();
+    // Fills CB_PackageVariant with the packages of the file at path (shown only for a file
+    // that offers packages), keeping the chosen one when the file has it.
+    void FillPackageVariants(const QString& path);
+    // The QSF table's swaps judged against package: the I/O standards of the table, the
+    // clocks of the assignment file in CB_PathQSF, and the banks' voltages from the board's
+    // netlist in CB_PathNetList, every node of the FPGA whatever the table's row filter.
+    std::vector<pinsync::SwapVerdict> JudgeTableSwaps(const pinsync::PackageData& package);
 
     // UF_MainPackage.cpp: the package view.
 public slots:
@@ -351,6 +361,7 @@ private:
     pinsync::PinTable m_netTable{pinsync::PinTable::kNetColumns};
     pinsync::PinTable m_qsfTable{pinsync::PinTable::kQsfColumns};
     pinsync::IoStandards m_ioStandards;
+    QString m_packageVariantsPath; // the file CB_PackageVariant lists the packages of
     pinsync::IniFile m_options;
     std::unique_ptr<LogReport> m_logReport;
     std::unique_ptr<MessageReport> m_messageReport;
@@ -411,6 +422,8 @@ public:
     QLabel* L_PathPinReport = nullptr;
     QComboBox* CB_PathPinReport = nullptr;
     QPushButton* B_PathPinReport = nullptr;
+    QLabel* L_PackageVariant = nullptr;
+    QComboBox* CB_PackageVariant = nullptr;
     QPushButton* B_CheckSwaps = nullptr;
     QComboBox* CB_Language = nullptr;
     QPushButton* B_About = nullptr;

@@ -324,15 +324,26 @@ QWidget* TF_Main::BuildPinReportGroup(QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
     L_PathPinReport = MakeLabel(group, QStringLiteral("L_PathPinReport"),
-                                QT_TR_NOOP("Путь к отчёту о пинах (.pin):"));
+                                QT_TR_NOOP("Путь к выводам ПЛИС (.pin, .txt, .csv):"));
     CB_PathPinReport = MakePathBox(group, QStringLiteral("CB_PathPinReport"));
     B_PathPinReport = MakeButton(group, QStringLiteral("B_PathPinReport"), QT_TR_NOOP("..."), 34);
+    // The package of a pinout that lists several; shown only for such a file.
+    L_PackageVariant =
+        MakeLabel(group, QStringLiteral("L_PackageVariant"), QT_TR_NOOP("Корпус ПЛИС:"));
+    CB_PackageVariant = new QComboBox(group);
+    CB_PackageVariant->setObjectName(QStringLiteral("CB_PackageVariant"));
+    CB_PackageVariant->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    L_PackageVariant->setBuddy(CB_PackageVariant);
+    L_PackageVariant->hide();
+    CB_PackageVariant->hide();
     B_CheckSwaps =
         MakeButton(group, QStringLiteral("B_CheckSwaps"), QT_TR_NOOP("Проверить свопы"), 139);
     CB_PathPinReport->setFixedHeight(B_CheckSwaps->sizeHint().height());
     row->addWidget(L_PathPinReport);
     row->addWidget(CB_PathPinReport, 1);
     row->addWidget(B_PathPinReport);
+    row->addWidget(L_PackageVariant);
+    row->addWidget(CB_PackageVariant);
     row->addWidget(B_CheckSwaps);
     return group;
 }

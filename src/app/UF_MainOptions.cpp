@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -123,6 +124,14 @@ void TF_Main::LoadOptions()
         check->setChecked(ini.ReadBool(check->objectName(), kText, check == CH_BezPovtoreniy));
     // Entries added since the described file keep to its end.
     RestorePathBox(*CB_PathPinReport, ini, kPinReportSection, true);
+    // The chosen package stands alone until the file is read again and lists its packages.
+    const QString package = ini.ReadString(CB_PackageVariant->objectName(), kText, QString());
+    CB_PackageVariant->clear();
+    if (!package.isEmpty()) {
+        CB_PackageVariant->addItem(package);
+        L_PackageVariant->show();
+        CB_PackageVariant->show();
+    }
     // Russian unless the file names another language the program knows.
     SetLanguage(pinsync::LanguageOfCode(ini.ReadString(kLanguageSection, kText, QString()))
                     .value_or(pinsync::Language::Russian));
@@ -148,6 +157,8 @@ void TF_Main::SaveOptions()
     for (const QCheckBox* check : SavedCheckBoxes(*this))
         ini.WriteBool(check->objectName(), kText, check->isChecked());
     SavePathBox(ini, *CB_PathPinReport, kPinReportSection, true);
+    if (!CB_PackageVariant->currentText().isEmpty())
+        ini.WriteString(CB_PackageVariant->objectName(), kText, CB_PackageVariant->currentText());
     ini.WriteString(kLanguageSection, kText,
                     pinsync::LanguageCode(CB_Language->currentIndex() == 1
                                               ? pinsync::Language::English

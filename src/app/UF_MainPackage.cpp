@@ -1,5 +1,5 @@
-// The package view: the pin report's balls (or the tables' balls) with the QSF table's
-// swaps, judged as the swap review judges them.
+// The package view: the balls of the FPGA's package data (or the tables' balls) with the QSF
+// table's swaps, judged as the swap review judges them.
 #include "UF_Main.h"
 
 #include "UF_Package.h"
@@ -15,14 +15,13 @@ void TF_Main::B_PackageViewClick()
 {
     RunCommand([this] {
         const QString path = CB_PathPinReport->currentText().trimmed();
-        std::optional<pinsync::PinReport> report;
+        std::optional<pinsync::PackageData> package;
         std::vector<pinsync::SwapVerdict> verdicts;
         pinsync::PackageSources sources;
         if (!path.isEmpty()) {
-            report = pinsync::LoadPinReport(path);
-            AddPathToHistory(CB_PathPinReport, path);
-            verdicts = pinsync::JudgeSwaps(m_qsfTable, *report, m_ioStandards);
-            sources.report = &*report;
+            package = LoadChosenPackage();
+            verdicts = JudgeTableSwaps(*package);
+            sources.package = &*package;
             sources.verdicts = &verdicts;
         }
         sources.netTable = &m_netTable;
@@ -30,7 +29,7 @@ void TF_Main::B_PackageViewClick()
         sources.qsfTable = &m_qsfTable;
         pinsync::PackageLayout layout = pinsync::BuildPackageLayout(sources);
         if (layout.balls.empty())
-            throw pinsync::UserError(tr("Корпус: нет ни отчёта о пинах, ни пинов в таблицах."));
+            throw pinsync::UserError(tr("Корпус: нет ни выводов ПЛИС, ни пинов в таблицах."));
         AppendLog(tr("Корпус: пинов %1, свопов %2")
                       .arg(TF_Package::PinCountText(layout))
                       .arg(layout.arrows.size()));

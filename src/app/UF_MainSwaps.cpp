@@ -1,5 +1,7 @@
-// The pin report and the swap review: the report's path row, "Проверить свопы", and the
-// commands of the window F_Swaps that act on this window's tables and path boxes.
+// The FPGA's package data and the swap review: the path row of the package data (a pin report,
+// an AMD package file, a Vivado port table, a Lattice pinout) with its package choice,
+// "Проверить свопы", and the commands of the window F_Swaps that act on this window's tables
+// and path boxes.
 #include "UF_Main.h"
 
 #include "FileDialogs.h"
@@ -10,6 +12,8 @@
 #include "core/U_parsstrings.h"
 #include "core/UserError.h"
 #include "formats/PinAssignmentFiles.h"
+#include "formats/ClockPorts.h"
+#include "formats/package/PackageFile.h"
 #include "formats/pinreport/PinReport.h"
 #include "pinmap/BoardCheck.h"
 #include "pinmap/SwapPlan.h"
@@ -17,10 +21,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-const QString TF_Main::kPinReportFilter = QStringLiteral("Pin report (*.pin)|*.pin|All(*.*)|*.*");
+const QString TF_Main::kPinReportFilter = QStringLiteral(
+    "FPGA pins (*.pin, *.txt, *.csv)|*.pin;*.txt;*.csv|Quartus pin report (*.pin)|*.pin|AMD "
+    "package file (*.txt, *.csv)|*.txt;*.csv|Vivado I/O ports, Lattice pinout (*.csv)|*.csv|"
+    "All(*.*)|*.*");
 
 namespace {
 
@@ -66,12 +74,75 @@ void TF_Main::ChoosePinReport(const QString& path)
     CB_PathPinReport->setCurrentIndex(CB_PathPinReport->findText(path, Qt::MatchExactly));
     // Read at once, so that a wrong file is told now and not at the check.
     RunCommand([this, &path] {
-        const pinsync::PinReport report = pinsync::LoadPinReport(path);
-        AppendLog(tr("Отчёт о пинах %1: %2, пинов: %3, банков: %4")
-                      .arg(pinsync::FileNameOfPath(path), report.device)
-                      .arg(report.balls.size())
-                      .arg(report.banks.size()));
+        FillPackageVariants(path);
+        if (CB_PackageVariant->count() > 1 && CB_PackageVariant->currentIndex() < 0) {
+            QStringList packages;
+            for (int i = 0; i < CB_PackageVariant->count(); ++i)
+                packages.append(CB_PackageVariant->itemText(i));
+            AppendLog(tr("Выводы ПЛИС %1: в файле корпуса %2; выберите корпус ПЛИС.")
+                          .arg(pinsync::FileNameOfPath(path), packages.join(QStringLiteral(", "))));
+            return;
+        }
+        const pinsync::PackageData package = LoadChosenPackage();
+        AppendLog(tr("Выводы ПЛИС %1: %2, пинов: %3, банков: %4")
+                      .arg(pinsync::FileNameOfPath(path),
+                           QStringList{package.device, package.package}.join(u' ').simplified())
+                      .arg(package.balls.size())
+                      .arg(package.banks.size()));
     });
+}
+
+void TF_Main::FillPackageVariants(const QString& path)
+{
+    const QString chosen = CB_PackageVariant->currentText();
+    CB_PackageVariant->clear();
+    m_packageVariantsPath.clear();
+    const QStringList variants = pinsync::LoadPackageVariants(path);
+    m_packageVariantsPath = path;
+    CB_PackageVariant->addItems(variants);
+    CB_PackageVariant->setCurrentIndex(variants.size() == 1 ? 0 : variants.indexOf(chosen));
+    CB_PackageVariant->setEnabled(variants.size() > 1);
+    L_PackageVariant->setVisible(!variants.isEmpty());
+    CB_PackageVariant->setVisible(!variants.isEmpty());
+}
+
+pinsync::PackageData TF_Main::LoadChosenPackage()
+{
+    const QString path = CB_PathPinReport->currentText();
+    // A path typed or restored since the packages were listed lists them again; the choice
+    // stays when the file offers it.
+    if (path != m_packageVariantsPath)
+        FillPackageVariants(path);
+    pinsync::PackageData package =
+        pinsync::LoadPackageData(path, CB_PackageVariant->currentText());
+    AddPathToHistory(CB_PathPinReport, path);
+    return package;
+}
+
+std::vector<pinsync::SwapVerdict> TF_Main::JudgeTableSwaps(const pinsync::PackageData& package)
+{
+    pinsync::SwapJudgeInputs inputs;
+    inputs.ioStandards = m_ioStandards;
+    const QString assignments = CB_PathQSF->currentText().trimmed();
+    if (!assignments.isEmpty())
+        inputs.clockPorts = pinsync::LoadDeclaredClockPorts(assignments);
+    // The FPGA's nodes as the netlist file has them, whatever rows the net table keeps; the
+    // part is the one the net table's rows name.
+    std::optional<pinsync::BoardNets> board;
+    const QString netList = CB_PathNetList->currentText().trimmed();
+    if (!netList.isEmpty()) {
+        const QString designator = m_netTable.RowCount() > 2
+                                       ? m_netTable.Cell(pinsync::kNetDesignatorColumn, 1)
+                                       : LE_DesNameFpga->text().trimmed();
+        try {
+            board = pinsync::CollectBoardNets(pinsync::LoadBoardNodes(netList), designator);
+            inputs.board = &*board;
+        } catch (const pinsync::UserError& error) {
+            AppendLog(tr("Напряжения банков по цепям платы не прочитаны: %1")
+                          .arg(error.PlacedText()));
+        }
+    }
+    return pinsync::JudgeSwaps(m_qsfTable, package, inputs);
 }
 
 void TF_Main::B_CheckSwapsClick()
@@ -82,16 +153,13 @@ void TF_Main::B_CheckSwapsClick()
         ClearNewPins(m_qsfTable);
         Button1Click();
         // A signal is judged by the I/O standard its assignment file gives, else by the
-        // one the report gives its old ball. Without a report nothing is judged.
-        const QString path = CB_PathPinReport->currentText();
+        // one the package data gives its old ball. Without package data nothing is judged.
         std::vector<pinsync::SwapVerdict> verdicts;
-        if (path.trimmed().isEmpty()) {
+        if (CB_PathPinReport->currentText().trimmed().isEmpty()) {
             verdicts = pinsync::UncheckedSwaps(m_qsfTable, m_ioStandards);
-            AppendLog(tr("Отчёт о пинах не задан: свопы не проверены."));
+            AppendLog(tr("Выводы ПЛИС не заданы: свопы не проверены."));
         } else {
-            const pinsync::PinReport report = pinsync::LoadPinReport(path);
-            AddPathToHistory(CB_PathPinReport, path);
-            verdicts = pinsync::JudgeSwaps(m_qsfTable, report, m_ioStandards);
+            verdicts = JudgeTableSwaps(LoadChosenPackage());
         }
         AppendLog(tr("Проверка свопов: %1").arg(SwapsSummary(verdicts)));
         F_Swaps->ShowVerdicts(std::move(verdicts));
@@ -143,11 +211,8 @@ void TF_Main::RunBoardCheck()
         if (designator.isEmpty())
             throw pinsync::UserError(
                 tr("Проверка платы: укажите в DesNameFpga обозначение ПЛИС на плате."));
-        const QString reportPath = CB_PathPinReport->currentText();
-        std::vector<pinsync::BoardFinding> findings =
-            pinsync::CheckBoardFiles(CB_PathNetList->currentText(), designator, reportPath);
-        if (!reportPath.trimmed().isEmpty())
-            AddPathToHistory(CB_PathPinReport, reportPath);
+        std::vector<pinsync::BoardFinding> findings = pinsync::CheckBoardFiles(
+            CB_PathNetList->currentText(), designator, LoadChosenPackage());
         AppendLog(tr("Проверка платы: %1").arg(FindingsSummary(findings)));
         F_Swaps->ShowFindings(std::move(findings));
         ShowWindow(F_Swaps);

@@ -10,7 +10,8 @@
 #include "formats/blockfile/BdfDrawing.h"
 #include "formats/blockfile/BdfFile.h"
 #include "formats/netlist/NetListReader.h"
-#include "formats/pinreport/PinReport.h"
+#include "formats/ClockPorts.h"
+#include "formats/package/PackageFile.h"
 #include "formats/qsf/QsfReplacement.h"
 #include "pictures/PackageLayout.h"
 #include "pictures/PictureFile.h"
@@ -228,17 +229,24 @@ struct JudgedSwaps {
     PinTable netTable{PinTable::kNetColumns};
     // The counts and the warnings of the comparison, for the command's outcome.
     Outcome compared;
+    std::optional<PackageData> package;
 };
+
+// The package data of --pin-report, of any kind; --package chooses among a pinout's packages.
+PackageData LoadPackage(const Inputs& inputs)
+{
+    return LoadPackageData(inputs.pinReport, inputs.package);
+}
 
 JudgedSwaps JudgeBoardSwaps(const Inputs& inputs)
 {
-    JudgedSwaps judged{ReadAssignmentsToCompare(inputs.constraints), {}, ReadNetTable(inputs), {}};
+    JudgedSwaps judged{ReadAssignmentsToCompare(inputs.constraints), {}, ReadNetTable(inputs), {},
+                       {}};
     const PinTable& netTable = judged.netTable;
     PinTable& table = judged.constraints.table;
     RequireMatches(inputs, netTable, table, AssignmentKey::Signal, judged.compared);
-    std::optional<PinReport> report;
     if (!inputs.pinReport.isEmpty())
-        report = LoadPinReport(inputs.pinReport);
+        judged.package = LoadPackage(inputs);
     // The table holds every node of the part, so a net's balls are all in it.
     CollectingSink log;
     for (const UnresolvedSwap& swap : CorrespondPins(netTable, table, log).unresolved)
@@ -246,8 +254,19 @@ JudgedSwaps JudgeBoardSwaps(const Inputs& inputs)
             QStringLiteral("warning: %1 is on balls %2 of the board and assigned to %3, none of "
                            "them: its new ball cannot be told")
                 .arg(swap.signal, swap.balls.join(QStringLiteral(", ")), swap.pin));
-    judged.verdicts = report ? JudgeSwaps(table, *report, judged.constraints.ioStandards)
-                             : UncheckedSwaps(table, judged.constraints.ioStandards);
+    if (!judged.package) {
+        judged.verdicts = UncheckedSwaps(table, judged.constraints.ioStandards);
+        return judged;
+    }
+    // The table holds every node of the part: its supply balls' nets give the banks'
+    // voltages the package data does not state.
+    const BoardNets board =
+        CollectBoardNets(netTable, netTable.Cell(kNetDesignatorColumn, 1));
+    SwapJudgeInputs judgeInputs;
+    judgeInputs.ioStandards = judged.constraints.ioStandards;
+    judgeInputs.clockPorts = LoadDeclaredClockPorts(inputs.constraints);
+    judgeInputs.board = &board;
+    judged.verdicts = JudgeSwaps(table, *judged.package, judgeInputs);
     return judged;
 }
 
@@ -310,8 +329,12 @@ Outcome Swaps(const Inputs& inputs)
                   judged.compared.report.counts};
     Outcome outcome = judged.compared;
     for (const SwapVerdict& swap : judged.verdicts) {
+        CodedTexts reasons;
+        for (const SwapReason& reason : swap.reasons)
+            reasons.push_back(CodedText{reason.code, reason.text});
         report.records.push_back({swap.signal, swap.oldPin, swap.newPin, LevelName(swap.verdict),
-                                  swap.reasons, swap.oldBank, swap.newBank, swap.ioStandard});
+                                  std::move(reasons), swap.oldBank, swap.newBank,
+                                  swap.ioStandard});
         outcome.errorLevel = outcome.errorLevel || swap.verdict == Severity::Error;
     }
     outcome.report = std::move(report);
@@ -448,7 +471,7 @@ Outcome Check(const Inputs& inputs)
     everyNode.stripSheetPath = inputs.stripSheetPath;
     PinTable nodes(PinTable::kNetColumns);
     ReadNetListNodes(inputs, everyNode, nodes);
-    const PinReport report = LoadPinReport(inputs.pinReport);
+    const PackageData package = LoadPackage(inputs);
 
     // The FPGA: the designator as given, or with --prefix the one part it starts.
     QStringList parts;
@@ -466,7 +489,7 @@ Outcome Check(const Inputs& inputs)
 
     Report findings{QStringLiteral("findings"), Names({"level", "ball", "net", "message"}), {}, {}};
     Outcome outcome;
-    for (const BoardFinding& finding : CheckBoard(nodes, parts.constFirst(), report)) {
+    for (const BoardFinding& finding : CheckBoard(nodes, parts.constFirst(), package)) {
         findings.records.push_back(
             {LevelName(finding.severity), finding.ball, finding.net, finding.text});
         outcome.errorLevel = outcome.errorLevel || finding.severity == Severity::Error;
@@ -521,15 +544,18 @@ Outcome Map(const Inputs& inputs)
     if (inputs.pinReport.isEmpty() && !boardGiven)
         throw UsageError{QStringLiteral("give --pin-report, or --netlist and --constraints")};
     PackageSources sources;
-    std::optional<PinReport> report;
-    if (!inputs.pinReport.isEmpty()) {
-        report = LoadPinReport(inputs.pinReport);
-        sources.report = &*report;
-    }
-    // The swaps need both sides: the board's pins and the project's.
+    std::optional<PackageData> package;
     std::optional<JudgedSwaps> judged;
+    // The swaps need both sides: the board's pins and the project's.
     if (boardGiven) {
         judged = JudgeBoardSwaps(inputs);
+        package = judged->package;
+    } else {
+        package = LoadPackage(inputs);
+    }
+    if (package)
+        sources.package = &*package;
+    if (judged) {
         sources.netTable = &judged->netTable;
         sources.qsfTable = &judged->constraints.table;
         sources.verdicts = &judged->verdicts;

@@ -19,7 +19,8 @@ struct Inputs {
     QString designator;
     bool prefix = false; // --prefix: designators that start with the reference
     QString constraints;
-    QString pinReport;
+    QString pinReport; // --pin-report: package data of any kind
+    QString package;   // --package: the package of a Lattice pinout that offers several
     QString output;
     QStringList rejected; // --reject
     bool onlyLegal = false;

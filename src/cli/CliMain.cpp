@@ -57,13 +57,13 @@ const std::vector<Command>& Commands()
          true,
          Constraints},
         {"swaps",
-         "The signals the board moved, judged against the pin report.",
+         "The signals the board moved, judged against the FPGA's package data.",
          "swaps --netlist FILE --designator REF [--prefix] --constraints FILE [--pin-report "
          "FILE] [--format text|csv|json]",
          "pinsync-cli swaps " + board
              + " --constraints examples/blink_uart.qsf --pin-report examples/blink_uart.pin",
          {"netlist", "designator", "prefix", "netlist-format", "strip-sheet-path", "constraints",
-          "pin-report", "format"},
+          "pin-report", "package", "format"},
          false,
          Swaps},
         {"apply",
@@ -74,7 +74,7 @@ const std::vector<Command>& Commands()
              + " --constraints examples/blink_uart.qsf --pin-report examples/blink_uart.pin "
                "--only-legal",
          {"netlist", "designator", "prefix", "netlist-format", "strip-sheet-path", "constraints",
-          "pin-report", "only-legal", "reject", "output"},
+          "pin-report", "package", "only-legal", "reject", "output"},
          false,
          Apply},
         {"rename",
@@ -104,12 +104,12 @@ const std::vector<Command>& Commands()
          false,
          Duplicates},
         {"check",
-         "The board's power and ground on the FPGA against its pin report.",
+         "The board's power and ground on the FPGA against its package data.",
          "check --netlist FILE --designator REF [--prefix] --pin-report FILE [--format "
          "text|csv|json]",
          "pinsync-cli check " + board + " --pin-report examples/blink_uart.pin",
          {"netlist", "designator", "prefix", "netlist-format", "strip-sheet-path", "pin-report",
-          "format"},
+          "package", "format"},
          false,
          Check},
         {"bdf",
@@ -127,8 +127,8 @@ const std::vector<Command>& Commands()
          "--output FILE.svg|FILE.png",
          "pinsync-cli map --pin-report examples/blink_uart.pin " + board
              + " --constraints examples/blink_uart.qsf --output blink_uart.svg",
-         {"pin-report", "netlist", "designator", "prefix", "netlist-format", "strip-sheet-path",
-          "constraints", "output"},
+         {"pin-report", "package", "netlist", "designator", "prefix", "netlist-format",
+          "strip-sheet-path", "constraints", "output"},
          false,
          Map},
     };
@@ -151,7 +151,13 @@ QCommandLineOption OptionNamed(const QString& name)
          "The FPGA project's pin assignments (.qsf, .xdc, .lpf, .pcf, .cst or .pdc, by the "
          "extension).",
          "FILE"},
-        {"pin-report", "The FPGA compiler's pin report (<project>.pin).", "FILE"},
+        {"pin-report",
+         "The FPGA's package data: a Quartus pin report (.pin), an AMD package file "
+         "(<device><package>pkg.txt or .csv), a Vivado I/O port table (.csv) or a Lattice "
+         "pinout (.csv); told by the content.",
+         "FILE"},
+        {"package", "The package of a Lattice pinout that lists several (e.g. CABGA381).",
+         "NAME"},
         {"format", "Output: text (default), csv or json.", "FORMAT", "text"},
         {"output", "The file to write.", "FILE"},
         {"only-legal", "Leave out the swaps whose verdict is error."},
@@ -395,6 +401,7 @@ int RunCommand(const Command& command, const QStringList& arguments)
     inputs.stripSheetPath = flag("strip-sheet-path");
     inputs.constraints = value("constraints");
     inputs.pinReport = value("pin-report");
+    inputs.package = value("package");
     inputs.output = value("output");
     if (command.options.contains(QStringLiteral("reject")))
         inputs.rejected = parser.values(QStringLiteral("reject"));
@@ -411,6 +418,8 @@ int RunCommand(const Command& command, const QStringList& arguments)
         inputs.netlist = positional.value(0);
     if (command.name == QLatin1String("constraints"))
         inputs.constraints = positional.value(0);
+    if (!inputs.package.isEmpty() && inputs.pinReport.isEmpty())
+        return Fail(QStringLiteral("--package needs --pin-report"));
 
     OutputFormat format = OutputFormat::Text;
     const QString formatName = value("format");

@@ -12,7 +12,12 @@ QString Flat(const Value& value)
 {
     if (const QString* text = std::get_if<QString>(&value))
         return *text;
-    return std::get<QStringList>(value).join(kListSeparator);
+    if (const QStringList* list = std::get_if<QStringList>(&value))
+        return list->join(kListSeparator);
+    QStringList texts;
+    for (const CodedText& item : std::get<CodedTexts>(value))
+        texts.append(item.text);
+    return texts.join(kListSeparator);
 }
 
 QString CsvField(const QString& text)
@@ -63,8 +68,14 @@ QString JsonValue(const Value& value)
     if (const QString* text = std::get_if<QString>(&value))
         return JsonString(*text);
     QStringList items;
-    for (const QString& item : std::get<QStringList>(value))
-        items.append(JsonString(item));
+    if (const QStringList* list = std::get_if<QStringList>(&value)) {
+        for (const QString& item : *list)
+            items.append(JsonString(item));
+    } else {
+        for (const CodedText& item : std::get<CodedTexts>(value))
+            items.append(QStringLiteral("{\"code\":") + JsonString(item.code)
+                         + QStringLiteral(",\"text\":") + JsonString(item.text) + u'}');
+    }
     return u'[' + items.join(u',') + u']';
 }
 

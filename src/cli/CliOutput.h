@@ -9,8 +9,16 @@
 
 namespace pinsync::cli {
 
-// One value of a record: a text, or a list of texts (a swap's reasons, a net's pins).
-using Value = std::variant<QString, QStringList>;
+// A text with its stable code: a swap's reason.
+struct CodedText {
+    QString code;
+    QString text;
+};
+using CodedTexts = std::vector<CodedText>;
+
+// One value of a record: a text, a list of texts (a net's pins), or a list of coded texts (a
+// swap's reasons: their texts in text and CSV, objects {"code","text"} in JSON).
+using Value = std::variant<QString, QStringList, CodedTexts>;
 
 // What a command prints: a list of records under one name, every record holding the same
 // fields in the same order.

@@ -3,6 +3,7 @@
 #include "pictures/PackageLayout.h"
 
 #include "core/TableColumns.h"
+#include "formats/pinreport/PinReport.h"
 #include "pinmap/BoardCheck.h"
 
 #include <QCoreApplication>
@@ -28,38 +29,45 @@ QString Translated(const char* text)
     return QCoreApplication::translate("PackageLayout", text);
 }
 
-BallRole RoleOfKind(BallKind kind)
+DrawnRole RoleOfBall(const PackageData& package, const PackageBall& ball)
 {
-    switch (kind) {
-    case BallKind::Signal:
-        return BallRole::UserIo;
-    case BallKind::Configuration:
-    case BallKind::Dedicated:
-        return BallRole::Configuration;
-    case BallKind::Unused:
-        return BallRole::UnusedIo;
-    case BallKind::Power:
-        return BallRole::Power;
-    case BallKind::Ground:
-        return BallRole::Ground;
-    case BallKind::NoConnect:
-    case BallKind::DoNotUse:
-        return BallRole::NoConnect;
+    switch (ball.role) {
+    case BallRole::UserIo:
+        if (ball.unusedIo)
+            return DrawnRole::UnusedIo;
+        // The pin report tells the I/Os this compile gave to the configuration; a package
+        // file's doubled functions are no use of the ball, and it keeps its bank's colour.
+        if (ball.configuration && package.kind == PackageFileKind::QuartusPinReport)
+            return DrawnRole::Configuration;
+        return DrawnRole::UserIo;
+    case BallRole::Dedicated:
+        return DrawnRole::Configuration;
+    case BallRole::BankSupply:
+    case BallRole::Power:
+        return DrawnRole::Power;
+    case BallRole::Ground:
+        return DrawnRole::Ground;
+    case BallRole::NoConnect:
+    case BallRole::Reserved:
+        return DrawnRole::NoConnect;
+    case BallRole::Transceiver:
+    case BallRole::Analog:
+        return DrawnRole::Special;
     }
-    return BallRole::UserIo;
+    return DrawnRole::UserIo;
 }
 
 // Without a report a ball's role is told by the board's net: ground and supply nets by
 // their names, the rest taken as I/O.
-BallRole RoleOfNet(const QString& net)
+DrawnRole RoleOfNet(const QString& net)
 {
     if (net.contains(QLatin1String("GND"), Qt::CaseInsensitive)
         || net.contains(QLatin1String("VSS"), Qt::CaseInsensitive))
-        return BallRole::Ground;
+        return DrawnRole::Ground;
     if (!VoltagesInNetName(net).empty() || net.startsWith(QLatin1String("VCC"), Qt::CaseInsensitive)
         || net.startsWith(QLatin1String("VDD"), Qt::CaseInsensitive))
-        return BallRole::Power;
-    return BallRole::UserIo;
+        return DrawnRole::Power;
+    return DrawnRole::UserIo;
 }
 
 struct GridName {
@@ -90,7 +98,7 @@ public:
 
     PackageLayout Build()
     {
-        AddReportBalls();
+        AddPackageBalls();
         AddTableBalls();
         m_layout.Index();
         if (IsGrid())
@@ -109,7 +117,7 @@ private:
         const int found = Find(name);
         if (found >= 0)
             return found;
-        PackageBall ball;
+        DrawnBall ball;
         ball.name = name;
         m_layout.balls.push_back(ball);
         const int index = static_cast<int>(m_layout.balls.size()) - 1;
@@ -125,34 +133,37 @@ private:
             if (m_layout.banks[i].name.compare(bank, Qt::CaseInsensitive) == 0)
                 return static_cast<int>(i);
         }
-        PackageBank added{bank, QString()};
-        if (m_sources.report) {
-            if (const std::optional<int> millivolts = m_sources.report->BankMillivolts(bank))
+        DrawnBank added{bank, QString()};
+        if (m_sources.package) {
+            if (const std::optional<int> millivolts = m_sources.package->BankMillivolts(bank))
                 added.voltage = VoltsText(*millivolts);
         }
         m_layout.banks.push_back(added);
         return static_cast<int>(m_layout.banks.size()) - 1;
     }
 
-    void AddReportBalls()
+    void AddPackageBalls()
     {
-        const PinReport* report = m_sources.report;
-        if (!report) {
-            m_layout.title = QCoreApplication::translate("PackageLayout",
-                                                         "Корпус по таблицам (отчёта о пинах нет)");
+        const PackageData* package = m_sources.package;
+        if (!package) {
+            m_layout.title = QCoreApplication::translate(
+                "PackageLayout", "Корпус по таблицам (данных корпуса нет)");
             return;
         }
-        m_layout.title = QStringList{report->design, report->device}.join(u' ').trimmed();
-        for (const BankVoltage& bank : report->banks)
-            BankIndex(bank.bank);
-        for (const ReportBall& reportBall : report->balls) {
-            if (reportBall.location.isEmpty() || Find(reportBall.location) >= 0)
+        m_layout.title =
+            QStringList{package->design, package->device, package->package}.join(u' ').simplified();
+        for (const PackageBank& bank : package->banks)
+            BankIndex(bank.name);
+        for (const PackageBall& packageBall : package->balls) {
+            if (packageBall.location.isEmpty() || Find(packageBall.location) >= 0)
                 continue;
-            const int index = AddBall(reportBall.location);
-            PackageBall& ball = m_layout.balls[static_cast<size_t>(index)];
-            ball.usage = reportBall.usage;
-            ball.role = RoleOfKind(KindOfBall(reportBall));
-            ball.bank = BankIndex(reportBall.bank);
+            const int index = AddBall(packageBall.location);
+            DrawnBall& ball = m_layout.balls[static_cast<size_t>(index)];
+            ball.usage = packageBall.signal.isEmpty() || packageBall.function.startsWith(packageBall.signal)
+                             ? packageBall.function
+                             : packageBall.signal + QStringLiteral(" (") + packageBall.function + u')';
+            ball.role = RoleOfBall(*package, packageBall);
+            ball.bank = BankIndex(packageBall.bank);
         }
     }
 
@@ -203,8 +214,8 @@ private:
             }
         }
         for (int index : std::as_const(m_addedByTables)) {
-            PackageBall& ball = m_layout.balls[static_cast<size_t>(index)];
-            ball.role = ball.signal.isEmpty() ? RoleOfNet(ball.net) : BallRole::UserIo;
+            DrawnBall& ball = m_layout.balls[static_cast<size_t>(index)];
+            ball.role = ball.signal.isEmpty() ? RoleOfNet(ball.net) : DrawnRole::UserIo;
         }
     }
 
@@ -212,7 +223,7 @@ private:
     {
         int grid = 0;
         int numbered = 0;
-        for (const PackageBall& ball : m_layout.balls) {
+        for (const DrawnBall& ball : m_layout.balls) {
             if (SplitGridName(ball.name))
                 ++grid;
             else if (PinNumber(ball.name))
@@ -227,7 +238,7 @@ private:
         layout.shape = PackageShape::Grid;
         QSet<QString> rowSet;
         std::map<int, bool> columnSet;
-        for (const PackageBall& ball : layout.balls) {
+        for (const DrawnBall& ball : layout.balls) {
             if (const std::optional<GridName> name = SplitGridName(ball.name)) {
                 rowSet.insert(name->row);
                 columnSet[name->column] = true;
@@ -246,7 +257,7 @@ private:
 
         const QPointF origin(2 * kPitch, 2 * kPitch);
         for (size_t i = 0; i < layout.balls.size(); ++i) {
-            PackageBall& ball = layout.balls[i];
+            DrawnBall& ball = layout.balls[i];
             const std::optional<GridName> name = SplitGridName(ball.name);
             if (!name) {
                 layout.others.push_back(static_cast<int>(i));
@@ -309,7 +320,7 @@ private:
                 center = QPointF(body.right() - along, body.top() - out);
                 break;
             }
-            PackageBall& placed = layout.balls[static_cast<size_t>(ball)];
+            DrawnBall& placed = layout.balls[static_cast<size_t>(ball)];
             placed.center = center;
             placed.side = side;
             placed.number = k + 1;
@@ -326,7 +337,7 @@ private:
         const double y = layout.body.bottom() + 2.5 * kPitch;
         bool middleTaken = !padInMiddle;
         for (int index : layout.others) {
-            PackageBall& ball = layout.balls[static_cast<size_t>(index)];
+            DrawnBall& ball = layout.balls[static_cast<size_t>(index)];
             if (!middleTaken && ball.name.contains(QLatin1String("PAD"), Qt::CaseInsensitive)) {
                 ball.center = layout.body.center();
                 middleTaken = true;
@@ -361,10 +372,10 @@ private:
         QSet<int> banksUsed;
         QSet<int> rolesUsed;
         bool ioWithoutBank = false;
-        for (const PackageBall& ball : layout.balls) {
-            if (ball.role == BallRole::UserIo && ball.bank >= 0)
+        for (const DrawnBall& ball : layout.balls) {
+            if (ball.role == DrawnRole::UserIo && ball.bank >= 0)
                 banksUsed.insert(ball.bank);
-            else if (ball.role == BallRole::UserIo)
+            else if (ball.role == DrawnRole::UserIo)
                 ioWithoutBank = true;
             else
                 rolesUsed.insert(static_cast<int>(ball.role));
@@ -372,7 +383,7 @@ private:
         for (size_t i = 0; i < layout.banks.size(); ++i) {
             if (!banksUsed.contains(static_cast<int>(i)))
                 continue;
-            const PackageBank& bank = layout.banks[i];
+            const DrawnBank& bank = layout.banks[i];
             const QString text =
                 bank.voltage.isEmpty()
                     ? QCoreApplication::translate("PackageLayout", "Банк %1").arg(bank.name)
@@ -382,14 +393,16 @@ private:
         }
         if (ioWithoutBank)
             entries.push_back(
-                {LegendEntry::Kind::Role, static_cast<int>(BallRole::UserIo),
+                {LegendEntry::Kind::Role, static_cast<int>(DrawnRole::UserIo),
                  QCoreApplication::translate("PackageLayout", "Ввод-вывод, банк неизвестен")});
-        const std::pair<BallRole, const char*> roles[] = {
-            {BallRole::UnusedIo, QT_TRANSLATE_NOOP("PackageLayout", "Неиспользуемый ввод-вывод")},
-            {BallRole::Configuration, QT_TRANSLATE_NOOP("PackageLayout", "Конфигурация, JTAG")},
-            {BallRole::Power, QT_TRANSLATE_NOOP("PackageLayout", "Питание")},
-            {BallRole::Ground, QT_TRANSLATE_NOOP("PackageLayout", "Земля")},
-            {BallRole::NoConnect, QT_TRANSLATE_NOOP("PackageLayout", "NC, DNU")},
+        const std::pair<DrawnRole, const char*> roles[] = {
+            {DrawnRole::UnusedIo, QT_TRANSLATE_NOOP("PackageLayout", "Неиспользуемый ввод-вывод")},
+            {DrawnRole::Configuration, QT_TRANSLATE_NOOP("PackageLayout", "Конфигурация, JTAG")},
+            {DrawnRole::Power, QT_TRANSLATE_NOOP("PackageLayout", "Питание")},
+            {DrawnRole::Ground, QT_TRANSLATE_NOOP("PackageLayout", "Земля")},
+            {DrawnRole::NoConnect, QT_TRANSLATE_NOOP("PackageLayout", "NC, DNU")},
+            {DrawnRole::Special,
+             QT_TRANSLATE_NOOP("PackageLayout", "Трансиверы, аналоговые входы")},
         };
         for (const auto& [role, text] : roles) {
             if (rolesUsed.contains(static_cast<int>(role)))

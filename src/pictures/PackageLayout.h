@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/PinTable.h"
-#include "formats/pinreport/PinReport.h"
+#include "formats/package/PackageData.h"
 #include "pinmap/Severity.h"
 #include "pinmap/SwapVerdicts.h"
 
@@ -17,13 +17,21 @@
 namespace pinsync {
 
 // What a ball is for, as the package view colours it.
-enum class BallRole { UserIo, Power, Ground, NoConnect, UnusedIo, Configuration };
+enum class DrawnRole {
+    UserIo,
+    Power,
+    Ground,
+    NoConnect,     // NC, and balls to leave as the vendor says (DNU, RSVD)
+    UnusedIo,      // an I/O the compile parked
+    Configuration, // dedicated configuration and JTAG, and I/Os serving the configuration
+    Special,       // transceivers and the analog inputs
+};
 
-struct PackageBall {
+struct DrawnBall {
     QString name; // the location: "A5", "AA12", "23", "EPAD"
-    BallRole role = BallRole::UserIo;
+    DrawnRole role = DrawnRole::UserIo;
     int bank = -1;  // index into PackageLayout::banks; -1 when the ball has none
-    QString usage;  // the pin report's "Pin Name/Usage"
+    QString usage;  // the vendor's pin name: "IO_L1P_T0_34", "VCCIO3", a signal of the .pin
     QString net;    // the board's net on the ball
     QString signal; // the FPGA project's signal on the ball
     QPointF center;
@@ -31,9 +39,9 @@ struct PackageBall {
     int number = 0; // perimeter: the pin's place counted from pin 1
 };
 
-struct PackageBank {
+struct DrawnBank {
     QString name;    // "3", "3B"
-    QString voltage; // "2.5 V", empty when the report does not tell
+    QString voltage; // "2.5 V", empty when the package data does not tell
 };
 
 // One swap: a QSF-table row whose "New Pin" moves its signal from one ball to another.
@@ -49,7 +57,7 @@ struct SwapArrow {
 struct LegendEntry {
     enum class Kind { Bank, Role, Verdict };
     Kind kind = Kind::Bank;
-    int index = 0; // the bank's index, the BallRole or the Severity as a number
+    int index = 0; // the bank's index, the DrawnRole or the Severity as a number
     QString text;
 };
 
@@ -65,8 +73,8 @@ struct PackageLayout {
 
     PackageShape shape = PackageShape::Grid;
     QString title;                  // design and device, or where the balls came from
-    std::vector<PackageBall> balls; // report order, then balls the tables add
-    std::vector<PackageBank> banks; // report header order, then banks only balls name
+    std::vector<DrawnBall> balls; // package data order, then balls the tables add
+    std::vector<DrawnBank> banks; // package data order
     QStringList rows;               // grid: row names top to bottom (A, B, ..., AA)
     QStringList columns;            // grid: column numbers left to right
     std::array<int, 4> sides{};     // perimeter: pins on the left, bottom, right, top side
@@ -99,11 +107,11 @@ private:
     QMultiHash<qint64, int> m_byCell;
 };
 
-// Where the view's balls come from. Without a report the balls are those the tables name:
+// Where the view's balls come from. Without package data the balls are those the tables name:
 // the net table's pins of the designator (every row when it is empty), the QSF table's
 // "Pin" and "New Pin".
 struct PackageSources {
-    const PinReport* report = nullptr;
+    const PackageData* package = nullptr;
     const PinTable* netTable = nullptr;
     QString designator;
     const PinTable* qsfTable = nullptr;

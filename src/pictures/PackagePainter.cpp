@@ -119,7 +119,7 @@ void PaintLabels(QPainter& painter, const PackageLayout& layout)
         // text allows between two numbers.
         painter.setFont(SceneFont(kPitch * 0.42 * std::min(layout.textScale, 2.0), true));
         const double p = kPitch;
-        for (const PackageBall& ball : layout.balls) {
+        for (const DrawnBall& ball : layout.balls) {
             if (ball.side < 0 || (ball.number != 1 && ball.number % 10 != 0))
                 continue;
             const QPointF c = ball.center;
@@ -182,7 +182,7 @@ void PaintBalls(QPainter& painter, const PackageLayout& layout, const QRectF& ex
     // one, where a scaled pen would stroke every disc's outline as a path.
     QPen outline(QColor(70, 70, 70), 1);
     outline.setCosmetic(true);
-    for (const PackageBall& ball : layout.balls) {
+    for (const DrawnBall& ball : layout.balls) {
         const QRectF box(ball.center - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
         if (!exposed.isEmpty() && !exposed.intersects(box))
             continue;
@@ -224,11 +224,11 @@ void PaintLegend(QPainter& painter, const PackageLayout& layout)
             PaintArrow(painter, mark - QPointF(kPitch * 0.4, 0), mark + QPointF(kPitch * 0.6, 0),
                        VerdictColor(static_cast<Severity>(entry.index)), 2.2, 0);
         } else {
-            PackageBall sample;
+            DrawnBall sample;
             if (entry.kind == LegendEntry::Kind::Bank) {
                 sample.bank = entry.index;
             } else {
-                sample.role = static_cast<BallRole>(entry.index);
+                sample.role = static_cast<DrawnRole>(entry.index);
             }
             painter.setPen(QPen(QColor(70, 70, 70), 0.8));
             painter.setBrush(BallColor(sample));
@@ -270,26 +270,28 @@ QColor BankColor(int bank)
     };
     constexpr int kCount = static_cast<int>(std::size(kColors));
     if (bank < 0)
-        return RoleColor(BallRole::UserIo);
+        return RoleColor(DrawnRole::UserIo);
     const QColor color = kColors[bank % kCount];
     return bank < kCount ? color : color.darker(100 + 25 * std::min(bank / kCount, 4));
 }
 
-QColor RoleColor(BallRole role)
+QColor RoleColor(DrawnRole role)
 {
     switch (role) {
-    case BallRole::UserIo:
+    case DrawnRole::UserIo:
         return QColor(255, 255, 255);
-    case BallRole::Power:
+    case DrawnRole::Power:
         return QColor(200, 30, 40);
-    case BallRole::Ground:
+    case DrawnRole::Ground:
         return QColor(40, 40, 40);
-    case BallRole::NoConnect:
+    case DrawnRole::NoConnect:
         return QColor(215, 215, 215);
-    case BallRole::UnusedIo:
+    case DrawnRole::UnusedIo:
         return QColor(170, 170, 170);
-    case BallRole::Configuration:
+    case DrawnRole::Configuration:
         return QColor(120, 60, 170);
+    case DrawnRole::Special:
+        return QColor(20, 110, 150);
     }
     return QColor(255, 255, 255);
 }
@@ -309,9 +311,9 @@ QColor VerdictColor(Severity verdict)
     return QColor(0, 150, 60);
 }
 
-QColor BallColor(const PackageBall& ball)
+QColor BallColor(const DrawnBall& ball)
 {
-    if (ball.role == BallRole::UserIo && ball.bank >= 0)
+    if (ball.role == DrawnRole::UserIo && ball.bank >= 0)
         return BankColor(ball.bank);
     return RoleColor(ball.role);
 }

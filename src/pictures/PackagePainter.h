@@ -12,10 +12,10 @@ namespace pinsync {
 
 // The colours of the package view, the same on the screen and in every picture file.
 QColor BankColor(int bank);
-QColor RoleColor(BallRole role);
+QColor RoleColor(DrawnRole role);
 QColor VerdictColor(Severity verdict);
 // The fill of a ball: its bank's colour for a user I/O ball with a bank, else its role's.
-QColor BallColor(const PackageBall& ball);
+QColor BallColor(const DrawnBall& ball);
 
 // Where a swap's arrow runs: between its balls, shifted a little to the left of its way so
 // that the two swaps of an exchange show side by side. A null line for a swap whose ball

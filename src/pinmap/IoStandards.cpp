@@ -1,5 +1,7 @@
 // The I/O standards and the bank voltage each needs: one table, written as the vendors spell
-// the names. A new standard is one more line in kStandards.
+// the names (Intel's Quartus, AMD's Vivado, Lattice's Diamond and Radiant). A new standard is
+// one more line in kStandards; a name whose need differs between vendors has a line per
+// vendor that differs.
 #include "pinmap/IoStandards.h"
 
 #include <QHash>
@@ -15,6 +17,7 @@ struct StandardRow {
     const char* name;
     int millivolts;
     Kind kind;
+    IoVendor vendor = IoVendor::Any; // Any: every vendor that names no line of its own
 };
 
 constexpr StandardRow kStandards[] = {
@@ -65,8 +68,22 @@ constexpr StandardRow kStandards[] = {
     {"HSTL-12", 1200, SingleEnded},
     {"1.2-V HSTL", 1200, SingleEnded},
     {"HSUL-12", 1200, SingleEnded},
+    // AMD and Lattice names the lines above do not spell
+    {"SSTL-12", 1200, SingleEnded},
+    {"SSTL-25", 2500, SingleEnded},
+    {"HSTL", 1500, SingleEnded}, // AMD's HSTL_I, HSTL_II: 1.5 V
+    {"POD-12", 1200, SingleEnded},
+    {"POD-10", 1000, SingleEnded},
+    {"LVDCI-18", 1800, SingleEnded},
+    {"LVDCI-15", 1500, SingleEnded},
+    {"LVDCI-DV2-18", 1800, SingleEnded},
+    {"LVDCI-DV2-15", 1500, SingleEnded},
+    {"HSLVDCI-18", 1800, SingleEnded},
+    {"HSLVDCI-15", 1500, SingleEnded},
+    {"MIPI", 1200, SingleEnded}, // Lattice's MIPI low-power lines
     // Differential: outputs need the voltage, inputs fit any bank
     {"LVDS", 2500, Differential},
+    {"LVDS", 1800, Differential, IoVendor::Amd}, // HP banks; HR banks take LVDS_25
     {"LVDS_25", 2500, Differential},
     {"LVDS_E_3R", 2500, Differential},
     {"Bus LVDS", 2500, Differential},
@@ -75,13 +92,29 @@ constexpr StandardRow kStandards[] = {
     {"mini-LVDS", 2500, Differential},
     {"mini-LVDS_25", 2500, Differential},
     {"mini-LVDS_E_3R", 2500, Differential},
+    {"MLVDS25", 2500, Differential},
     {"RSDS", 2500, Differential},
     {"RSDS_25", 2500, Differential},
     {"RSDS_E_1R", 2500, Differential},
     {"RSDS_E_3R", 2500, Differential},
     {"PPDS", 2500, Differential},
+    {"PPDS_25", 2500, Differential},
     {"LVPECL", 2500, Differential},
+    {"LVPECL33", 3300, Differential},
     {"TMDS_33", 3300, Differential},
+    {"SUB_LVDS", 1800, Differential},
+    {"SUBLVDS", 2500, Differential, IoVendor::Lattice}, // ECP5 and MachXO: inputs in 2.5 V banks
+    {"SLVS_400_18", 1800, Differential},
+    {"SLVS_400_25", 2500, Differential},
+    {"SLVS", 1200, Differential},
+    {"SLVSEC", 1200, Differential},
+    {"MIPI_DPHY", 1200, Differential}, // MIPI_DPHY_DCI too: the DCI word does not count
+    {"LVCMOS33D", 3300, Differential}, // Lattice's emulated pairs: complementary outputs
+    {"LVCMOS25D", 2500, Differential},
+    {"LVCMOS18D", 1800, Differential},
+    {"LVCMOS15D", 1500, Differential},
+    {"LVCMOS12D", 1200, Differential},
+    {"LVTTL33D", 3300, Differential},
 };
 
 // Words that name a differential version of a single-ended standard ("Differential 1.8-V
@@ -91,15 +124,25 @@ bool IsDifferentialWord(const QString& word)
     return word == QLatin1String("DIFFERENTIAL") || word == QLatin1String("DIFF");
 }
 
+// Words that say how a standard is terminated, not what it needs: the class ("CLASS", "I",
+// "II"), AMD's digitally controlled impedance ("DCI", "T" of split termination) and Lattice's
+// "S" forms of SSTL.
+bool IsSuffixWord(const QString& word)
+{
+    static const QStringList kSuffixes = {QStringLiteral("CLASS"), QStringLiteral("I"),
+                                          QStringLiteral("II"), QStringLiteral("DCI"),
+                                          QStringLiteral("T")};
+    return kSuffixes.contains(word);
+}
+
 // The words of a name in upper case, split at blanks, hyphens and underscores, without the
-// class suffix ("CLASS", "I", "II").
+// suffix words.
 QStringList Words(QStringView name)
 {
     QStringList words;
     QString word;
     const auto flush = [&] {
-        if (!word.isEmpty() && word != QLatin1String("CLASS") && word != QLatin1String("I")
-            && word != QLatin1String("II"))
+        if (!word.isEmpty() && !IsSuffixWord(word))
             words.append(word);
         word.clear();
     };
@@ -122,11 +165,12 @@ public:
             need.known = true;
             need.differential = row.kind == Differential;
             need.millivolts = row.millivolts;
-            m_needs.insert(Words(QString::fromLatin1(row.name)).join(QString()), need);
+            m_needs.insert(Key(Words(QString::fromLatin1(row.name)).join(QString()), row.vendor),
+                           need);
         }
     }
 
-    IoStandardNeed Find(QStringView standard) const
+    IoStandardNeed Find(QStringView standard, IoVendor vendor) const
     {
         QStringList words = Words(standard);
         bool differential = false;
@@ -134,26 +178,34 @@ public:
             differential = true;
             words.removeFirst();
         }
-        IoStandardNeed need = m_needs.value(words.join(QString()));
+        const QString name = words.join(QString());
+        IoStandardNeed need = m_needs.value(Key(name, vendor));
+        if (!need.known)
+            need = m_needs.value(Key(name, IoVendor::Any));
         need.differential = need.differential || (need.known && differential);
         return need;
     }
 
 private:
+    static QString Key(const QString& name, IoVendor vendor)
+    {
+        return name + QChar(u'0' + static_cast<int>(vendor));
+    }
+
     QHash<QString, IoStandardNeed> m_needs;
 };
 
 } // namespace
 
-IoStandardNeed NeedOfIoStandard(QStringView standard)
+IoStandardNeed NeedOfIoStandard(QStringView standard, IoVendor vendor)
 {
     static const StandardTable table;
-    return table.Find(standard);
+    return table.Find(standard, vendor);
 }
 
-std::optional<int> RequiredVccio(QStringView standard, QStringView direction)
+std::optional<int> RequiredVccio(QStringView standard, QStringView direction, IoVendor vendor)
 {
-    const IoStandardNeed need = NeedOfIoStandard(standard);
+    const IoStandardNeed need = NeedOfIoStandard(standard, vendor);
     if (!need.known)
         return std::nullopt;
     if (need.differential && direction.compare(QLatin1String("input"), Qt::CaseInsensitive) == 0)

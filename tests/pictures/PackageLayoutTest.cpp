@@ -16,11 +16,11 @@ using test::DataPath;
 
 constexpr double kPitch = PackageLayout::kPitch;
 
-const PackageBall& BallNamed(const PackageLayout& layout, const char* name)
+const DrawnBall& BallNamed(const PackageLayout& layout, const char* name)
 {
     const int index = layout.BallNamed(QLatin1String(name));
     EXPECT_GE(index, 0) << name;
-    static const PackageBall kNone;
+    static const DrawnBall kNone;
     return index >= 0 ? layout.balls[static_cast<size_t>(index)] : kNone;
 }
 
@@ -65,17 +65,17 @@ TEST(PackageLayout, BallsTakeTheirRoleBankNetAndSignal)
     const PackageLayout layout = board.Layout();
     const struct {
         const char* ball;
-        BallRole role;
+        DrawnRole role;
         const char* bank;
     } cases[] = {
-        {"A2", BallRole::UserIo, "8A"},        {"A1", BallRole::Ground, ""},
-        {"A22", BallRole::NoConnect, ""},      {"AB1", BallRole::NoConnect, ""},
-        {"H5", BallRole::Configuration, "1A"}, {"E2", BallRole::Configuration, "1A"},
-        {"L11", BallRole::Power, ""},          {"C3", BallRole::UnusedIo, "8A"},
+        {"A2", DrawnRole::UserIo, "8A"},        {"A1", DrawnRole::Ground, ""},
+        {"A22", DrawnRole::NoConnect, ""},      {"AB1", DrawnRole::NoConnect, ""},
+        {"H5", DrawnRole::Configuration, "1A"}, {"E2", DrawnRole::Configuration, "1A"},
+        {"L11", DrawnRole::Power, ""},          {"C3", DrawnRole::UnusedIo, "8A"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ball);
-        const PackageBall& ball = BallNamed(layout, c.ball);
+        const DrawnBall& ball = BallNamed(layout, c.ball);
         EXPECT_EQ(ball.role, c.role);
         const QString bank =
             ball.bank >= 0 ? layout.banks.at(static_cast<size_t>(ball.bank)).name : QString();
@@ -143,7 +143,7 @@ void ExpectQfp144(const PackageLayout& layout)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pin);
-        const PackageBall& ball = BallNamed(layout, c.pin);
+        const DrawnBall& ball = BallNamed(layout, c.pin);
         EXPECT_EQ(ball.side, c.side);
         EXPECT_FALSE(body.contains(ball.center));
         EXPECT_LT(QLineF(ball.center, c.near).length(), 1.5 * kPitch);
@@ -152,10 +152,10 @@ void ExpectQfp144(const PackageLayout& layout)
 
 TEST(PackageLayout, QfpPinsGoRoundFourSidesInOrder)
 {
-    const PinReport report =
-        LoadPinReport(DataPath(QStringLiteral("../../examples/blink_uart.pin")));
+    const PackageData package =
+        LoadPackageData(DataPath(QStringLiteral("../../examples/blink_uart.pin")));
     PackageSources sources;
-    sources.report = &report;
+    sources.package = &package;
     const PackageLayout layout = BuildPackageLayout(sources);
     ExpectQfp144(layout);
     EXPECT_EQ(layout.title, QStringLiteral("blink_uart EP4CE6E22C8"));
@@ -166,9 +166,9 @@ TEST(PackageLayout, RealQfpReportGoesRoundFourSides)
     const QString path = CorpusPath(QStringLiteral("pinreports/riscv_cpu.pin"));
     if (!QFile::exists(path))
         GTEST_SKIP() << "corpus not present";
-    const PinReport report = LoadPinReport(path);
+    const PackageData package = LoadPackageData(path);
     PackageSources sources;
-    sources.report = &report;
+    sources.package = &package;
     const PackageLayout layout = BuildPackageLayout(sources);
     ExpectQfp144(layout);
     EXPECT_EQ(BallNamed(layout, "EPAD").center, layout.body.center());
@@ -198,9 +198,9 @@ TEST(PackageLayout, WithoutReportTheTablesNameTheBalls)
     EXPECT_EQ(layout.rows, QStringList({"A", "B", "C"}));
     EXPECT_EQ(layout.columns, QStringList({"1", "2"}));
     EXPECT_EQ(layout.BallNamed(QStringLiteral("D4")), -1);
-    EXPECT_EQ(BallNamed(layout, "A1").role, BallRole::Ground);
-    EXPECT_EQ(BallNamed(layout, "B1").role, BallRole::Power);
-    EXPECT_EQ(BallNamed(layout, "C1").role, BallRole::UserIo);
+    EXPECT_EQ(BallNamed(layout, "A1").role, DrawnRole::Ground);
+    EXPECT_EQ(BallNamed(layout, "B1").role, DrawnRole::Power);
+    EXPECT_EQ(BallNamed(layout, "C1").role, DrawnRole::UserIo);
     EXPECT_EQ(BallNamed(layout, "C1").signal, QStringLiteral("LED0"));
     EXPECT_EQ(BallNamed(layout, "C2").net, QStringLiteral("LED0"));
     ASSERT_EQ(layout.arrows.size(), 1u);
@@ -233,7 +233,7 @@ TEST(PackageLayout, StrayNamesAndNumbersStayInBounds)
     EXPECT_EQ(BallNamed(layout, "EPAD").center, layout.body.center());
     EXPECT_EQ(layout.others.size(), 3u);
     EXPECT_EQ(layout.ExposedPadCount(), 1) << "VREF and GPIO_5 are no pads";
-    for (const PackageBall& ball : layout.balls) {
+    for (const DrawnBall& ball : layout.balls) {
         SCOPED_TRACE(ball.name.toStdString());
         EXPECT_TRUE(layout.bounds.contains(ball.center));
     }
@@ -244,7 +244,7 @@ TEST(PackageLayout, BallAtFindsTheDiscUnderAPoint)
 {
     const test::JudgedBoard board = test::JudgeBga484();
     const PackageLayout layout = board.Layout();
-    const PackageBall& ball = BallNamed(layout, "K7");
+    const DrawnBall& ball = BallNamed(layout, "K7");
     const double radius = layout.BallRadius();
     EXPECT_EQ(layout.BallAt(ball.center), layout.BallNamed(QStringLiteral("K7")));
     EXPECT_EQ(layout.BallAt(ball.center + QPointF(radius * 0.9, 0)),

@@ -6,7 +6,7 @@
 #include "core/Sinks.h"
 #include "formats/PinAssignmentFiles.h"
 #include "formats/netlist/TangoNetList.h"
-#include "formats/pinreport/PinReport.h"
+#include "formats/package/PackageFile.h"
 #include "pictures/PackageLayout.h"
 #include "pinmap/PinCorrespondence.h"
 #include "pinmap/SwapVerdicts.h"
@@ -16,7 +16,7 @@
 namespace pinsync::test {
 
 struct JudgedBoard {
-    PinReport report;
+    PackageData package;
     PinTable netTable{PinTable::kNetColumns};
     PinAssignmentFile assignments;
     std::vector<SwapVerdict> verdicts;
@@ -24,7 +24,7 @@ struct JudgedBoard {
     PackageLayout Layout() const
     {
         PackageSources sources;
-        sources.report = &report;
+        sources.package = &package;
         sources.netTable = &netTable;
         sources.designator = QStringLiteral("U1");
         sources.qsfTable = &assignments.table;
@@ -36,7 +36,7 @@ struct JudgedBoard {
 inline JudgedBoard JudgeBga484()
 {
     JudgedBoard board;
-    board.report = LoadPinReport(DataPath(QStringLiteral("pictures/bga484.pin")));
+    board.package = LoadPackageData(DataPath(QStringLiteral("pictures/bga484.pin")));
     NetListOptions options;
     options.designatorFilter = QStringLiteral("U1");
     options.equalDesignator = true;
@@ -48,7 +48,8 @@ inline JudgedBoard JudgeBga484()
         ReadPinAssignmentFile(DataPath(QStringLiteral("pictures/bga484.qsf")), {}, log);
     BuildPinCorrespondence(board.netTable, board.assignments.table, log);
     board.verdicts =
-        JudgeSwaps(board.assignments.table, board.report, board.assignments.ioStandards);
+        JudgeSwaps(board.assignments.table, board.package,
+                   SwapJudgeInputs{board.assignments.ioStandards, {}, nullptr});
     return board;
 }
 

@@ -46,11 +46,11 @@ TEST(PackagePaint, EachBallIsFilledWithItsBankOrRoleColour)
     for (const char* name :
          {"A7", "B12", "E1", "N2", "W3", "Y15", "H20", "AB3", "K7", "L11", "A1", "A22", "H5"}) {
         SCOPED_TRACE(name);
-        const PackageBall& ball =
+        const DrawnBall& ball =
             layout.balls.at(static_cast<size_t>(layout.BallNamed(QLatin1String(name))));
         const QColor expected = BallColor(ball);
         EXPECT_EQ(PixelAt(image, layout.bounds, scale, ball.center), expected);
-        if (ball.role == BallRole::UserIo) {
+        if (ball.role == DrawnRole::UserIo) {
             EXPECT_EQ(expected, BankColor(ball.bank));
         }
     }
@@ -96,7 +96,7 @@ TEST(PackagePaint, ArrowJoinsTheSwapsBallsInItsVerdictsColour)
 TEST(PackagePaint, NamesAppearOnceTheZoomLeavesRoomAndTheSelectedSwapIsRinged)
 {
     const PackageLayout layout = test::JudgeBga484().Layout();
-    const PackageBall& ball =
+    const DrawnBall& ball =
         layout.balls.at(static_cast<size_t>(layout.BallNamed(QStringLiteral("U3"))));
     const auto differing = [&](const QImage& image, double scale) {
         int count = 0;

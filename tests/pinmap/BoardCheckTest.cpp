@@ -1,5 +1,5 @@
 #include "pinmap/BoardCheck.h"
-#include "formats/pinreport/PinReport.h"
+#include "formats/package/PackageFile.h"
 
 #include "TableBuilders.h"
 #include "TestSupport.h"
@@ -18,10 +18,10 @@ QString S(const char* text)
     return QString::fromUtf8(text);
 }
 
-const PinReport& QfpReport()
+const PackageData& QfpReport()
 {
-    static const PinReport report =
-        LoadPinReport(test::DataPath(QStringLiteral("pinreport/qfp_numbered_banks.pin")));
+    static const PackageData report =
+        LoadPackageData(test::DataPath(QStringLiteral("pinreport/qfp_numbered_banks.pin")));
     return report;
 }
 
@@ -133,7 +133,7 @@ TEST(BoardCheckTest, OneCasePerRule)
         {"board ball the report lacks",
          {},
          {Node("EXTRA", "U1", "99"), Node("EXTRA", "R9", "1")},
-         {{Severity::Error, S("99"), S("EXTRA"), S("Пина 99 (цепь EXTRA) нет в отчёте о пинах.")}}},
+         {{Severity::Error, S("99"), S("EXTRA"), S("Пина 99 (цепь EXTRA) нет в данных корпуса.")}}},
         {"other parts and dedicated pins are not judged",
          {},
          {Node("X", "R7", "9"), Node("X", "R8", "1"), Node("NCONFIG", "U1", "13"),

@@ -4,7 +4,7 @@
 #include "core/TableColumns.h"
 #include "core/TextFile.h"
 #include "formats/netlist/TangoNetList.h"
-#include "formats/pinreport/PinReport.h"
+#include "formats/package/PackageFile.h"
 #include "formats/qsf/QsfReader.h"
 #include "formats/qsf/QsfReplacement.h"
 #include "pinmap/BoardCheck.h"
@@ -28,7 +28,7 @@ using test::WriteBytes;
 QString Summary(const SwapVerdict& v)
 {
     return v.signal + u' ' + v.oldPin + QStringLiteral("->") + v.newPin + u' '
-           + SeverityText(v.verdict) + QStringLiteral(": ") + v.reasons.join(QStringLiteral(" | "));
+           + SeverityText(v.verdict) + QStringLiteral(": ") + v.ReasonTexts().join(QStringLiteral(" | "));
 }
 
 TEST(SwapChain, SmallBoardFromNetlistToTheNewFile)
@@ -48,8 +48,9 @@ TEST(SwapChain, SmallBoardFromNetlistToTheNewFile)
     ReadQsfLines(LoadLines(qsfPath).lines, {}, qsf, log);
     EXPECT_EQ(BuildPinCorrespondence(net, qsf, log), 5);
 
-    const PinReport report = LoadPinReport(DataPath("pinreport/qfp_numbered_banks.pin"));
-    const std::vector<SwapVerdict> verdicts = JudgeSwaps(qsf, report, {{"spi_cs", "2.5 V"}});
+    const PackageData package = LoadPackageData(DataPath("pinreport/qfp_numbered_banks.pin"));
+    const std::vector<SwapVerdict> verdicts =
+        JudgeSwaps(qsf, package, SwapJudgeInputs{IoStandards{{"spi_cs", "2.5 V"}}, {}, nullptr});
     QStringList summaries;
     for (const SwapVerdict& v : verdicts)
         summaries.append(Summary(v));
@@ -77,7 +78,7 @@ TEST(SwapChain, SmallBoardFromNetlistToTheNewFile)
     // placement it points at each moved signal and at the wrongly supplied bank 4.
     QStringList findings;
     for (const BoardFinding& f : CheckBoardFiles(DataPath("swapreview/board.net"), "U1",
-                                                 DataPath("pinreport/qfp_numbered_banks.pin")))
+                                                 package))
         findings.append(f.ball + u' ' + SeverityText(f.severity) + u' ' + f.net);
     EXPECT_EQ(findings, QStringList({"1 предупреждение spi_cs", "9 предупреждение uart_rx",
                                      "10 предупреждение ", "14 предупреждение ",

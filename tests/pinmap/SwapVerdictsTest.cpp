@@ -1,5 +1,5 @@
 #include "pinmap/SwapVerdicts.h"
-#include "formats/pinreport/PinReport.h"
+#include "formats/package/PackageFile.h"
 #include "pinmap/IoStandards.h"
 
 #include "TableBuilders.h"
@@ -13,10 +13,10 @@ namespace {
 using test::MakeQsfTable;
 using test::QsfRow;
 
-const PinReport& BgaReport()
+const PackageData& BgaReport()
 {
-    static const PinReport report =
-        LoadPinReport(test::DataPath(QStringLiteral("pinreport/bga_named_banks.pin")));
+    static const PackageData report =
+        LoadPackageData(test::DataPath(QStringLiteral("pinreport/bga_named_banks.pin")));
     return report;
 }
 
@@ -50,7 +50,7 @@ const std::vector<VerdictCase>& Cases()
         Case("two signals exchange their balls", {{"A3", "led[0]", "A4"}, {"A4", "led[1]", "A3"}},
              2, kOk, {}),
         Case("new ball not in the report", {{"A3", "led[0]", "Z9"}}, 1, kError,
-             {"Пина Z9 нет в отчёте о пинах."}),
+             {"Пина Z9 нет в данных корпуса."}),
         Case("power ball", {{"A3", "led[0]", "A6"}}, 1, kError,
              {"Пин A6 — питание (VCCIO3A), не ввод-вывод."}),
         Case("ground ball", {{"A3", "led[0]", "A1"}}, 1, kError,
@@ -78,22 +78,22 @@ const std::vector<VerdictCase>& Cases()
              kError, {"На пин A4 попадает и сигнал led[1] (строка 2)."}),
         Case("negative leg of a pair that stays", {{"F5", "ref_clk", ""}, {"C5", "uart_tx", "F6"}},
              2, kError,
-             {"Пин F6 — (n)-вывод пары ref_clk, которая остаётся на месте.", "банк 4A → 3B"}),
+             {"Пин F6 — N-вывод пары, которую занимает дифференциальный сигнал ref_clk (пин F5).", "банк 4A → 3B"}),
         Case("positive leg onto a negative leg", {{"F5", "ref_clk", "B1"}, {"B2", "tx", "F6"}}, 2,
              kWarning,
-             {"Полярность пары перевёрнута: P-вывод ложится на пин F6, (n)-вывод пары ref_clk."}),
+             {"Полярность пары перевёрнута: P-вывод tx ложится на пин F6, N-вывод пары."}),
         Case("negative leg onto a positive leg", {{"F5", "ref_clk", "B1"}, {"B3", "tx(n)", "F5"}},
              2, kWarning,
-             {"Полярность пары перевёрнута: (n)-вывод ложится на пин F5, P-вывод пары ref_clk."}),
+             {"Полярность пары перевёрнута: N-вывод tx(n) ложится на пин F5, P-вывод пары."}),
         Case("no standard known", {{"Z1", "ghost", "A5"}}, 1, kWarning,
-             {"Старого пина Z1 нет в отчёте о пинах.", "Стандарт ввода-вывода неизвестен."}),
+             {"Старого пина Z1 нет в данных корпуса.", "Стандарт ввода-вывода неизвестен."}),
         Case("standard not in the table", {{"A3", "led[0]", "A5"}}, 1, kWarning,
              {"Стандарт ввода-вывода \"FOO_STD\" неизвестен."}, {{"led[0]", "FOO_STD"}}),
         Case("old ball has no row", {{"Z1", "ghost", "A5"}}, 1, kWarning,
-             {"Старого пина Z1 нет в отчёте о пинах."}, {{"ghost", "LVCMOS33"}}),
+             {"Старого пина Z1 нет в данных корпуса."}, {{"ghost", "LVCMOS33"}}),
         Case("errors before warnings", {{"Z1", "ghost", "C1"}}, 1, kError,
              {"Банк 4A питается 2.5 V, а стандарт \"LVCMOS33\" требует 3.3 V.",
-              "Старого пина Z1 нет в отчёте о пинах."},
+              "Старого пина Z1 нет в данных корпуса."},
              {{"ghost", "LVCMOS33"}}),
         Case("bank voltage unknown", {{"A3", "led[0]", "E4"}}, 1, kWarning,
              {"Напряжение банка 2A неизвестно.", "банк 3A → 2A"}),
@@ -103,7 +103,7 @@ const std::vector<VerdictCase>& Cases()
              {"Пин C6 отмечен GND+ (неиспользуемый вход): выход на нём может не работать."}),
         Case("input onto an unused input", {{"B4", "rx", "C6"}}, 1, kOk, {"банк 5A → 4A"}),
         Case("ball holds a signal the table lacks", {{"C5", "uart_tx", "E6"}}, 1, kWarning,
-             {"В отчёте пин E6 занят сигналом fit_sig, которого нет в таблице."}),
+             {"В данных корпуса пин E6 занят сигналом fit_sig, которого нет в таблице."}),
     };
     return cases;
 }
@@ -113,12 +113,12 @@ TEST(SwapVerdictsTest, OneCasePerVerdictAndReason)
     for (const VerdictCase& c : Cases()) {
         SCOPED_TRACE(c.what);
         const std::vector<SwapVerdict> verdicts =
-            JudgeSwaps(MakeQsfTable(c.rows), BgaReport(), c.ioStandards);
+            JudgeSwaps(MakeQsfTable(c.rows), BgaReport(), SwapJudgeInputs{c.ioStandards, {}, nullptr});
         const auto it = std::find_if(verdicts.begin(), verdicts.end(),
                                      [&](const SwapVerdict& v) { return v.row == c.row; });
         ASSERT_NE(it, verdicts.end());
         EXPECT_EQ(it->verdict, c.verdict);
-        EXPECT_EQ(it->reasons, c.reasons);
+        EXPECT_EQ(it->ReasonTexts(), c.reasons);
     }
 }
 
@@ -126,8 +126,8 @@ TEST(SwapVerdictsTest, OneCasePerVerdictAndReason)
 // not the table's. Who holds a ball is the table's to say.
 TEST(SwapVerdictsTest, TheTableSaysWhoHoldsABall)
 {
-    const PinReport report =
-        LoadPinReport(test::DataPath(QStringLiteral("pinreport/lvds_renamed.pin")));
+    const PackageData report =
+        LoadPackageData(test::DataPath(QStringLiteral("pinreport/lvds_renamed.pin")));
     struct Case {
         const char* what;
         std::vector<QsfRow> rows;
@@ -155,13 +155,13 @@ TEST(SwapVerdictsTest, TheTableSaysWhoHoldsABall)
          {{"D21", "ADC_D9", "G17"}, {"G18", "ADC_CLK", ""}},
          1,
          Severity::Error,
-         {"Пин G17 — (n)-вывод пары ADC_CLK, которая остаётся на месте.",
-          "Полярность пары перевёрнута: P-вывод ложится на пин G17, (n)-вывод пары adc_clk."}},
+         {"Пин G17 — N-вывод пары, которую занимает дифференциальный сигнал ADC_CLK (пин G18).",
+          "Полярность пары перевёрнута: P-вывод ADC_D9 ложится на пин G17, N-вывод пары."}},
         {"a ball no row holds, with a signal the table lacks",
          {{"D21", "ADC_D9", "H19"}},
          1,
          Severity::Warning,
-         {"В отчёте пин H19 занят сигналом fit_spare, которого нет в таблице."}},
+         {"В данных корпуса пин H19 занят сигналом fit_spare, которого нет в таблице."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,7 +170,7 @@ TEST(SwapVerdictsTest, TheTableSaysWhoHoldsABall)
                                      [&](const SwapVerdict& v) { return v.row == c.row; });
         ASSERT_NE(it, verdicts.end());
         EXPECT_EQ(it->verdict, c.verdict);
-        EXPECT_EQ(it->reasons, c.reasons);
+        EXPECT_EQ(it->ReasonTexts(), c.reasons);
     }
 }
 
@@ -188,7 +188,7 @@ TEST(SwapVerdictsTest, WithoutPackageDataEverySwapIsUnchecked)
     EXPECT_EQ(swaps[1].newPin, QStringLiteral("A1"));
     for (const SwapVerdict& swap : swaps) {
         EXPECT_EQ(swap.verdict, Severity::Unchecked);
-        EXPECT_TRUE(swap.reasons.isEmpty());
+        EXPECT_TRUE(swap.reasons.empty());
     }
     EXPECT_EQ(SeverityText(Severity::Unchecked), QStringLiteral("не проверен"));
     // Not checked is no error: the user's default takes it.

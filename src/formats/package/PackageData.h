@@ -54,6 +54,11 @@ struct PackageBall {
     QString ioStandard;         // that signal's I/O standard where the file names one
     PairLeg signalLeg = PairLeg::None; // the leg the file names the signal as (DiffPair Type)
     QString pairSignal;                // the signal of the other leg where the file names one
+    QString direction; // the signal's direction where the file names one: "input", "output",
+                       // "bidir" (lower case, the port table's IN/OUT/INOUT read as these)
+    bool unusedIo = false; // an I/O the compile left unused and parked: Quartus's RESERVED...,
+                           // GND* (may go to ground), GND+ (an input tied low)
+    std::optional<int> supplyMillivolts; // a supply ball's own voltage where the file states it
 };
 
 // A bank of the package: its name and its supply voltage where the file states one.
@@ -70,9 +75,13 @@ class PackageData {
 public:
     PackageFileKind kind = PackageFileKind::QuartusPinReport;
     QString source;           // the file it came from, for messages
+    QString design;           // the compiled design the file reports on (.pin CHIP); else empty
     QString device;           // "xc7a100t", "ECP5U-85", "EP4CE6E22C8"; empty when unnamed
     QString package;          // "fgg484", "CABGA381"; empty when the file does not name it
     QList<PackageBall> balls; // in the file's order
+    // Every differential pair of the package is named, used or not (package files, port
+    // tables, pinouts); a pin report names only the pairs its compile used.
+    bool everyPairNamed = true;
     QList<PackageBank> banks; // every bank a ball or a voltage names, in order of first mention
 
     // Builds the lookups from balls and banks; every bank a ball names is added to banks

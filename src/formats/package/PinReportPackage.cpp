@@ -33,6 +33,8 @@ PackageData PackageOfPinReport(const PinReport& report)
     PackageData data;
     data.kind = PackageFileKind::QuartusPinReport;
     data.source = report.source;
+    data.design = report.design;
+    data.everyPairNamed = false;
     data.device = report.device;
     for (const BankVoltage& bank : report.banks)
         data.banks.append(PackageBank{bank.bank, bank.millivolts, 0});
@@ -49,10 +51,14 @@ PackageData PackageOfPinReport(const PinReport& report)
             ball.bank = reportBall.usage.mid(5);
         // A dual-purpose pin serving the configuration in this compile.
         ball.configuration = kind == BallKind::Configuration;
-        if (kind == BallKind::Signal || kind == BallKind::Configuration) {
+        ball.unusedIo = kind == BallKind::Unused;
+        if (kind == BallKind::Signal) {
             ball.signal = reportBall.SignalName();
             ball.ioStandard = reportBall.ioStandard;
+            ball.direction = reportBall.direction.toLower();
         }
+        if (ball.role == BallRole::Power || ball.role == BallRole::BankSupply)
+            ball.supplyMillivolts = ParseMillivolts(reportBall.voltage);
         if (reportBall.negativeLeg && !reportBall.positiveLeg.isEmpty()) {
             ball.leg = PairLeg::N;
             ball.signalLeg = PairLeg::N;

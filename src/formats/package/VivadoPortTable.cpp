@@ -3,8 +3,8 @@
 // Grammar, line by line (fields separated by commas, RFC 4180 quoting):
 //   comment := "#" text            skipped anywhere, as are blank lines and lines of commas
 //   head    := column names; "Pin Number" and "Site Type" are needed, "IO Bank",
-//              "Signal Name", "DiffPair Type", "DiffPair Signal", "IO Standard" and
-//              "Board Voltage" are read where present, any other column is passed over
+//              "Signal Name", "Direction", "DiffPair Type", "DiffPair Signal", "IO Standard"
+//              and "Board Voltage" are read where present, any other column is passed over
 //   row     := one field per column (a shorter row leaves the rest empty); Site Type is
 //              the pin's AMD name; a row without a Pin Number is a port not placed, and
 //              skipped; Board Voltage on a VCCO_<bank> row ("3.3", "1.35V") is the bank's
@@ -34,6 +34,7 @@ struct PortColumns {
     int pairSignal = -1;
     int ioStandard = -1;
     int boardVoltage = -1;
+    int direction = -1;
 };
 
 int ColumnOf(const QStringList& fields, const char16_t* name)
@@ -56,6 +57,7 @@ PortColumns ReadHead(const QStringList& fields)
     columns.pairType = ColumnOf(fields, u"DiffPair Type");
     columns.pairSignal = ColumnOf(fields, u"DiffPair Signal");
     columns.ioStandard = ColumnOf(fields, u"IO Standard");
+    columns.direction = ColumnOf(fields, u"Direction");
     columns.boardVoltage = ColumnOf(fields, u"Board Voltage");
     return columns;
 }
@@ -75,6 +77,18 @@ std::optional<int> BoardMillivolts(const QString& text)
     if (!millivolts)
         millivolts = ParseMillivolts(QString(text + u'V'));
     return millivolts;
+}
+
+// The port's direction in the words the swap judge reads: IN, OUT, INOUT.
+QString DirectionOfText(const QString& text)
+{
+    if (text.compare(u"IN", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("input");
+    if (text.compare(u"OUT", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("output");
+    if (text.compare(u"INOUT", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("bidir");
+    return QString();
 }
 
 PairLeg LegOfText(const QString& text)
@@ -139,6 +153,8 @@ PackageData ReadVivadoPortTable(const QStringList& lines, const QString& sourceN
         ball.ioStandard = FieldAt(fields, columns->ioStandard);
         ball.signalLeg = LegOfText(FieldAt(fields, columns->pairType));
         ball.pairSignal = FieldAt(fields, columns->pairSignal);
+        if (!ball.signal.isEmpty())
+            ball.direction = DirectionOfText(FieldAt(fields, columns->direction));
         const QString voltage = FieldAt(fields, columns->boardVoltage);
         if (ball.role == BallRole::BankSupply && !voltage.isEmpty()
             && voltage.compare(u"NA", Qt::CaseInsensitive) != 0 && !ball.bank.isEmpty()) {

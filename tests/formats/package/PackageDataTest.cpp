@@ -432,7 +432,7 @@ TEST(PackageDataTest, QuartusReportAsPackage)
         {"A5", BallRole::UserIo, "3A", ""}, // an unused I/O is an I/O
         {"A6", BallRole::BankSupply, "3A", ""}, {"D1", BallRole::NoConnect, "", ""},
         {"D2", BallRole::Reserved, "", ""},     {"D3", BallRole::Power, "", ""},
-        {"D4", BallRole::Dedicated, "3A", ""},  {"D5", BallRole::UserIo, "3A", "~ALTERA_DCLK~"},
+        {"D4", BallRole::Dedicated, "3A", ""},  {"D5", BallRole::UserIo, "3A", ""}, // serving the configuration
         {"C6", BallRole::UserIo, "4A", ""},
     };
     for (const Case& c : cases) {
@@ -444,6 +444,14 @@ TEST(PackageDataTest, QuartusReportAsPackage)
         EXPECT_EQ(ball->signal, QString::fromLatin1(c.signal));
     }
     EXPECT_TRUE(data.Ball(u"D5")->configuration);
+    // What the compile did with a ball: the signal's direction, parked I/Os, supply voltages.
+    EXPECT_EQ(data.Ball(u"A2")->direction, QStringLiteral("input"));
+    EXPECT_TRUE(data.Ball(u"A5")->unusedIo);
+    EXPECT_TRUE(data.Ball(u"C6")->unusedIo);
+    EXPECT_FALSE(data.Ball(u"A2")->unusedIo);
+    EXPECT_EQ(data.Ball(u"D3")->supplyMillivolts, 1100);
+    EXPECT_EQ(data.Ball(u"A6")->supplyMillivolts, 3300);
+    EXPECT_FALSE(data.everyPairNamed);
     EXPECT_EQ(data.Ball(u"B2")->leg, PairLeg::P);
     EXPECT_EQ(data.Ball(u"B2")->partner, QStringLiteral("B3"));
     EXPECT_EQ(data.Ball(u"B3")->leg, PairLeg::N);
