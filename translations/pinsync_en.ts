@@ -4,12 +4,12 @@
 <context>
     <name>PackageLayout</name>
     <message>
-        <location filename="../src/pictures/PackageLayout.cpp" line="+141"/>
-        <source>Корпус по таблицам (отчёта о пинах нет)</source>
-        <translation>Package from the tables (no pin report)</translation>
+        <location filename="../src/pictures/PackageLayout.cpp" line="+149"/>
+        <source>Корпус по таблицам (данных корпуса нет)</source>
+        <translation>Package from the tables (no package data)</translation>
     </message>
     <message>
-        <location line="+237"/>
+        <location line="+241"/>
         <source>Банк %1</source>
         <translation>Bank %1</translation>
     </message>
@@ -47,6 +47,11 @@
         <location line="+1"/>
         <source>NC, DNU</source>
         <translation>NC, DNU</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Трансиверы, аналоговые входы</source>
+        <translation>Transceivers, analog inputs</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -413,6 +418,16 @@ GNU GPL version 3 or later.</translation>
         <translation>Open output folder</translation>
     </message>
     <message>
+        <location line="+38"/>
+        <source>Путь к выводам ПЛИС (.pin, .txt, .csv):</source>
+        <translation>Path to the FPGA pins (.pin, .txt, .csv):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Корпус ПЛИС:</source>
+        <translation>FPGA package:</translation>
+    </message>
+    <message>
         <location filename="../src/app/UF_MainGuide.cpp" line="+62"/>
         <source>Список цепей платы: Tango, KiCad, OrCAD PCB II, Allegro, Telesis, PADS или Cadnetix (диалект узнаётся по содержимому). Читается в верхнюю таблицу, как только путь назван; список помнит 20 последних путей.</source>
         <translation>The board&apos;s netlist: Tango, KiCad, OrCAD PCB II, Allegro, Telesis, PADS or Cadnetix (the dialect is told by the content). It is read into the upper table as soon as the path names it; the list remembers the last 20 paths.</translation>
@@ -444,21 +459,26 @@ GNU GPL version 3 or later.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Отчёт компилятора о пинах (&lt;проект&gt;.pin): роль, банк и напряжение каждого шарика корпуса. Его читают «Проверить свопы», «Проверить плату» и «Корпус».</source>
-        <translation>The compiler&apos;s pin report (&lt;project&gt;.pin): the role, bank and voltage of every ball of the package. Read by &quot;Check swaps&quot;, &quot;Check board&quot; and &quot;Package&quot;.</translation>
+        <source>Выводы ПЛИС: отчёт Quartus о пинах (&lt;проект&gt;.pin), файл корпуса AMD (&lt;кристалл&gt;&lt;корпус&gt;pkg.txt или .csv), таблица портов Vivado (.csv) или распиновка Lattice (.csv); вид файла узнаётся по содержимому. Роль, банк и пара каждого шарика; напряжения банков — из файла, а где он молчит, по именам цепей питания на плате. Их читают «Проверить свопы», «Проверить плату» и «Корпус».</source>
+        <translation>The FPGA&apos;s pins: a Quartus pin report (&lt;project&gt;.pin), an AMD package file (&lt;device&gt;&lt;package&gt;pkg.txt or .csv), a Vivado port table (.csv) or a Lattice pinout (.csv); the kind of file is told by its content. The role, bank and pair of every ball; the banks&apos; voltages from the file, and where it is silent, from the names of the board&apos;s supply nets. Read by &quot;Check swaps&quot;, &quot;Check board&quot; and &quot;Package&quot;.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Выбрать отчёт о пинах; он читается сразу, и что в нём найдено, видно в журнале.</source>
-        <translation>Choose the pin report; it is read at once and the log shows what it holds.</translation>
+        <location line="+9"/>
+        <source>Выбрать файл выводов ПЛИС; он читается сразу, и что в нём найдено, видно в журнале.</source>
+        <translation>Choose the file of the FPGA&apos;s pins; it is read at once, and what it holds shows in the log.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Оценить каждый своп нижней таблицы по отчёту о пинах (без «New Pin» сначала сопоставить таблицы): ошибка — новый шарик не ввод-вывод или напряжение его банка не подходит стандарту сигнала; предупреждение — ноги дифференциальной пары поменялись местами или стандарт неизвестен. Итог — в окне «Проверка свопов».</source>
-        <translation>Judge every swap of the lower table against the pin report (without a &quot;New Pin&quot; the tables are mapped first): error, the new ball is no I/O ball or its bank&apos;s voltage does not suit the signal&apos;s standard; warning, a differential pair&apos;s legs exchanged or an unknown standard. The result is in the window &quot;Swap Check&quot;.</translation>
+        <source>Корпус, в котором стоит ПЛИС: распиновка Lattice описывает несколько корпусов сразу, и проверка читает шарики выбранного.</source>
+        <translation>The package the FPGA comes in: a Lattice pinout describes several packages at once, and the check reads the balls of the one chosen.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>Оценить каждый своп нижней таблицы по выводам ПЛИС (без «New Pin» сначала сопоставить таблицы): ошибка — новый шарик не ввод-вывод, занят или напряжение его банка не подходит стандарту сигнала; предупреждение — ноги дифференциальной пары поменялись местами или разошлись, тактовый сигнал ушёл с тактового входа, шарик служит VREF или конфигурации, стандарт или напряжение неизвестны. Итог — в окне «Проверка свопов».</source>
+        <translation>Judge every swap of the lower table against the FPGA&apos;s pins (without &quot;New Pin&quot;, match the tables first): error — the new ball is no I/O, is taken, or its bank&apos;s voltage does not suit the signal&apos;s standard; warning — the legs of a differential pair are turned over or split, a clock left a clock input, the ball serves as VREF or configuration, the standard or the voltage is unknown. The result shows in the &quot;Swap review&quot; window.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Позиционное обозначение ПЛИС на плате (например, U1): из списка цепей берутся выводы только тех компонентов, чьё обозначение начинается с него (с «Eq» — равно ему); пусто или * — всех. После изменения нажмите «Load».</source>
         <translation>The FPGA&apos;s designator on the board (U1, say): the netlist gives the pins only of the parts whose designator begins with it (with &quot;Exact&quot;: equals it); empty or * takes every part. Press &quot;Load&quot; after a change.</translation>
     </message>
@@ -728,17 +748,12 @@ GNU GPL version 3 or later.</translation>
         <translation>First start: the path boxes hold the example files of %1. Type U1 into &quot;FPGA designator:&quot;, press &quot;Load&quot; on the netlist and QSF rows, then &quot;Check swaps&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainLayout.cpp" line="+38"/>
-        <source>Путь к отчёту о пинах (.pin):</source>
-        <translation>Pin report path (.pin):</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location filename="../src/app/UF_MainLayout.cpp" line="+8"/>
         <source>Проверить свопы</source>
         <translation>Check swaps</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Таблица из Altium Net List</source>
         <translation>Netlist table</translation>
     </message>
@@ -853,17 +868,27 @@ GNU GPL version 3 or later.</translation>
         <translation>Lines changed: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainSwaps.cpp" line="+70"/>
-        <source>Отчёт о пинах %1: %2, пинов: %3, банков: %4</source>
-        <translation>Pin report %1: %2, pins: %3, banks: %4</translation>
+        <location filename="../src/app/UF_MainSwaps.cpp" line="+82"/>
+        <source>Выводы ПЛИС %1: в файле корпуса %2; выберите корпус ПЛИС.</source>
+        <translation>FPGA pins %1: the file holds the packages %2; choose the FPGA package.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>Отчёт о пинах не задан: свопы не проверены.</source>
-        <translation>No pin report given: the swaps are not checked.</translation>
+        <location line="+5"/>
+        <source>Выводы ПЛИС %1: %2, пинов: %3, банков: %4</source>
+        <translation>FPGA pins %1: %2, pins: %3, banks: %4</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+54"/>
+        <source>Напряжения банков по цепям платы не прочитаны: %1</source>
+        <translation>The banks&apos; voltages were not read from the board&apos;s nets: %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Выводы ПЛИС не заданы: свопы не проверены.</source>
+        <translation>No FPGA pins given: the swaps are not checked.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Проверка свопов: %1</source>
         <translation>Swap check: %1</translation>
     </message>
@@ -888,7 +913,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Board check: enter the FPGA&apos;s designator on the board in &quot;FPGA designator&quot;.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>Проверка платы: %1</source>
         <translation>Board check: %1</translation>
     </message>
@@ -919,9 +944,9 @@ GNU GPL version 3 or later.</translation>
         <translation>Redo the command undone</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainPackage.cpp" line="+33"/>
-        <source>Корпус: нет ни отчёта о пинах, ни пинов в таблицах.</source>
-        <translation>Package: there is neither a pin report nor a pin in the tables.</translation>
+        <location filename="../src/app/UF_MainPackage.cpp" line="+32"/>
+        <source>Корпус: нет ни выводов ПЛИС, ни пинов в таблицах.</source>
+        <translation>Package: neither FPGA pins nor pins in the tables.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1104,7 +1129,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::BoardCheck</name>
     <message>
-        <location filename="../src/pinmap/BoardCheck.cpp" line="+116"/>
+        <location filename="../src/pinmap/BoardCheck.cpp" line="+81"/>
         <source>Пин %1 (%2) не подключён ни к одной цепи платы.</source>
         <translation>Pin %1 (%2) is on no net of the board.</translation>
     </message>
@@ -1114,27 +1139,27 @@ GNU GPL version 3 or later.</translation>
         <translation>Pin %1 (%2) is the only node of net %3.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-29"/>
         <source>Пин %1 (%2) на цепи %3, в имени которой нет GND или VSS.</source>
         <translation>Pin %1 (%2) is on net %3, whose name has no GND or VSS.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Пин %1 (DNU) на цепи %2 с другими узлами, а его подключать нельзя.</source>
-        <translation>Pin %1 (DNU) is on net %2 with other nodes, but it must not be connected.</translation>
+        <location line="+50"/>
+        <source>Пин %1 (%2) на цепи %3 с другими узлами, а его подключать нельзя.</source>
+        <translation>Pin %1 (%2) is on net %3 with other nodes, but it must not be connected.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Неиспользуемый пин %1 (%2) на цепи %3 с другими узлами.</source>
         <translation>Unused pin %1 (%2) is on net %3 with other nodes.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>Пин %1 (%2) на цепи %3 (%4)</source>
         <translation>Pin %1 (%2) on net %3 (%4)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1, а банк %2 питается %3.</source>
         <translation>%1, but bank %2 is powered at %3.</translation>
     </message>
@@ -1144,9 +1169,14 @@ GNU GPL version 3 or later.</translation>
         <translation>%1, but it needs %2.</translation>
     </message>
     <message>
-        <location line="+71"/>
-        <source>Пина %1 (цепь %2) нет в отчёте о пинах.</source>
-        <translation>Pin %1 (net %2) is not in the pin report.</translation>
+        <location line="+16"/>
+        <source>Банк %1 питают цепи разных напряжений: %2 (%3).</source>
+        <translation>Bank %1 is supplied by nets of different voltages: %2 (%3).</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Пина %1 (цепь %2) нет в данных корпуса.</source>
+        <translation>Pin %1 (net %2) is not in the package data.</translation>
     </message>
 </context>
 <context>
@@ -1660,7 +1690,7 @@ GNU GPL version 3 or later.</translation>
     <message>
         <location line="+51"/>
         <location filename="../src/formats/package/LatticePinout.cpp" line="+295"/>
-        <location filename="../src/formats/package/VivadoPortTable.cpp" line="+122"/>
+        <location filename="../src/formats/package/VivadoPortTable.cpp" line="+136"/>
         <source>ожидалось не больше %1 полей через запятую, найдено %2</source>
         <translation>expected at most %1 comma-separated fields, found %2</translation>
     </message>
@@ -1800,7 +1830,7 @@ GNU GPL version 3 or later.</translation>
         <translation>the pin has no name (Site Type)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>напряжение банка %1 не распознано: &quot;%2&quot;</source>
         <translation>the voltage of bank %1 is not recognised: &quot;%2&quot;</translation>
     </message>
@@ -1973,7 +2003,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::SwapVerdicts</name>
     <message>
-        <location filename="../src/pinmap/SwapVerdicts.cpp" line="+34"/>
+        <location filename="../src/pinmap/SwapVerdicts.cpp" line="+51"/>
         <source>Пин %1 — питание (%2), не ввод-вывод.</source>
         <translation>Pin %1 is power (%2), not I/O.</translation>
     </message>
@@ -1988,27 +2018,17 @@ GNU GPL version 3 or later.</translation>
         <translation>Pin %1 is NC, not connected inside.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Пин %1 — DNU, подключать нельзя.</source>
-        <translation>Pin %1 is DNU: do not connect.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Пин %1 — выделенный вывод (%2), не ввод-вывод.</source>
         <translation>Pin %1 is a dedicated pin (%2), not I/O.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Пин %1 не входит ни в один банк.</source>
         <translation>Pin %1 is in no bank.</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <source>Старого пина %1 нет в отчёте о пинах.</source>
-        <translation>The old pin %1 is not in the pin report.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+136"/>
         <source>Стандарт ввода-вывода неизвестен.</source>
         <translation>The I/O standard is unknown.</translation>
     </message>
@@ -2018,29 +2038,64 @@ GNU GPL version 3 or later.</translation>
         <translation>The I/O standard &quot;%1&quot; is unknown.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Пина %1 нет в отчёте о пинах.</source>
-        <translation>Pin %1 is not in the pin report.</translation>
+        <location line="-157"/>
+        <source>Пин %1 — %2, подключать нельзя.</source>
+        <translation>Pin %1 is %2: it must not be connected.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Пин %1 — вывод трансивера (%2), не ввод-вывод.</source>
+        <translation>Pin %1 is a transceiver pin (%2), not an I/O.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Пин %1 — аналоговый вывод (%2), не ввод-вывод.</source>
+        <translation>Pin %1 is an analog pin (%2), not an I/O.</translation>
+    </message>
+    <message>
+        <location line="+136"/>
+        <source>Старого пина %1 нет в данных корпуса.</source>
+        <translation>The old pin %1 is not in the package data.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Пина %1 нет в данных корпуса.</source>
+        <translation>Pin %1 is not in the package data.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>банк %1 → %2</source>
         <translation>bank %1 → %2</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+71"/>
+        <source>Напряжение банка %1 неизвестно: цепи его питания называют %2.</source>
+        <translation>The voltage of bank %1 is unknown: its supply nets name %2.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Напряжение банка %1 неизвестно.</source>
         <translation>The voltage of bank %1 is unknown.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Банк %1 питается %2 (цепь платы %3), а стандарт &quot;%4&quot; требует %5.</source>
+        <translation>Bank %1 is powered at %2 (board net %3), but the standard &quot;%4&quot; needs %5.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Банк %1 питается %2, а стандарт &quot;%3&quot; требует %4.</source>
         <translation>Bank %1 is powered at %2, but the standard &quot;%3&quot; needs %4.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Пин %1 служит конфигурации (%2).</source>
         <translation>Pin %1 serves configuration (%2).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Пин %1 — также VREF банка %2: банк с опорным напряжением его потеряет.</source>
+        <translation>Pin %1 is also the VREF of bank %2: a bank with a reference voltage loses it.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2048,27 +2103,37 @@ GNU GPL version 3 or later.</translation>
         <translation>Pin %1 is marked GND+ (unused input): an output on it may not work.</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>В отчёте пин %1 занят сигналом %2, которого нет в таблице.</source>
-        <translation>The report gives pin %1 to signal %2, which is not in the table.</translation>
+        <location line="+22"/>
+        <source>В данных корпуса пин %1 занят сигналом %2, которого нет в таблице.</source>
+        <translation>In the package data pin %1 holds signal %2, which the table lacks.</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <source>Пин %1 — (n)-вывод пары %2, которая остаётся на месте.</source>
-        <translation>Pin %1 is the (n) leg of pair %2, which stays in place.</translation>
+        <location line="+15"/>
+        <source>Пин %1 — %2-вывод пары, которую занимает дифференциальный сигнал %3 (пин %4).</source>
+        <translation>Pin %1 is the %2 leg of the pair the differential signal %3 holds (pin %4).</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <source>Полярность пары перевёрнута: P-вывод ложится на пин %1, (n)-вывод пары %2.</source>
-        <translation>Pair polarity reversed: the P leg lands on pin %1, the (n) leg of pair %2.</translation>
+        <location line="+12"/>
+        <source>Сигнал %1 дифференциальный, а пин %2 не входит ни в одну пару.</source>
+        <translation>Signal %1 is differential, but pin %2 is in no pair.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Полярность пары перевёрнута: (n)-вывод ложится на пин %1, P-вывод пары %2.</source>
-        <translation>Pair polarity reversed: the (n) leg lands on pin %1, the P leg of pair %2.</translation>
+        <location line="+8"/>
+        <source>Полярность пары перевёрнута: %1-вывод %2 ложится на пин %3, %4-вывод пары.</source>
+        <translation>Pair polarity turned over: the %1 leg %2 lands on pin %3, the %4 leg of a pair.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>Половины пары %1 и %2 разошлись: пины %3 и %4 — не одна пара.</source>
+        <translation>The halves of pair %1 and %2 are split: pins %3 and %4 are not one pair.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Тактовый сигнал %1 уходит с тактового пина %2 на пин %3, который тактовым входом не служит.</source>
+        <translation>Clock %1 leaves clock-capable pin %2 for pin %3, which is no clock input.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>На пин %1 попадает и сигнал %2 (строка %3).</source>
         <translation>Pin %1 also gets signal %2 (row %3).</translation>
     </message>

@@ -11,8 +11,8 @@
 #include "core/TableColumns.h"
 #include "core/U_parsstrings.h"
 #include "core/UserError.h"
-#include "formats/PinAssignmentFiles.h"
 #include "formats/ClockPorts.h"
+#include "formats/PinAssignmentFiles.h"
 #include "formats/package/PackageFile.h"
 #include "formats/pinreport/PinReport.h"
 #include "pinmap/BoardCheck.h"
@@ -113,8 +113,7 @@ pinsync::PackageData TF_Main::LoadChosenPackage()
     // stays when the file offers it.
     if (path != m_packageVariantsPath)
         FillPackageVariants(path);
-    pinsync::PackageData package =
-        pinsync::LoadPackageData(path, CB_PackageVariant->currentText());
+    pinsync::PackageData package = pinsync::LoadPackageData(path, CB_PackageVariant->currentText());
     AddPathToHistory(CB_PathPinReport, path);
     return package;
 }
@@ -138,8 +137,8 @@ std::vector<pinsync::SwapVerdict> TF_Main::JudgeTableSwaps(const pinsync::Packag
             board = pinsync::CollectBoardNets(pinsync::LoadBoardNodes(netList), designator);
             inputs.board = &*board;
         } catch (const pinsync::UserError& error) {
-            AppendLog(tr("Напряжения банков по цепям платы не прочитаны: %1")
-                          .arg(error.PlacedText()));
+            AppendLog(
+                tr("Напряжения банков по цепям платы не прочитаны: %1").arg(error.PlacedText()));
         }
     }
     return pinsync::JudgeSwaps(m_qsfTable, package, inputs);

@@ -6,11 +6,11 @@
 #include "core/TextFile.h"
 #include "core/U_parsstrings.h"
 #include "core/UserError.h"
+#include "formats/ClockPorts.h"
 #include "formats/PinAssignmentFiles.h"
 #include "formats/blockfile/BdfDrawing.h"
 #include "formats/blockfile/BdfFile.h"
 #include "formats/netlist/NetListReader.h"
-#include "formats/ClockPorts.h"
 #include "formats/package/PackageFile.h"
 #include "formats/qsf/QsfReplacement.h"
 #include "pictures/PackageLayout.h"
@@ -240,8 +240,8 @@ PackageData LoadPackage(const Inputs& inputs)
 
 JudgedSwaps JudgeBoardSwaps(const Inputs& inputs)
 {
-    JudgedSwaps judged{ReadAssignmentsToCompare(inputs.constraints), {}, ReadNetTable(inputs), {},
-                       {}};
+    JudgedSwaps judged{
+        ReadAssignmentsToCompare(inputs.constraints), {}, ReadNetTable(inputs), {}, {}};
     const PinTable& netTable = judged.netTable;
     PinTable& table = judged.constraints.table;
     RequireMatches(inputs, netTable, table, AssignmentKey::Signal, judged.compared);
@@ -260,8 +260,7 @@ JudgedSwaps JudgeBoardSwaps(const Inputs& inputs)
     }
     // The table holds every node of the part: its supply balls' nets give the banks'
     // voltages the package data does not state.
-    const BoardNets board =
-        CollectBoardNets(netTable, netTable.Cell(kNetDesignatorColumn, 1));
+    const BoardNets board = CollectBoardNets(netTable, netTable.Cell(kNetDesignatorColumn, 1));
     SwapJudgeInputs judgeInputs;
     judgeInputs.ioStandards = judged.constraints.ioStandards;
     judgeInputs.clockPorts = LoadDeclaredClockPorts(inputs.constraints);
@@ -333,8 +332,7 @@ Outcome Swaps(const Inputs& inputs)
         for (const SwapReason& reason : swap.reasons)
             reasons.push_back(CodedText{reason.code, reason.text});
         report.records.push_back({swap.signal, swap.oldPin, swap.newPin, LevelName(swap.verdict),
-                                  std::move(reasons), swap.oldBank, swap.newBank,
-                                  swap.ioStandard});
+                                  std::move(reasons), swap.oldBank, swap.newBank, swap.ioStandard});
         outcome.errorLevel = outcome.errorLevel || swap.verdict == Severity::Error;
     }
     outcome.report = std::move(report);

@@ -156,8 +156,7 @@ QCommandLineOption OptionNamed(const QString& name)
          "(<device><package>pkg.txt or .csv), a Vivado I/O port table (.csv) or a Lattice "
          "pinout (.csv); told by the content.",
          "FILE"},
-        {"package", "The package of a Lattice pinout that lists several (e.g. CABGA381).",
-         "NAME"},
+        {"package", "The package of a Lattice pinout that lists several (e.g. CABGA381).", "NAME"},
         {"format", "Output: text (default), csv or json.", "FORMAT", "text"},
         {"output", "The file to write.", "FILE"},
         {"only-legal", "Leave out the swaps whose verdict is error."},

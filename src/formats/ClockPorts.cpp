@@ -27,7 +27,8 @@ void AddPorts(QSet<QString>& ports, QStringView names)
         QStringView port = name;
         while (!port.isEmpty() && (port.front() == u'{' || port.front() == u'"'))
             port = port.mid(1);
-        while (!port.isEmpty() && (port.back() == u'}' || port.back() == u'"' || port.back() == u';'))
+        while (!port.isEmpty()
+               && (port.back() == u'}' || port.back() == u'"' || port.back() == u';'))
             port.chop(1);
         if (!port.isEmpty())
             ports.insert(port.toString().toLower());
@@ -38,13 +39,12 @@ void AddPorts(QSet<QString>& ports, QStringView names)
 
 QSet<QString> DeclaredClockPorts(const QString& text)
 {
-    static const QRegularExpression createClock(
-        QStringLiteral("\\bcreate_clock\\b.*\\[\\s*get_ports\\s+(\\{[^}]*\\}|\"[^\"]*\"|[^\\]\\s]+)"));
+    static const QRegularExpression createClock(QStringLiteral(
+        "\\bcreate_clock\\b.*\\[\\s*get_ports\\s+(\\{[^}]*\\}|\"[^\"]*\"|[^\\]\\s]+)"));
     static const QRegularExpression frequencyPort(
         QStringLiteral("^\\s*FREQUENCY\\s+PORT\\s+(\"[^\"]*\"|\\S+)"),
         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression setFrequency(
-        QStringLiteral("^\\s*set_frequency\\s+(\\S+)"));
+    static const QRegularExpression setFrequency(QStringLiteral("^\\s*set_frequency\\s+(\\S+)"));
     QSet<QString> ports;
     for (const QStringView line : QStringView(text).split(u'\n')) {
         const QStringView code = WithoutComment(line);

@@ -146,8 +146,8 @@ private:
     {
         const PackageData* package = m_sources.package;
         if (!package) {
-            m_layout.title = QCoreApplication::translate(
-                "PackageLayout", "Корпус по таблицам (данных корпуса нет)");
+            m_layout.title = QCoreApplication::translate("PackageLayout",
+                                                         "Корпус по таблицам (данных корпуса нет)");
             return;
         }
         m_layout.title =
@@ -159,9 +159,10 @@ private:
                 continue;
             const int index = AddBall(packageBall.location);
             DrawnBall& ball = m_layout.balls[static_cast<size_t>(index)];
-            ball.usage = packageBall.signal.isEmpty() || packageBall.function.startsWith(packageBall.signal)
-                             ? packageBall.function
-                             : packageBall.signal + QStringLiteral(" (") + packageBall.function + u')';
+            ball.usage =
+                packageBall.signal.isEmpty() || packageBall.function.startsWith(packageBall.signal)
+                    ? packageBall.function
+                    : packageBall.signal + QStringLiteral(" (") + packageBall.function + u')';
             ball.role = RoleOfBall(*package, packageBall);
             ball.bank = BankIndex(packageBall.bank);
         }

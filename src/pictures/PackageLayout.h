@@ -72,13 +72,13 @@ struct PackageLayout {
     static constexpr double kPitch = 24;
 
     PackageShape shape = PackageShape::Grid;
-    QString title;                  // design and device, or where the balls came from
+    QString title;                // design and device, or where the balls came from
     std::vector<DrawnBall> balls; // package data order, then balls the tables add
     std::vector<DrawnBank> banks; // package data order
-    QStringList rows;               // grid: row names top to bottom (A, B, ..., AA)
-    QStringList columns;            // grid: column numbers left to right
-    std::array<int, 4> sides{};     // perimeter: pins on the left, bottom, right, top side
-    std::vector<int> others;        // balls that fit neither: below the body, or EPAD
+    QStringList rows;             // grid: row names top to bottom (A, B, ..., AA)
+    QStringList columns;          // grid: column numbers left to right
+    std::array<int, 4> sides{};   // perimeter: pins on the left, bottom, right, top side
+    std::vector<int> others;      // balls that fit neither: below the body, or EPAD
     std::vector<SwapArrow> arrows;
     std::vector<LegendEntry> legendEntries;
     QRectF body;          // the package outline

@@ -13,11 +13,6 @@ namespace pinsync {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("pinsync::BoardCheck", text);
-}
-
 bool NameHasGround(const QString& net)
 {
     return net.contains(QLatin1String("GND"), Qt::CaseInsensitive)
@@ -60,7 +55,9 @@ public:
             for (const QString& net : nets) {
                 if (!NameHasGround(net))
                     add(Severity::Warning, net,
-                        Tr("Пин %1 (%2) на цепи %3, в имени которой нет GND или VSS.")
+                        QCoreApplication::translate(
+                            "pinsync::BoardCheck",
+                            "Пин %1 (%2) на цепи %3, в имени которой нет GND или VSS.")
                             .arg(ball.location, ball.function, net));
             }
             break;
@@ -81,12 +78,14 @@ private:
     {
         if (nets.isEmpty())
             add(Severity::Warning, QString(),
-                Tr("Пин %1 (%2) не подключён ни к одной цепи платы.")
+                QCoreApplication::translate("pinsync::BoardCheck",
+                                            "Пин %1 (%2) не подключён ни к одной цепи платы.")
                     .arg(ball.location, ball.signal));
         for (const QString& net : nets) {
             if (m_nets.nodesOfNet.value(net) <= 1)
                 add(Severity::Warning, net,
-                    Tr("Пин %1 (%2) — единственный узел цепи %3.")
+                    QCoreApplication::translate("pinsync::BoardCheck",
+                                                "Пин %1 (%2) — единственный узел цепи %3.")
                         .arg(ball.location, ball.signal, net));
         }
     }
@@ -106,11 +105,15 @@ private:
                 continue;
             if (ball.role == BallRole::Reserved)
                 add(Severity::Warning, net,
-                    Tr("Пин %1 (%2) на цепи %3 с другими узлами, а его подключать нельзя.")
+                    QCoreApplication::translate(
+                        "pinsync::BoardCheck",
+                        "Пин %1 (%2) на цепи %3 с другими узлами, а его подключать нельзя.")
                         .arg(ball.location, ball.function, net));
             else
                 add(Severity::Warning, net,
-                    Tr("Неиспользуемый пин %1 (%2) на цепи %3 с другими узлами.")
+                    QCoreApplication::translate(
+                        "pinsync::BoardCheck",
+                        "Неиспользуемый пин %1 (%2) на цепи %3 с другими узлами.")
                         .arg(ball.location, ball.function, net));
         }
     }
@@ -126,11 +129,15 @@ private:
             bankSupply ? m_package.BankMillivolts(ball.bank) : ball.supplyMillivolts;
         if (!own || std::find(stated.begin(), stated.end(), *own) != stated.end())
             return;
-        const QString where = Tr("Пин %1 (%2) на цепи %3 (%4)")
-                                  .arg(ball.location, ball.function, net, VoltagesText(stated));
+        const QString where =
+            QCoreApplication::translate("pinsync::BoardCheck", "Пин %1 (%2) на цепи %3 (%4)")
+                .arg(ball.location, ball.function, net, VoltagesText(stated));
         add(Severity::Error, net,
-            bankSupply ? Tr("%1, а банк %2 питается %3.").arg(where, ball.bank, VoltsText(*own))
-                       : Tr("%1, а ему нужно %2.").arg(where, VoltsText(*own)));
+            bankSupply
+                ? QCoreApplication::translate("pinsync::BoardCheck", "%1, а банк %2 питается %3.")
+                      .arg(where, ball.bank, VoltsText(*own))
+                : QCoreApplication::translate("pinsync::BoardCheck", "%1, а ему нужно %2.")
+                      .arg(where, VoltsText(*own)));
     }
 
     // Told once per bank, at its first supply ball.
@@ -145,7 +152,8 @@ private:
             || &m_package.balls.at(supplyBalls.constFirst()) != &ball)
             return;
         add(Severity::Error, supply->nets.join(QStringLiteral(", ")),
-            Tr("Банк %1 питают цепи разных напряжений: %2 (%3).")
+            QCoreApplication::translate("pinsync::BoardCheck",
+                                        "Банк %1 питают цепи разных напряжений: %2 (%3).")
                 .arg(ball.bank, supply->nets.join(QStringLiteral(", ")),
                      VoltagesText(supply->netMillivolts)));
     }
@@ -169,9 +177,11 @@ std::vector<BoardFinding> CheckBoard(const PinTable& boardNodes, const QString& 
     // short, so the board was not checked against its package.
     for (const auto& [ball, net] : nets.fpgaNodes) {
         if (!package.Ball(ball))
-            findings.push_back(BoardFinding{
-                Severity::Error, ball, net,
-                Tr("Пина %1 (цепь %2) нет в данных корпуса.").arg(ball, net)});
+            findings.push_back(
+                BoardFinding{Severity::Error, ball, net,
+                             QCoreApplication::translate("pinsync::BoardCheck",
+                                                         "Пина %1 (цепь %2) нет в данных корпуса.")
+                                 .arg(ball, net)});
     }
     return findings;
 }

@@ -25,11 +25,6 @@ bool SameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("pinsync::SwapVerdicts", text);
-}
-
 IoVendor VendorOfPackage(PackageFileKind kind)
 {
     switch (kind) {
@@ -53,25 +48,38 @@ std::optional<QString> NotAnIoBall(const PackageBall& ball)
         break;
     case BallRole::BankSupply:
     case BallRole::Power:
-        return Tr("Пин %1 — питание (%2), не ввод-вывод.").arg(ball.location, ball.function);
+        return QCoreApplication::translate("pinsync::SwapVerdicts",
+                                           "Пин %1 — питание (%2), не ввод-вывод.")
+            .arg(ball.location, ball.function);
     case BallRole::Ground:
-        return Tr("Пин %1 — земля (%2), не ввод-вывод.").arg(ball.location, ball.function);
+        return QCoreApplication::translate("pinsync::SwapVerdicts",
+                                           "Пин %1 — земля (%2), не ввод-вывод.")
+            .arg(ball.location, ball.function);
     case BallRole::NoConnect:
-        return Tr("Пин %1 — NC, внутри не подключён.").arg(ball.location);
+        return QCoreApplication::translate("pinsync::SwapVerdicts",
+                                           "Пин %1 — NC, внутри не подключён.")
+            .arg(ball.location);
     case BallRole::Reserved:
-        return Tr("Пин %1 — %2, подключать нельзя.").arg(ball.location, ball.function);
+        return QCoreApplication::translate("pinsync::SwapVerdicts",
+                                           "Пин %1 — %2, подключать нельзя.")
+            .arg(ball.location, ball.function);
     case BallRole::Dedicated:
-        return Tr("Пин %1 — выделенный вывод (%2), не ввод-вывод.")
+        return QCoreApplication::translate("pinsync::SwapVerdicts",
+                                           "Пин %1 — выделенный вывод (%2), не ввод-вывод.")
             .arg(ball.location, ball.function);
     case BallRole::Transceiver:
-        return Tr("Пин %1 — вывод трансивера (%2), не ввод-вывод.")
+        return QCoreApplication::translate("pinsync::SwapVerdicts",
+                                           "Пин %1 — вывод трансивера (%2), не ввод-вывод.")
             .arg(ball.location, ball.function);
     case BallRole::Analog:
-        return Tr("Пин %1 — аналоговый вывод (%2), не ввод-вывод.")
+        return QCoreApplication::translate("pinsync::SwapVerdicts",
+                                           "Пин %1 — аналоговый вывод (%2), не ввод-вывод.")
             .arg(ball.location, ball.function);
     }
     if (ball.bank.isEmpty())
-        return Tr("Пин %1 не входит ни в один банк.").arg(ball.location);
+        return QCoreApplication::translate("pinsync::SwapVerdicts",
+                                           "Пин %1 не входит ни в один банк.")
+            .arg(ball.location);
     return std::nullopt;
 }
 
@@ -131,13 +139,13 @@ bool IsClockName(const QString& signal)
 // What the judge knows of one row before judging any swap.
 struct RowFacts {
     QString signal;
-    QString finalPin;               // "New Pin" when filled, else "Pin"
+    QString finalPin; // "New Pin" when filled, else "Pin"
     const PackageBall* oldBall = nullptr;
     QString ioStandard;
     IoStandardNeed need;
-    bool differential = false;      // by its standard, its name or the file
-    PairLeg leg = PairLeg::None;    // the leg it belongs on, for a differential signal
-    int partnerRow = -1;            // the row of the pair's other half, -1 when none
+    bool differential = false;   // by its standard, its name or the file
+    PairLeg leg = PairLeg::None; // the leg it belongs on, for a differential signal
+    int partnerRow = -1;         // the row of the pair's other half, -1 when none
 };
 
 class SwapJudge {
@@ -200,17 +208,24 @@ public:
         };
         if (!oldBall)
             add(Severity::Warning, reason::kOldNotInPackage,
-                Tr("Старого пина %1 нет в данных корпуса.").arg(verdict.oldPin));
+                QCoreApplication::translate("pinsync::SwapVerdicts",
+                                            "Старого пина %1 нет в данных корпуса.")
+                    .arg(verdict.oldPin));
         if (verdict.ioStandard.isEmpty())
             add(Severity::Warning, reason::kUnknownStandard,
-                Tr("Стандарт ввода-вывода неизвестен."));
+                QCoreApplication::translate("pinsync::SwapVerdicts",
+                                            "Стандарт ввода-вывода неизвестен."));
         else if (!facts.need.known)
             add(Severity::Warning, reason::kUnknownStandard,
-                Tr("Стандарт ввода-вывода \"%1\" неизвестен.").arg(verdict.ioStandard));
+                QCoreApplication::translate("pinsync::SwapVerdicts",
+                                            "Стандарт ввода-вывода \"%1\" неизвестен.")
+                    .arg(verdict.ioStandard));
 
         if (!newBall) {
             add(Severity::Error, reason::kNotIo,
-                Tr("Пина %1 нет в данных корпуса.").arg(verdict.newPin));
+                QCoreApplication::translate("pinsync::SwapVerdicts",
+                                            "Пина %1 нет в данных корпуса.")
+                    .arg(verdict.newPin));
         } else if (const std::optional<QString> notIo = NotAnIoBall(*newBall)) {
             add(Severity::Error, reason::kNotIo, *notIo);
         } else {
@@ -226,7 +241,8 @@ public:
         if (!verdict.oldBank.isEmpty() && !verdict.newBank.isEmpty()
             && !SameName(verdict.oldBank, verdict.newBank))
             add(Severity::Ok, reason::kBankChange,
-                Tr("банк %1 → %2").arg(verdict.oldBank, verdict.newBank));
+                QCoreApplication::translate("pinsync::SwapVerdicts", "банк %1 → %2")
+                    .arg(verdict.oldBank, verdict.newBank));
 
         std::stable_sort(
             verdict.reasons.begin(), verdict.reasons.end(),
@@ -259,8 +275,8 @@ private:
         RowFacts& facts = m_rows[static_cast<size_t>(row)];
         const PackageBall* oldBall = facts.oldBall;
         // The file places this very signal on its old ball and names its leg.
-        const bool fileNamesLeg =
-            oldBall && oldBall->signalLeg != PairLeg::None && SameName(oldBall->signal, facts.signal);
+        const bool fileNamesLeg = oldBall && oldBall->signalLeg != PairLeg::None
+                                  && SameName(oldBall->signal, facts.signal);
         facts.differential = facts.need.differential || fileNamesLeg;
         const QString otherName = OtherHalfName(facts.signal);
         const int byName = otherName.isEmpty() ? -1 : RowOfSignal(otherName, row);
@@ -287,27 +303,40 @@ private:
     }
 
     template <typename Add>
-    void JudgeBank(const SwapVerdict& verdict, const PackageBall& newBall,
-                   const QString& direction, const Add& add) const
+    void JudgeBank(const SwapVerdict& verdict, const PackageBall& newBall, const QString& direction,
+                   const Add& add) const
     {
-        const std::optional<int> required =
-            RequiredVccio(verdict.ioStandard, direction, m_vendor);
+        const std::optional<int> required = RequiredVccio(verdict.ioStandard, direction, m_vendor);
         if (!required)
             return;
         const BankSupply* supply = m_supplies.Find(newBall.bank);
         if (supply && supply->Conflict()) {
             add(Severity::Warning, reason::kUnknownVoltage,
-                Tr("Напряжение банка %1 неизвестно: цепи его питания называют %2.")
+                QCoreApplication::translate(
+                    "pinsync::SwapVerdicts",
+                    "Напряжение банка %1 неизвестно: цепи его питания называют %2.")
                     .arg(newBall.bank, VoltagesText(supply->netMillivolts)));
             return;
         }
         const std::optional<int> vccio = supply ? supply->millivolts : std::nullopt;
         if (!vccio)
             add(Severity::Warning, reason::kUnknownVoltage,
-                Tr("Напряжение банка %1 неизвестно.").arg(newBall.bank));
+                QCoreApplication::translate("pinsync::SwapVerdicts",
+                                            "Напряжение банка %1 неизвестно.")
+                    .arg(newBall.bank));
+        else if (*vccio != *required && supply->source == BankVoltageSource::Board)
+            // Where the voltage was learnt, so that a wrong net name is found at once.
+            add(Severity::Error, reason::kBankVoltage,
+                QCoreApplication::translate(
+                    "pinsync::SwapVerdicts",
+                    "Банк %1 питается %2 (цепь платы %3), а стандарт \"%4\" требует %5.")
+                    .arg(newBall.bank, VoltsText(*vccio),
+                         supply->nets.join(QStringLiteral(", ")), verdict.ioStandard,
+                         VoltsText(*required)));
         else if (*vccio != *required)
             add(Severity::Error, reason::kBankVoltage,
-                Tr("Банк %1 питается %2, а стандарт \"%3\" требует %4.")
+                QCoreApplication::translate("pinsync::SwapVerdicts",
+                                            "Банк %1 питается %2, а стандарт \"%3\" требует %4.")
                     .arg(newBall.bank, VoltsText(*vccio), verdict.ioStandard,
                          VoltsText(*required)));
     }
@@ -320,14 +349,20 @@ private:
         const PackageBall* oldBall = Facts(row).oldBall;
         if (newBall.configuration && !(oldBall && oldBall->configuration))
             add(Severity::Warning, reason::kConfigBall,
-                Tr("Пин %1 служит конфигурации (%2).").arg(newBall.location, newBall.function));
+                QCoreApplication::translate("pinsync::SwapVerdicts",
+                                            "Пин %1 служит конфигурации (%2).")
+                    .arg(newBall.location, newBall.function));
         if (newBall.vref && !(oldBall && oldBall->vref))
             add(Severity::Warning, reason::kVrefBall,
-                Tr("Пин %1 — также VREF банка %2: банк с опорным напряжением его потеряет.")
+                QCoreApplication::translate(
+                    "pinsync::SwapVerdicts",
+                    "Пин %1 — также VREF банка %2: банк с опорным напряжением его потеряет.")
                     .arg(newBall.location, newBall.bank));
         if (newBall.unusedIo && newBall.function == QLatin1String("GND+") && IsOutput(direction))
             add(Severity::Warning, reason::kUnusedInput,
-                Tr("Пин %1 отмечен GND+ (неиспользуемый вход): выход на нём может не работать.")
+                QCoreApplication::translate(
+                    "pinsync::SwapVerdicts",
+                    "Пин %1 отмечен GND+ (неиспользуемый вход): выход на нём может не работать.")
                     .arg(newBall.location));
     }
 
@@ -336,8 +371,7 @@ private:
     // name the file gives its signal (the table may have been renamed since); a name the table
     // places elsewhere is a file older than the table.
     template <typename Add>
-    void JudgeOccupant(const SwapVerdict& verdict, const PackageBall& newBall,
-                       const Add& add) const
+    void JudgeOccupant(const SwapVerdict& verdict, const PackageBall& newBall, const Add& add) const
     {
         if (newBall.signal.isEmpty() || m_rowsHoldingPin.contains(Upper(newBall.location)))
             return;
@@ -348,11 +382,14 @@ private:
             || m_rowsOfSignal.contains(newBall.signal.toLower()))
             return;
         add(Severity::Warning, reason::kTakenInReport,
-            Tr("В данных корпуса пин %1 занят сигналом %2, которого нет в таблице.")
+            QCoreApplication::translate(
+                "pinsync::SwapVerdicts",
+                "В данных корпуса пин %1 занят сигналом %2, которого нет в таблице.")
                 .arg(newBall.location, newBall.signal));
     }
 
-    template <typename Add> void JudgePair(int row, const PackageBall& newBall, const Add& add) const
+    template <typename Add>
+    void JudgePair(int row, const PackageBall& newBall, const Add& add) const
     {
         const RowFacts& facts = Facts(row);
         // The ball may be the other leg of a pair a differential signal holds alone.
@@ -360,7 +397,9 @@ private:
         if (implied != m_impliedLegs.cend() && *implied != row && !FormsPair(row, *implied)) {
             const RowFacts& holder = Facts(*implied);
             add(Severity::Error, reason::kTaken,
-                Tr("Пин %1 — %2-вывод пары, которую занимает дифференциальный сигнал %3 (пин %4).")
+                QCoreApplication::translate(
+                    "pinsync::SwapVerdicts",
+                    "Пин %1 — %2-вывод пары, которую занимает дифференциальный сигнал %3 (пин %4).")
                     .arg(newBall.location, LegText(newBall.leg), holder.signal, holder.finalPin));
         }
         if (!facts.differential)
@@ -370,21 +409,26 @@ private:
             if (!m_package.everyPairNamed)
                 return;
             add(Severity::Warning, reason::kPairSplit,
-                Tr("Сигнал %1 дифференциальный, а пин %2 не входит ни в одну пару.")
+                QCoreApplication::translate(
+                    "pinsync::SwapVerdicts",
+                    "Сигнал %1 дифференциальный, а пин %2 не входит ни в одну пару.")
                     .arg(facts.signal, newBall.location));
             return;
         }
         if (newBall.leg != facts.leg)
             add(Severity::Warning, reason::kPairPolarity,
-                Tr("Полярность пары перевёрнута: %1-вывод %2 ложится на пин %3, %4-вывод пары.")
-                    .arg(LegText(facts.leg), facts.signal, newBall.location,
-                         LegText(newBall.leg)));
+                QCoreApplication::translate(
+                    "pinsync::SwapVerdicts",
+                    "Полярность пары перевёрнута: %1-вывод %2 ложится на пин %3, %4-вывод пары.")
+                    .arg(LegText(facts.leg), facts.signal, newBall.location, LegText(newBall.leg)));
         if (facts.partnerRow < 0)
             return;
         const RowFacts& partner = Facts(facts.partnerRow);
         if (!SameName(partner.finalPin, newBall.partner))
             add(Severity::Warning, reason::kPairSplit,
-                Tr("Половины пары %1 и %2 разошлись: пины %3 и %4 — не одна пара.")
+                QCoreApplication::translate(
+                    "pinsync::SwapVerdicts",
+                    "Половины пары %1 и %2 разошлись: пины %3 и %4 — не одна пара.")
                     .arg(facts.signal, partner.signal, newBall.location, partner.finalPin));
     }
 
@@ -406,8 +450,10 @@ private:
         if (!m_inputs.clockPorts.contains(facts.signal.toLower()) && !IsClockName(facts.signal))
             return;
         add(Severity::Warning, reason::kClockCapable,
-            Tr("Тактовый сигнал %1 уходит с тактового пина %2 на пин %3, который тактовым "
-               "входом не служит.")
+            QCoreApplication::translate(
+                "pinsync::SwapVerdicts",
+                "Тактовый сигнал %1 уходит с тактового пина %2 на пин %3, который тактовым "
+                "входом не служит.")
                 .arg(facts.signal, facts.oldBall->location, newBall.location));
     }
 
@@ -421,7 +467,8 @@ private:
             if (other == verdict.row)
                 continue;
             add(Severity::Error, reason::kTaken,
-                Tr("На пин %1 попадает и сигнал %2 (строка %3).")
+                QCoreApplication::translate("pinsync::SwapVerdicts",
+                                            "На пин %1 попадает и сигнал %2 (строка %3).")
                     .arg(verdict.newPin, m_table.Cell(kQsfSignalColumn, other))
                     .arg(other));
             return;

@@ -26,20 +26,20 @@ struct SwapReason {
 
 // The reason codes, one set for every vendor's package data.
 namespace reason {
-inline constexpr char kNotIo[] = "not_io";                     // error
-inline constexpr char kTaken[] = "taken";                      // error
-inline constexpr char kBankVoltage[] = "bank_voltage";         // error
-inline constexpr char kPairPolarity[] = "pair_polarity";       // warning
-inline constexpr char kPairSplit[] = "pair_split";             // warning
-inline constexpr char kClockCapable[] = "clock_capable";       // warning
-inline constexpr char kVrefBall[] = "vref_ball";               // warning
-inline constexpr char kConfigBall[] = "config_ball";           // warning
-inline constexpr char kUnknownVoltage[] = "unknown_voltage";   // warning
-inline constexpr char kUnknownStandard[] = "unknown_standard"; // warning
-inline constexpr char kTakenInReport[] = "taken_in_report";    // warning
+inline constexpr char kNotIo[] = "not_io";                       // error
+inline constexpr char kTaken[] = "taken";                        // error
+inline constexpr char kBankVoltage[] = "bank_voltage";           // error
+inline constexpr char kPairPolarity[] = "pair_polarity";         // warning
+inline constexpr char kPairSplit[] = "pair_split";               // warning
+inline constexpr char kClockCapable[] = "clock_capable";         // warning
+inline constexpr char kVrefBall[] = "vref_ball";                 // warning
+inline constexpr char kConfigBall[] = "config_ball";             // warning
+inline constexpr char kUnknownVoltage[] = "unknown_voltage";     // warning
+inline constexpr char kUnknownStandard[] = "unknown_standard";   // warning
+inline constexpr char kTakenInReport[] = "taken_in_report";      // warning
 inline constexpr char kOldNotInPackage[] = "old_not_in_package"; // warning
-inline constexpr char kUnusedInput[] = "unused_input";         // warning
-inline constexpr char kBankChange[] = "bank_change";           // note
+inline constexpr char kUnusedInput[] = "unused_input";           // warning
+inline constexpr char kBankChange[] = "bank_change";             // note
 } // namespace reason
 
 // The judgement of one swap: a QSF-table row whose "New Pin" is filled.
@@ -82,12 +82,12 @@ struct SwapJudgeInputs {
 //   standard needs.
 // - warning pair_polarity: a differential signal (by its standard, or named a pair's leg by
 //   the file or by its name) lands on the opposite leg; pair_split: its two halves no longer
-//   sit on one pair, or the new ball is in none (told where the data names every pair); clock_capable: a clock (declared, or a name
-//   holding CLK or CLOCK) leaves a clock-capable ball for one that is not; vref_ball,
-//   config_ball: the new ball doubles as VREF or a configuration pin and the old one did not;
-//   unknown_voltage, unknown_standard; taken_in_report: a ball no row holds carries a signal
-//   of the file the table lacks; old_not_in_package; unused_input: an output onto a ball the
-//   compile tied as an unused input (GND+).
+//   sit on one pair, or the new ball is in none (told where the data names every pair);
+//   clock_capable: a clock (declared, or a name holding CLK or CLOCK) leaves a clock-capable ball
+//   for one that is not; vref_ball, config_ball: the new ball doubles as VREF or a configuration
+//   pin and the old one did not; unknown_voltage, unknown_standard; taken_in_report: a ball no row
+//   holds carries a signal of the file the table lacks; old_not_in_package; unused_input: an output
+//   onto a ball the compile tied as an unused input (GND+).
 // - note bank_change: the bank changes.
 // A ball some row holds is free when that row moves away. Balls are compared ignoring letter
 // case. Bank voltages: BankSupplies of the package and inputs.board.

@@ -88,7 +88,7 @@ TEST_F(Drop, EachKindOfFileGoesWhereItBelongs)
          [&](const QString& path) {
              EXPECT_EQ(Items(F_Main->CB_PathPinReport), QStringList{path});
              EXPECT_TRUE(F_Main->Memo1->toPlainText().contains(
-                 QStringLiteral("Отчёт о пинах top.pin: EP4CE6E22C8")));
+                 QStringLiteral("Выводы ПЛИС top.pin: EP4CE6E22C8")));
          }},
         {"a TLB file on the QSF table", "tlb/qsf_table_two_rows.tlb", "pins.tlb",
          [] { return F_Main->SG_QSF_Pins; },

@@ -89,7 +89,7 @@ TEST_F(SwapsWindow, ControlsAreNamedAndShownAsOneGroup)
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isEditable());
     EXPECT_EQ(F_Main->findChild<QLabel*>(QStringLiteral("L_PathPinReport"))->text(),
-              QStringLiteral("Путь к отчёту о пинах (.pin):"));
+              QStringLiteral("Путь к выводам ПЛИС (.pin, .txt, .csv):"));
     EXPECT_EQ(F_Main->findChild<QPushButton*>(QStringLiteral("B_PathPinReport"))->text(),
               QStringLiteral("..."));
     EXPECT_EQ(F_Main->findChild<QPushButton*>(QStringLiteral("B_CheckSwaps"))->text(),
@@ -238,7 +238,7 @@ TEST_F(SwapsWindow, WithoutAReportTheSwapsAreNotChecked)
     }
     EXPECT_NE(SeverityColor(Severity::Unchecked), SeverityColor(Severity::Ok));
     EXPECT_EQ(F_Swaps->AcceptedRows(), std::vector<int>({2, 3, 4, 5, 6}));
-    EXPECT_TRUE(LogLines().contains(QStringLiteral("Отчёт о пинах не задан: свопы не проверены.")));
+    EXPECT_TRUE(LogLines().contains(QStringLiteral("Выводы ПЛИС не заданы: свопы не проверены.")));
     EXPECT_EQ(F_Swaps->L_SwapsSummary->text(), QStringLiteral("Свопов: 5, не проверено: 5"));
     EXPECT_EQ(F_Main->CB_PathPinReport->count(), 0) << "no empty path joins the history";
 }
@@ -365,7 +365,12 @@ TEST_F(SwapsWindow, ChoosingAReportReadsItAndKeepsItInTheHistory)
 {
     SetOpenFileHook([this](QWidget*, const FileDialogRequest& request) {
         EXPECT_EQ(request.objectName, QStringLiteral("OD_PathPinReport"));
-        EXPECT_EQ(request.filterText, QStringLiteral("Pin report (*.pin)|*.pin|All(*.*)|*.*"));
+        // The first entry takes every kind of package data; each kind has its own after it.
+        const QStringList filters = QtNameFilters(request.filterText);
+        EXPECT_GE(filters.size(), 4);
+        for (const char* pattern : {"*.pin", "*.txt", "*.csv"})
+            EXPECT_TRUE(filters.value(0).contains(QLatin1String(pattern))) << pattern;
+        EXPECT_EQ(request.filterIndex, 1);
         return std::optional<FileChoice>(FileChoice{m_report, 1});
     });
     QTest::mouseClick(F_Main->B_PathPinReport, Qt::LeftButton);
@@ -373,7 +378,7 @@ TEST_F(SwapsWindow, ChoosingAReportReadsItAndKeepsItInTheHistory)
     EXPECT_EQ(F_Main->CB_PathPinReport->count(), 1);
     EXPECT_EQ(F_Main->CB_PathPinReport->currentText(), m_report);
     EXPECT_EQ(LogLines().constLast(),
-              QStringLiteral("Отчёт о пинах qfp_numbered_banks.pin: EP4CE6E22C8, пинов: 25, "
+              QStringLiteral("Выводы ПЛИС qfp_numbered_banks.pin: EP4CE6E22C8, пинов: 25, "
                              "банков: 4"));
 
     // History and text come back at the next start.

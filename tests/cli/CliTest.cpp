@@ -431,10 +431,9 @@ TEST(Cli, TheManualShowsWhatTheToolPrints)
     const QList<QByteArray> lines = manual.readAll().split('\n');
     QTemporaryDir project;
     ASSERT_TRUE(QDir(project.path()).mkdir(QStringLiteral("examples")));
-    for (const char* name : {"board.net", "blink_uart.qsf", "blink_uart.pin"})
-        ASSERT_TRUE(
-            QFile::copy(kExamples + u'/' + QLatin1String(name),
-                        project.filePath(QStringLiteral("examples/") + QLatin1String(name))));
+    for (const QString& name : QDir(kExamples).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(kExamples + u'/' + name,
+                                project.filePath(QStringLiteral("examples/") + name)));
 
     QByteArrayList commands;
     bool inConsole = false;
@@ -573,8 +572,11 @@ TEST(Cli, UsageErrorsAndUnreadableInputsExitWithTwoAndOneLine)
         {Command("swaps", {"--constraints", "blink_uart.qsf", "--pin-report", "missing.pin"}),
          "pinsync-cli: Cannot open file \"missing.pin\". No such file or directory\n"},
         {Command("check", {"--pin-report", "board.net"}),
-         "pinsync-cli: board.net:238: no pin table (a line \"Pin Name/Usage : Location : "
-         "...\")\n"},
+         "pinsync-cli: board.net:1: this is no FPGA pin data: expected a Quartus report (.pin), "
+         "an AMD package file (Device/Package, Pin  Pin Name ...), a Vivado port table (IO "
+         "Bank,Pin Number,...,Site Type,...) or a Lattice pinout (PAD,Pin/Ball Function,...)\n"},
+        {Command("swaps", {"--constraints", "blink_uart.qsf", "--package", "CABGA256"}),
+         "pinsync-cli: --package needs --pin-report\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -1053,7 +1055,8 @@ TEST(Cli, CheckAgainstAReportWithoutABallOfThePartIsAnError)
     const CliRun run =
         RunCli(Command("check", {"--pin-report", "cut.pin", "--format", "csv"}), space.Path());
     EXPECT_EQ(run.status, 1) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains("\r\nerror,23,CLK50,Pin 23 (net CLK50) is not in the pin report."))
+    EXPECT_TRUE(
+        run.out.contains("\r\nerror,23,CLK50,Pin 23 (net CLK50) is not in the package data."))
         << run.out.toStdString();
 }
 

@@ -47,9 +47,8 @@ inline JudgedBoard JudgeBga484()
     board.assignments =
         ReadPinAssignmentFile(DataPath(QStringLiteral("pictures/bga484.qsf")), {}, log);
     BuildPinCorrespondence(board.netTable, board.assignments.table, log);
-    board.verdicts =
-        JudgeSwaps(board.assignments.table, board.package,
-                   SwapJudgeInputs{board.assignments.ioStandards, {}, nullptr});
+    board.verdicts = JudgeSwaps(board.assignments.table, board.package,
+                                SwapJudgeInputs{board.assignments.ioStandards, {}, nullptr});
     return board;
 }
 

@@ -28,7 +28,8 @@ using test::WriteBytes;
 QString Summary(const SwapVerdict& v)
 {
     return v.signal + u' ' + v.oldPin + QStringLiteral("->") + v.newPin + u' '
-           + SeverityText(v.verdict) + QStringLiteral(": ") + v.ReasonTexts().join(QStringLiteral(" | "));
+           + SeverityText(v.verdict) + QStringLiteral(": ")
+           + v.ReasonTexts().join(QStringLiteral(" | "));
 }
 
 TEST(SwapChain, SmallBoardFromNetlistToTheNewFile)
@@ -77,8 +78,7 @@ TEST(SwapChain, SmallBoardFromNetlistToTheNewFile)
     // The board check reads every node of the netlist; against the report of the old
     // placement it points at each moved signal and at the wrongly supplied bank 4.
     QStringList findings;
-    for (const BoardFinding& f : CheckBoardFiles(DataPath("swapreview/board.net"), "U1",
-                                                 package))
+    for (const BoardFinding& f : CheckBoardFiles(DataPath("swapreview/board.net"), "U1", package))
         findings.append(f.ball + u' ' + SeverityText(f.severity) + u' ' + f.net);
     EXPECT_EQ(findings, QStringList({"1 предупреждение spi_cs", "9 предупреждение uart_rx",
                                      "10 предупреждение ", "14 предупреждение ",

@@ -78,7 +78,8 @@ const std::vector<VerdictCase>& Cases()
              kError, {"На пин A4 попадает и сигнал led[1] (строка 2)."}),
         Case("negative leg of a pair that stays", {{"F5", "ref_clk", ""}, {"C5", "uart_tx", "F6"}},
              2, kError,
-             {"Пин F6 — N-вывод пары, которую занимает дифференциальный сигнал ref_clk (пин F5).", "банк 4A → 3B"}),
+             {"Пин F6 — N-вывод пары, которую занимает дифференциальный сигнал ref_clk (пин F5).",
+              "банк 4A → 3B"}),
         Case("positive leg onto a negative leg", {{"F5", "ref_clk", "B1"}, {"B2", "tx", "F6"}}, 2,
              kWarning,
              {"Полярность пары перевёрнута: P-вывод tx ложится на пин F6, N-вывод пары."}),
@@ -112,8 +113,8 @@ TEST(SwapVerdictsTest, OneCasePerVerdictAndReason)
 {
     for (const VerdictCase& c : Cases()) {
         SCOPED_TRACE(c.what);
-        const std::vector<SwapVerdict> verdicts =
-            JudgeSwaps(MakeQsfTable(c.rows), BgaReport(), SwapJudgeInputs{c.ioStandards, {}, nullptr});
+        const std::vector<SwapVerdict> verdicts = JudgeSwaps(
+            MakeQsfTable(c.rows), BgaReport(), SwapJudgeInputs{c.ioStandards, {}, nullptr});
         const auto it = std::find_if(verdicts.begin(), verdicts.end(),
                                      [&](const SwapVerdict& v) { return v.row == c.row; });
         ASSERT_NE(it, verdicts.end());

@@ -54,8 +54,8 @@ struct PackageBall {
     QString ioStandard;         // that signal's I/O standard where the file names one
     PairLeg signalLeg = PairLeg::None; // the leg the file names the signal as (DiffPair Type)
     QString pairSignal;                // the signal of the other leg where the file names one
-    QString direction; // the signal's direction where the file names one: "input", "output",
-                       // "bidir" (lower case, the port table's IN/OUT/INOUT read as these)
+    QString direction;     // the signal's direction where the file names one: "input", "output",
+                           // "bidir" (lower case, the port table's IN/OUT/INOUT read as these)
     bool unusedIo = false; // an I/O the compile left unused and parked: Quartus's RESERVED...,
                            // GND* (may go to ground), GND+ (an input tied low)
     std::optional<int> supplyMillivolts; // a supply ball's own voltage where the file states it

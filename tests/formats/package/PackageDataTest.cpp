@@ -428,11 +428,15 @@ TEST(PackageDataTest, QuartusReportAsPackage)
         const char* signal;
     };
     const Case cases[] = {
-        {"A1", BallRole::Ground, "", ""},       {"A2", BallRole::UserIo, "3A", "clk_in"},
+        {"A1", BallRole::Ground, "", ""},
+        {"A2", BallRole::UserIo, "3A", "clk_in"},
         {"A5", BallRole::UserIo, "3A", ""}, // an unused I/O is an I/O
-        {"A6", BallRole::BankSupply, "3A", ""}, {"D1", BallRole::NoConnect, "", ""},
-        {"D2", BallRole::Reserved, "", ""},     {"D3", BallRole::Power, "", ""},
-        {"D4", BallRole::Dedicated, "3A", ""},  {"D5", BallRole::UserIo, "3A", ""}, // serving the configuration
+        {"A6", BallRole::BankSupply, "3A", ""},
+        {"D1", BallRole::NoConnect, "", ""},
+        {"D2", BallRole::Reserved, "", ""},
+        {"D3", BallRole::Power, "", ""},
+        {"D4", BallRole::Dedicated, "3A", ""},
+        {"D5", BallRole::UserIo, "3A", ""}, // serving the configuration
         {"C6", BallRole::UserIo, "4A", ""},
     };
     for (const Case& c : cases) {
