@@ -309,10 +309,19 @@ void TF_Main::FitPathRows()
     }
     for (QLabel* label : {L_PathNetList, L_PathQSF, L_PathPinReport})
         label->setFixedWidth(labelWidth);
-    // ...and end at the same place, where the pin report's row has its wider button.
+    // ...and end at the same place, where the package data's row has its wider button and,
+    // for a pinout of several packages, its package choice.
+    int tail = B_CheckSwaps->width();
+    if (!CB_PackageVariant->isHidden()) {
+        const int spacing = Panel_PinReport->layout()->spacing();
+        tail += L_PackageVariant->sizeHint().width() + CB_PackageVariant->sizeHint().width()
+                + 2 * spacing;
+    }
     for (const auto& [end, load] : m_pathRowEnds)
-        end->changeSize(std::max(B_CheckSwaps->width() - load->width(), 0), 0, QSizePolicy::Fixed,
+        end->changeSize(std::max(tail - load->width(), 0), 0, QSizePolicy::Fixed,
                         QSizePolicy::Minimum);
+    if (QLayout* layout = L_PathNetList->parentWidget()->layout())
+        layout->invalidate();
 }
 
 QWidget* TF_Main::BuildPinReportGroup(QWidget* parent)

@@ -132,6 +132,7 @@ void TF_Main::LoadOptions()
         L_PackageVariant->show();
         CB_PackageVariant->show();
     }
+    FitPathRows();
     // Russian unless the file names another language the program knows.
     SetLanguage(pinsync::LanguageOfCode(ini.ReadString(kLanguageSection, kText, QString()))
                     .value_or(pinsync::Language::Russian));

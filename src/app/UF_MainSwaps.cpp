@@ -104,6 +104,7 @@ void TF_Main::FillPackageVariants(const QString& path)
     CB_PackageVariant->setEnabled(variants.size() > 1);
     L_PackageVariant->setVisible(!variants.isEmpty());
     CB_PackageVariant->setVisible(!variants.isEmpty());
+    FitPathRows();
 }
 
 pinsync::PackageData TF_Main::LoadChosenPackage()

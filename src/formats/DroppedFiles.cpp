@@ -2,6 +2,7 @@
 
 #include "core/TextFile.h"
 #include "formats/netlist/NetListReader.h"
+#include "formats/package/PackageFile.h"
 
 #include <QFileInfo>
 
@@ -33,6 +34,9 @@ DroppedFileKind KindOfDroppedFile(const QString& path, const QByteArray& head)
         return DroppedFileKind::PinAssignments;
 
     const QStringList lines = DecodeLines(head).lines;
+    // An AMD package file, a Vivado port table or a Lattice pinout, told by its content.
+    if (DetectPackageFileKind(lines))
+        return DroppedFileKind::PinReport;
     if (DetectNetListDialect(lines) != NetListDialect::Tango)
         return DroppedFileKind::NetList;
     for (const QString& line : lines) {

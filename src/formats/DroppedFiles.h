@@ -11,7 +11,7 @@ namespace pinsync {
 enum class DroppedFileKind {
     NetList,        // the netlist path box: told by its content
     PinAssignments, // the QSF path box: .qsf, .xdc, .lpf, .pcf, .cst, .pdc, .bdf, .bsf
-    PinReport,      // the pin-report path box: .pin
+    PinReport,      // the box of the FPGA's package data: .pin, or package data by its content
     TableFile,      // the table it is dropped on: .tlb
     Unknown,        // none of these: told to the user, nothing changes
 };

@@ -90,6 +90,13 @@ TEST_F(Drop, EachKindOfFileGoesWhereItBelongs)
              EXPECT_TRUE(F_Main->Memo1->toPlainText().contains(
                  QStringLiteral("Выводы ПЛИС top.pin: EP4CE6E22C8")));
          }},
+        {"an AMD package file, by its content", "package/xc7a35t_two_banks_pkg.txt", "pins.txt",
+         [] { return F_Main->Memo1; },
+         [&](const QString& path) {
+             EXPECT_EQ(Items(F_Main->CB_PathPinReport), QStringList{path});
+             EXPECT_TRUE(F_Main->Memo1->toPlainText().contains(
+                 QStringLiteral("Выводы ПЛИС pins.txt: xc7a35t fgg484")));
+         }},
         {"a TLB file on the QSF table", "tlb/qsf_table_two_rows.tlb", "pins.tlb",
          [] { return F_Main->SG_QSF_Pins; },
          [&](const QString&) {

@@ -361,6 +361,119 @@ TEST_F(SwapsWindow, FailuresShowTheirText)
               QStringLiteral("Проверка платы: укажите в DesNameFpga обозначение ПЛИС на плате."));
 }
 
+// Each swap of the review as "signal|verdict|reason codes", in the review's order.
+QStringList VerdictLines()
+{
+    QStringList lines;
+    for (const SwapVerdict& verdict : F_Swaps->SwapsModel()->Verdicts())
+        lines.append(verdict.signal + u'|' + SeverityText(verdict.verdict) + u'|'
+                     + verdict.ReasonCodes().join(u','));
+    return lines;
+}
+
+// An AMD part: its package file states no voltage, so the board's supply nets tell each bank's;
+// the review colours the verdicts and "Записать принятые" changes only the accepted pins of
+// the XDC file.
+TEST_F(SwapsWindow, AnAmdPartIsJudgedByItsPackageFileAndTheBoardsSupplies)
+{
+    m_net = Scratch(QStringLiteral("../../examples/leds_arty.net"));
+    m_report = Scratch(QStringLiteral("../../examples/xc7a35t_excerpt_pkg.txt"));
+    const QString xdc = Scratch(QStringLiteral("../../examples/leds_arty.xdc"));
+    LoadBoard(xdc);
+    CheckSwaps();
+    EXPECT_FALSE(F_Main->CB_PackageVariant->isVisibleTo(F_Main)) << "one package: no choice";
+    EXPECT_EQ(VerdictLines(), QStringList({
+                                  "clk100|предупреждение|clock_capable",
+                                  "led0|ок|",
+                                  "led1|ок|",
+                                  "led2|ок|",
+                                  "led3|ок|",
+                                  "uart_txd|ошибка|bank_voltage,config_ball,bank_change",
+                              }));
+    const QAbstractItemModel* model = F_Swaps->SG_Swaps->model();
+    EXPECT_EQ(model->data(model->index(5, SwapsModel::Signal), Qt::BackgroundRole).value<QColor>(),
+              SeverityColor(Severity::Error));
+    EXPECT_EQ(model->data(model->index(0, SwapsModel::Reasons), Qt::BackgroundRole).value<QColor>(),
+              SeverityColor(Severity::Warning));
+    EXPECT_TRUE(Cell(model, 5, SwapsModel::Reasons)
+                    .startsWith(QStringLiteral("Банк 14 питается 3.3 V (цепь платы +3V3), а "
+                                               "стандарт \"LVCMOS18\" требует 1.8 V.")));
+
+    WriteAcceptedBut({});
+    QByteArray expected = ReadBytes(xdc);
+    for (const auto& [from, to] : std::vector<std::pair<const char*, const char*>>{
+             {"PIN E3 IOSTANDARD LVCMOS33 } [get_ports { clk100",
+              "PIN J5 IOSTANDARD LVCMOS33 } [get_ports { clk100"},
+             {"PIN H5 IOSTANDARD LVCMOS33 } [get_ports { led0",
+              "PIN E3 IOSTANDARD LVCMOS33 } [get_ports { led0"},
+             {"PIN J5 IOSTANDARD LVCMOS33 } [get_ports { led1",
+              "PIN H5 IOSTANDARD LVCMOS33 } [get_ports { led1"},
+             {"PIN T9 IOSTANDARD LVCMOS33 } [get_ports { led2",
+              "PIN T10 IOSTANDARD LVCMOS33 } [get_ports { led2"},
+             {"PIN T10 IOSTANDARD LVCMOS33 } [get_ports { led3",
+              "PIN T9 IOSTANDARD LVCMOS33 } [get_ports { led3"}}) {
+        ASSERT_TRUE(expected.contains(from)) << from;
+        expected.replace(from, to);
+    }
+    EXPECT_EQ(ReadBytes(ScratchPath(QStringLiteral("leds_arty_new.xdc"))), expected)
+        << "the error's line (uart_txd on D10) stays as it was";
+}
+
+// A Lattice pinout lists several packages: choosing the file fills "Корпус ПЛИС:", the check
+// without a choice names the packages, and with CABGA256 chosen the swaps are judged on its
+// balls.
+TEST_F(SwapsWindow, ALatticePinoutAsksForItsPackage)
+{
+    m_net = Scratch(QStringLiteral("../../examples/leds_ecp5.net"));
+    const QString pinout = Scratch(QStringLiteral("../../examples/ecp5_excerpt_pinout.csv"));
+    m_report = QString();
+    const QString lpf = Scratch(QStringLiteral("../../examples/leds_ecp5.lpf"));
+    LoadBoard(lpf);
+    SetOpenFileHook([&pinout](QWidget*, const FileDialogRequest&) {
+        return std::optional<FileChoice>(FileChoice{pinout, 1});
+    });
+    QTest::mouseClick(F_Main->B_PathPinReport, Qt::LeftButton);
+    QComboBox* packages = F_Main->CB_PackageVariant;
+    EXPECT_TRUE(packages->isVisibleTo(F_Main));
+    EXPECT_TRUE(F_Main->L_PackageVariant->isVisibleTo(F_Main));
+    EXPECT_EQ(F_Main->L_PackageVariant->text(), QStringLiteral("Корпус ПЛИС:"));
+    ASSERT_EQ(packages->count(), 2);
+    EXPECT_EQ(packages->itemText(0), QStringLiteral("CABGA256"));
+    EXPECT_EQ(packages->currentIndex(), -1);
+    EXPECT_EQ(LogLines().constLast(),
+              QStringLiteral("Выводы ПЛИС ecp5_excerpt_pinout.csv: в файле корпуса CABGA256, "
+                             "CABGA381; выберите корпус ПЛИС."));
+
+    const auto refused = CloseMessageBoxes([] { F_Main->B_CheckSwaps->click(); });
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_TRUE(refused[0].text.contains(QStringLiteral("CABGA256, CABGA381")))
+        << refused[0].text.toStdString();
+
+    packages->setCurrentIndex(0);
+    CheckSwaps();
+    EXPECT_EQ(VerdictLines(), QStringList({
+                                  "clk25|предупреждение|clock_capable",
+                                  "led0|ок|",
+                                  "btn|ошибка|bank_voltage,bank_change",
+                                  "adc_clk|предупреждение|pair_polarity",
+                              }));
+    const QAbstractItemModel* model = F_Swaps->SG_Swaps->model();
+    EXPECT_EQ(model->data(model->index(2, SwapsModel::Verdict), Qt::BackgroundRole).value<QColor>(),
+              SeverityColor(Severity::Error));
+
+    WriteAcceptedBut({QStringLiteral("adc_clk")});
+    QByteArray expected = ReadBytes(lpf);
+    expected.replace("\"clk25\" SITE \"C8\"", "\"clk25\" SITE \"B10\"");
+    expected.replace("\"led0\" SITE \"B10\"", "\"led0\" SITE \"C8\"");
+    EXPECT_EQ(ReadBytes(ScratchPath(QStringLiteral("leds_ecp5_new.lpf"))), expected);
+
+    // The choice comes back at the next start with the file's path.
+    Quit();
+    Start();
+    EXPECT_EQ(F_Main->CB_PackageVariant->currentText(), QStringLiteral("CABGA256"));
+    EXPECT_EQ(F_Main->CB_PathPinReport->currentText(), pinout);
+}
+
 TEST_F(SwapsWindow, ChoosingAReportReadsItAndKeepsItInTheHistory)
 {
     SetOpenFileHook([this](QWidget*, const FileDialogRequest& request) {
