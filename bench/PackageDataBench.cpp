@@ -1,7 +1,10 @@
 // The package data of the largest packages read, one benchmark per file kind: 2,892 balls
-// written in each layout, read through the entry that tells the kind. The target: under
-// 50 ms each.
+// written in each layout, read through the entry that tells the kind; and 1,000 swaps judged
+// against each, the banks' voltages from the board's supply nets where the file states none.
+// The target: under 50 ms each.
+#include "core/TableColumns.h"
 #include "formats/package/PackageFile.h"
+#include "pinmap/SwapVerdicts.h"
 
 #include "BenchSupport.h"
 
@@ -270,6 +273,84 @@ void ReadQuartusReport(benchmark::State& state)
     Read(state, QuartusReport(), QString());
 }
 BENCHMARK(ReadQuartusReport)->Unit(benchmark::kMillisecond);
+
+// The QSF table of a design that places a signal on every user I/O of the package, 2.5 V
+// single-ended, with 500 pairs of far-apart balls exchanged by the board: 1,000 swaps.
+pinsync::PinTable SwapTable(const pinsync::PackageData& package)
+{
+    pinsync::PinTable table(pinsync::PinTable::kQsfColumns);
+    table.SetHeaders(pinsync::QsfTableHeaders());
+    std::vector<int> rows;
+    for (const pinsync::PackageBall& ball : package.balls) {
+        if (ball.role == pinsync::BallRole::UserIo)
+            rows.push_back(
+                table.AppendRecord({QString(), ball.location, QStringLiteral("s_") + ball.location,
+                                    QString(), QString()}));
+    }
+    const size_t step = rows.size() / 1000;
+    for (size_t pair = 0; pair < 500; ++pair) {
+        const int a = rows[pair * step];
+        const int b = rows[rows.size() - 1 - pair * step];
+        table.SetCell(pinsync::kQsfNewPinColumn, a, table.Cell(pinsync::kQsfPinColumn, b));
+        table.SetCell(pinsync::kQsfNewPinColumn, b, table.Cell(pinsync::kQsfPinColumn, a));
+    }
+    return table;
+}
+
+// The board's supply nets: every bank's supply balls on "+2V5".
+pinsync::BoardNets SupplyNets(const pinsync::PackageData& package)
+{
+    pinsync::BoardNets board;
+    for (const pinsync::PackageBall& ball : package.balls) {
+        if (ball.role == pinsync::BallRole::BankSupply)
+            board.netsOfBall[ball.location.toUpper()].append(QStringLiteral("+2V5"));
+    }
+    return board;
+}
+
+void Judge(benchmark::State& state, const QStringList& lines, const QString& packageName)
+{
+    const pinsync::PackageData package =
+        pinsync::ReadPackageData(lines, QStringLiteral("big"), packageName);
+    const pinsync::PinTable table = SwapTable(package);
+    const pinsync::BoardNets board = SupplyNets(package);
+    std::vector<pinsync::IoStandards::Setting> settings;
+    for (int row = 1; row + 1 < table.RowCount(); ++row)
+        settings.emplace_back(table.Cell(pinsync::kQsfSignalColumn, row),
+                              QStringLiteral("LVCMOS25"));
+    const pinsync::SwapJudgeInputs inputs{pinsync::IoStandards(std::move(settings)), {}, &board};
+    for (auto _ : state) {
+        auto verdicts = pinsync::JudgeSwaps(table, package, inputs);
+        if (verdicts.size() != 1000)
+            state.SkipWithError("not every swap was judged");
+        benchmark::DoNotOptimize(verdicts);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+
+void JudgeAmdText(benchmark::State& state)
+{
+    Judge(state, AmdText(), QString());
+}
+BENCHMARK(JudgeAmdText)->Unit(benchmark::kMillisecond);
+
+void JudgeVivadoPortTable(benchmark::State& state)
+{
+    Judge(state, VivadoPorts(), QString());
+}
+BENCHMARK(JudgeVivadoPortTable)->Unit(benchmark::kMillisecond);
+
+void JudgeLatticePinout(benchmark::State& state)
+{
+    Judge(state, LatticePinout(), QStringLiteral("CABGA2892"));
+}
+BENCHMARK(JudgeLatticePinout)->Unit(benchmark::kMillisecond);
+
+void JudgeQuartusReport(benchmark::State& state)
+{
+    Judge(state, QuartusReport(), QString());
+}
+BENCHMARK(JudgeQuartusReport)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
