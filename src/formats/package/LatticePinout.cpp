@@ -54,15 +54,6 @@ bool IsKnownColumn(const QString& name)
     return kKnown.contains(name, Qt::CaseInsensitive);
 }
 
-int ColumnOf(const QStringList& fields, QStringView name)
-{
-    for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
-        if (fields.at(i).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
 PinoutColumns ReadHead(const QStringList& fields)
 {
     PinoutColumns columns;

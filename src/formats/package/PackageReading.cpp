@@ -29,6 +29,15 @@ QStringList CsvFields(const QString& line, const QString& source, qsizetype line
     return fields;
 }
 
+int ColumnOf(const QStringList& fields, QStringView name)
+{
+    for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
+        if (fields.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
 QString FieldAt(const QStringList& fields, int column)
 {
     return column >= 0 && column < fields.size() ? fields.at(column) : QString();

@@ -19,6 +19,9 @@ UserError PackageError(const QString& source, qsizetype line, const QString& wha
 // without surrounding blanks. A quoted field left open or followed by text is an error.
 QStringList CsvFields(const QString& line, const QString& source, qsizetype lineNumber);
 
+// The column of a CSV head named name, letter case ignored; -1 when the head has none.
+int ColumnOf(const QStringList& fields, QStringView name);
+
 // The field at column, empty when the row is shorter or the column is absent (-1).
 QString FieldAt(const QStringList& fields, int column);
 

@@ -37,15 +37,6 @@ struct PortColumns {
     int direction = -1;
 };
 
-int ColumnOf(const QStringList& fields, const char16_t* name)
-{
-    for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
-        if (fields.at(i).compare(QStringView(name), Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
 PortColumns ReadHead(const QStringList& fields)
 {
     PortColumns columns;
