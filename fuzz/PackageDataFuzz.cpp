@@ -2,14 +2,20 @@
 // the kind itself, or one reader): the reader gives the data or its error naming a line of
 // the input, never a crash or a hang. The data read must hold together: every ball found at
 // its own location, pairs naming each other with opposite legs, banks listing only their
-// own balls.
+// own balls. The data read is then put through the swap review and the board check: every
+// ball swapped onto the next one, its signal differential now and then, and every bank's
+// supply balls on nets that name voltages, sometimes two.
+#include "core/TableColumns.h"
 #include "core/TextFile.h"
 #include "core/UserError.h"
 #include "formats/package/AmdPackageFile.h"
 #include "formats/package/LatticePinout.h"
 #include "formats/package/PackageFile.h"
 #include "formats/package/VivadoPortTable.h"
+#include "pinmap/BoardCheck.h"
+#include "pinmap/SwapVerdicts.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -77,6 +83,49 @@ void CheckData(const pinsync::PackageData& data, qsizetype lineCount)
     }
 }
 
+void Judge(const pinsync::PackageData& data)
+{
+    const int count = static_cast<int>(std::min<qsizetype>(data.balls.size(), 200));
+    if (count == 0)
+        return;
+    pinsync::PinTable qsf(pinsync::PinTable::kQsfColumns, count + 2);
+    pinsync::PinTable net(pinsync::PinTable::kNetColumns, count + 2);
+    std::vector<pinsync::IoStandards::Setting> settings;
+    static const QString kStandards[] = {QStringLiteral("LVDS"), QStringLiteral("LVCMOS33"),
+                                         QStringLiteral("SSTL135_I"), QString()};
+    static const QString kNets[] = {QStringLiteral("+3V3"), QStringLiteral("VCC1V8_2V5"),
+                                    QStringLiteral("GND"), QStringLiteral("clk")};
+    for (int i = 0; i < count; ++i) {
+        const pinsync::PackageBall& ball = data.balls.at(i);
+        const pinsync::PackageBall& next = data.balls.at((i + 1) % count);
+        const QString signal =
+            i % 5 == 0 ? QStringLiteral("s%1_p").arg(i / 2) : QStringLiteral("s%1").arg(i);
+        qsf.SetCell(pinsync::kQsfPinColumn, i + 1, ball.location);
+        qsf.SetCell(pinsync::kQsfSignalColumn, i + 1, signal);
+        qsf.SetCell(pinsync::kQsfNewPinColumn, i + 1, next.location);
+        settings.emplace_back(signal, kStandards[i % 4]);
+        net.SetCell(pinsync::kNetSignalColumn, i + 1, kNets[i % 4]);
+        net.SetCell(pinsync::kNetDesignatorColumn, i + 1, QStringLiteral("U1"));
+        net.SetCell(pinsync::kNetPinColumn, i + 1, ball.location);
+    }
+    const pinsync::BoardNets board = pinsync::CollectBoardNets(net, QStringLiteral("u1"));
+    const pinsync::SwapJudgeInputs inputs{
+        pinsync::IoStandards(std::move(settings)), {QStringLiteral("s1")}, &board};
+    for (const pinsync::SwapVerdict& verdict : pinsync::JudgeSwaps(qsf, data, inputs)) {
+        if (verdict.verdict != pinsync::Severity::Ok && verdict.reasons.empty())
+            __builtin_trap();
+        for (const pinsync::SwapReason& reason : verdict.reasons) {
+            if (reason.code.isEmpty() || reason.text.isEmpty())
+                __builtin_trap();
+        }
+    }
+    for (const pinsync::BoardFinding& finding :
+         pinsync::CheckBoard(net, QStringLiteral("U1"), data)) {
+        if (finding.text.isEmpty() || finding.ball.isEmpty())
+            __builtin_trap();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -98,7 +147,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     for (const QString& package : packages) {
         try {
-            CheckData(Read(lines, package), lines.size());
+            const pinsync::PackageData read = Read(lines, package);
+            CheckData(read, lines.size());
+            Judge(read);
         } catch (const pinsync::UserError& error) {
             CheckError(error, lines.size());
         }

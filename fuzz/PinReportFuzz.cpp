@@ -4,6 +4,7 @@
 #include "core/TableColumns.h"
 #include "core/TextFile.h"
 #include "core/UserError.h"
+#include "formats/package/PinReportPackage.h"
 #include "formats/pinreport/PinReport.h"
 #include "pinmap/BoardCheck.h"
 #include "pinmap/SwapVerdicts.h"
@@ -52,14 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         net.SetCell(pinsync::kNetDesignatorColumn, i + 1, QStringLiteral("U1"));
         net.SetCell(pinsync::kNetPinColumn, i + 1, ball.location);
     }
-    const std::vector<pinsync::SwapVerdict> verdicts =
-        pinsync::JudgeSwaps(qsf, report, pinsync::IoStandards(std::move(settings)));
-    for (const pinsync::SwapVerdict& verdict : verdicts) {
-        if (verdict.verdict != pinsync::Severity::Ok && verdict.reasons.isEmpty())
+    const pinsync::PackageData package = pinsync::PackageOfPinReport(report);
+    const pinsync::SwapJudgeInputs inputs{pinsync::IoStandards(std::move(settings)), {}, nullptr};
+    for (const pinsync::SwapVerdict& verdict : pinsync::JudgeSwaps(qsf, package, inputs)) {
+        if (verdict.verdict != pinsync::Severity::Ok && verdict.reasons.empty())
             __builtin_trap();
     }
     for (const pinsync::BoardFinding& finding :
-         pinsync::CheckBoard(net, QStringLiteral("u1"), report)) {
+         pinsync::CheckBoard(net, QStringLiteral("u1"), package)) {
         if (finding.text.isEmpty() || finding.ball.isEmpty())
             __builtin_trap();
     }
