@@ -297,6 +297,14 @@ std::vector<VendorCase> Cases()
             .Std(led33)
             .On(kAmdTextBoard)
             .Texts({"Пин A2 служит конфигурации (IO_L1P_T0_D00_MOSI_14)."}));
+    add(Case("7 series: from a configuration ball to another", D::AmdText, {{"A4", "led", "A2"}}, 1,
+             kOk, {})
+            .Std(led33)
+            .On(kAmdTextBoard));
+    add(Case("7 series: from a VREF ball to another", D::AmdText, {{"C1", "dbg", "E2"}}, 1, kOk,
+             {kBankChange})
+            .Std({{"dbg", "LVCMOS18"}})
+            .On(kAmdTextBoard));
     add(Case("7 series: no board, no voltage", D::AmdText, {{"A1", "led", "C2"}}, 1, kWarning,
              {kUnknownVoltage})
             .Std(led33)
