@@ -7,8 +7,11 @@
 #include "TableBuilders.h"
 #include "TestSupport.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace pinsync {
@@ -256,6 +259,37 @@ TEST(BoardCheckTest, AmdAndLatticePackageData)
         EXPECT_EQ(Describe(CheckBoard(MakeNetTable(c.board), S("U1"), c.data)),
                   Describe(c.findings));
     }
+}
+
+// A real open board (its FPGA a CABGA381 ECP5) against the vendor's family pinout, both read
+// in place: every I/O bank's voltage is learnt from the board's VCCIO nets, and the board has
+// no finding.
+TEST(BoardCheckTest, RealBoardAgainstItsFamilyPinout)
+{
+    const QString pinout = test::CorpusPath(S("pinouts/ECP5U85Pinout.csv"));
+    const QString netList = test::CorpusPath(S("netlists/ulx3s_kicad_d.net"));
+    if (!QFile::exists(pinout) || !QFile::exists(netList))
+        GTEST_SKIP() << "no corpus at " << pinout.toStdString();
+    const PackageData package = LoadPackageData(pinout, S("CABGA381"));
+    const PinTable nodes = LoadBoardNodes(netList);
+    const BoardNets board = CollectBoardNets(nodes, S("U1"));
+    const BankSupplies supplies(package, &board);
+    QStringList voltages;
+    for (const BankSupply& supply : supplies.Banks())
+        voltages.append(supply.bank + u' '
+                        + (supply.millivolts ? QString::number(*supply.millivolts) : S("-")) + u' '
+                        + supply.nets.join(u','));
+    // Bank 40 is the JTAG bank: no VCCIO ball of its own.
+    EXPECT_EQ(voltages, QStringList({"7 3300 +3V3", "6 3300 +3V3", "8 3300 +3V3", "40 - ",
+                                     "3 3300 +3V3", "2 3300 +3V3", "1 3300 +3V3", "0 3300 +3V3"}));
+    EXPECT_GT(board.fpgaNodes.size(), 300u);
+    EXPECT_EQ(Describe(CheckBoard(nodes, S("U1"), package)), QString());
+    // Against another package of the same pinout the board's balls do not fit.
+    const std::vector<BoardFinding> wrong =
+        CheckBoard(nodes, S("U1"), LoadPackageData(pinout, S("CSFBGA285")));
+    EXPECT_TRUE(std::any_of(wrong.begin(), wrong.end(), [](const BoardFinding& f) {
+        return f.severity == Severity::Error && f.text.contains(S("нет в данных корпуса"));
+    }));
 }
 
 } // namespace
