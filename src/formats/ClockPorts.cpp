@@ -46,16 +46,28 @@ QSet<QString> DeclaredClockPorts(const QString& text)
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression setFrequency(QStringLiteral("^\\s*set_frequency\\s+(\\S+)"));
     QSet<QString> ports;
-    for (const QStringView line : QStringView(text).split(u'\n')) {
-        const QStringView code = WithoutComment(line);
-        if (code.trimmed().isEmpty())
-            continue;
+    const auto scan = [&ports](const QString& command) {
+        if (command.trimmed().isEmpty())
+            return;
         for (const QRegularExpression* pattern : {&createClock, &frequencyPort, &setFrequency}) {
-            const QRegularExpressionMatch match = pattern->match(code.toString());
+            const QRegularExpressionMatch match = pattern->match(command);
             if (match.hasMatch())
                 AddPorts(ports, match.capturedView(1));
         }
+    };
+    // A backslash at the end of a line joins the next one to the command, as in Tcl.
+    QString joined;
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        const QStringView code = WithoutComment(line).trimmed();
+        if (code.endsWith(u'\\')) {
+            joined += code.chopped(1);
+            joined += u' ';
+            continue;
+        }
+        scan(joined + code.toString());
+        joined.clear();
     }
+    scan(joined);
     return ports;
 }
 

@@ -115,6 +115,15 @@ constexpr StandardRow kStandards[] = {
     {"LVCMOS15D", 1500, Differential},
     {"LVCMOS12D", 1200, Differential},
     {"LVTTL33D", 3300, Differential},
+    {"LVDS25E", 2500, Differential}, // Lattice's emulated pairs and differential SSTL, HSUL
+    {"MLVDS25E", 2500, Differential},
+    {"BLVDS25E", 2500, Differential},
+    {"LVPECL33E", 3300, Differential},
+    {"SSTL135D", 1350, Differential},
+    {"SSTL15D", 1500, Differential},
+    {"SSTL18D", 1800, Differential},
+    {"SSTL25D", 2500, Differential},
+    {"HSUL12D", 1200, Differential},
 };
 
 // Words that name a differential version of a single-ended standard ("Differential 1.8-V

@@ -94,10 +94,13 @@ QString LegText(PairLeg leg)
 }
 
 // The name of the other half of a differential signal by the usual spellings: "clk_p" and
-// "clk_n", "CLK_P" and "CLK_N", "tx" and "tx(n)". Empty when the name has no such form.
+// "clk_n", "CLK_P" and "CLK_N", "tx" and "tx(n)" (a name of no leg is the positive half of
+// Quartus's pair).
 QString OtherHalfName(const QString& signal)
 {
     static const QString kNegative = QStringLiteral("(n)");
+    if (signal.isEmpty())
+        return QString();
     if (signal.endsWith(kNegative, Qt::CaseInsensitive))
         return signal.chopped(kNegative.size());
     if (signal.size() > 2 && signal.at(signal.size() - 2) == u'_') {
@@ -112,7 +115,7 @@ QString OtherHalfName(const QString& signal)
         if (leg == u'N')
             return stem + u'P';
     }
-    return QString();
+    return signal + kNegative;
 }
 
 // The leg a name spells: "(n)", "_n" and "_N" the negative one, "_p" and "_P" the positive.
@@ -376,8 +379,8 @@ private:
         if (newBall.signal.isEmpty() || m_rowsHoldingPin.contains(Upper(newBall.location)))
             return;
         if (newBall.leg != PairLeg::None && !newBall.partner.isEmpty()
-            && m_rowsHoldingPin.contains(Upper(newBall.partner)))
-            return; // the other leg of a pair the table holds: told by JudgePair
+            && HeldByDifferential(newBall.partner))
+            return; // the other leg of a pair a differential signal holds: told by JudgePair
         if (SameName(newBall.signal, verdict.signal)
             || m_rowsOfSignal.contains(newBall.signal.toLower()))
             return;
@@ -430,6 +433,16 @@ private:
                     "pinsync::SwapVerdicts",
                     "Половины пары %1 и %2 разошлись: пины %3 и %4 — не одна пара.")
                     .arg(facts.signal, partner.signal, newBall.location, partner.finalPin));
+    }
+
+    // Whether a row whose "Pin" is the ball places a differential signal there.
+    bool HeldByDifferential(const QString& ball) const
+    {
+        const auto rows = m_rowsHoldingPin.constFind(Upper(ball));
+        if (rows == m_rowsHoldingPin.cend())
+            return false;
+        return std::any_of(rows->cbegin(), rows->cend(),
+                           [this](int row) { return Facts(row).differential; });
     }
 
     // Two rows that place one pair by two names the judge could not pair by name: both

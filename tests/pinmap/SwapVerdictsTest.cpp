@@ -266,6 +266,72 @@ TEST(IoStandardsTest, NamesAsVendorsWriteThem)
         EXPECT_EQ(need.differential, c.differential);
         EXPECT_EQ(need.millivolts, c.millivolts);
     }
+    // AMD's and Lattice's spellings, and the names whose need depends on whose they are.
+    struct VendorCase {
+        const char* name;
+        IoVendor vendor;
+        bool known;
+        bool differential;
+        int millivolts;
+    };
+    const VendorCase vendorCases[] = {
+        {"SSTL135_I", IoVendor::Amd, true, false, 1350},
+        {"SSTL135", IoVendor::Lattice, true, false, 1350},
+        {"SSTL15_T_DCI", IoVendor::Amd, true, false, 1500},
+        {"SSTL12_DCI", IoVendor::Amd, true, false, 1200},
+        {"SSTL18_II", IoVendor::Amd, true, false, 1800},
+        {"HSTL_I_18", IoVendor::Amd, true, false, 1800},
+        {"HSTL_I_DCI_18", IoVendor::Amd, true, false, 1800},
+        {"HSTL_I", IoVendor::Amd, true, false, 1500},
+        {"HSTL_II_DCI", IoVendor::Amd, true, false, 1500},
+        {"HSUL_12_DCI", IoVendor::Amd, true, false, 1200},
+        {"POD12", IoVendor::Amd, true, false, 1200},
+        {"POD12_DCI", IoVendor::Amd, true, false, 1200},
+        {"POD10_DCI", IoVendor::Amd, true, false, 1000},
+        {"LVDCI_18", IoVendor::Amd, true, false, 1800},
+        {"LVDCI_DV2_15", IoVendor::Amd, true, false, 1500},
+        {"HSLVDCI_18", IoVendor::Amd, true, false, 1800},
+        {"DIFF_SSTL135", IoVendor::Amd, true, true, 1350},
+        {"DIFF_HSTL_I_18", IoVendor::Amd, true, true, 1800},
+        {"DIFF_POD12_DCI", IoVendor::Amd, true, true, 1200},
+        {"LVDS", IoVendor::Amd, true, true, 1800}, // HP banks
+        {"LVDS", IoVendor::Intel, true, true, 2500},
+        {"LVDS", IoVendor::Lattice, true, true, 2500},
+        {"LVDS", IoVendor::Any, true, true, 2500},
+        {"LVDS_25", IoVendor::Amd, true, true, 2500}, // HR banks
+        {"TMDS_33", IoVendor::Amd, true, true, 3300},
+        {"SLVS_400_25", IoVendor::Amd, true, true, 2500},
+        {"MIPI_DPHY_DCI", IoVendor::Amd, true, true, 1200},
+        {"SUB_LVDS", IoVendor::Amd, true, true, 1800},
+        {"SUBLVDS", IoVendor::Lattice, true, true, 2500},
+        {"LVCMOS33D", IoVendor::Lattice, true, true, 3300},
+        {"LVCMOS25D", IoVendor::Lattice, true, true, 2500},
+        {"LVTTL33D", IoVendor::Lattice, true, true, 3300},
+        {"LVDS25E", IoVendor::Lattice, true, true, 2500},
+        {"MLVDS25E", IoVendor::Lattice, true, true, 2500},
+        {"BLVDS25", IoVendor::Lattice, true, true, 2500},
+        {"LVPECL33E", IoVendor::Lattice, true, true, 3300},
+        {"SSTL135D_I", IoVendor::Lattice, true, true, 1350},
+        {"SSTL15D_II", IoVendor::Lattice, true, true, 1500},
+        {"SSTL18D_I", IoVendor::Lattice, true, true, 1800},
+        {"HSUL12D", IoVendor::Lattice, true, true, 1200},
+        {"HSUL12", IoVendor::Lattice, true, false, 1200},
+        {"MIPI", IoVendor::Lattice, true, false, 1200},
+        {"LVCMOS12", IoVendor::Lattice, true, false, 1200},
+        {"LVDS_33", IoVendor::Amd, false, false, 0},
+        {"LVCMOS33DD", IoVendor::Lattice, false, false, 0},
+    };
+    for (const VendorCase& c : vendorCases) {
+        SCOPED_TRACE(std::string(c.name) + " vendor " + std::to_string(static_cast<int>(c.vendor)));
+        const IoStandardNeed need = NeedOfIoStandard(QString::fromUtf8(c.name), c.vendor);
+        EXPECT_EQ(need.known, c.known);
+        EXPECT_EQ(need.differential, c.differential);
+        EXPECT_EQ(need.millivolts, c.millivolts);
+    }
+    EXPECT_EQ(RequiredVccio(u"LVDS", u"output", IoVendor::Amd), 1800);
+    EXPECT_EQ(RequiredVccio(u"LVDS", u"input", IoVendor::Amd), std::nullopt);
+    EXPECT_EQ(RequiredVccio(u"LVCMOS33D", u"input", IoVendor::Lattice), std::nullopt);
+    EXPECT_EQ(RequiredVccio(u"SSTL135_I", u"input", IoVendor::Amd), 1350);
     EXPECT_EQ(RequiredVccio(u"LVDS", u"input"), std::nullopt);
     EXPECT_EQ(RequiredVccio(u"LVDS", u"output"), 2500);
     EXPECT_EQ(RequiredVccio(u"LVDS", u""), 2500); // direction unknown: judged as an output
