@@ -276,12 +276,12 @@ GNU GPL version 3 or later.</translation>
     <message>
         <location line="+2"/>
         <location line="+4"/>
-        <location line="+153"/>
+        <location line="+162"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="-156"/>
+        <location line="-165"/>
         <location line="+4"/>
         <source>Load</source>
         <translation>Load</translation>
@@ -418,7 +418,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Open output folder</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+47"/>
         <source>Путь к выводам ПЛИС (.pin, .txt, .csv):</source>
         <translation>Path to the FPGA pins (.pin, .txt, .csv):</translation>
     </message>
@@ -878,7 +878,7 @@ GNU GPL version 3 or later.</translation>
         <translation>FPGA pins %1: %2, pins: %3, banks: %4</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>Напряжения банков по цепям платы не прочитаны: %1</source>
         <translation>The banks&apos; voltages were not read from the board&apos;s nets: %1</translation>
     </message>
@@ -1689,8 +1689,8 @@ GNU GPL version 3 or later.</translation>
     </message>
     <message>
         <location line="+51"/>
-        <location filename="../src/formats/package/LatticePinout.cpp" line="+295"/>
-        <location filename="../src/formats/package/VivadoPortTable.cpp" line="+136"/>
+        <location filename="../src/formats/package/LatticePinout.cpp" line="+286"/>
+        <location filename="../src/formats/package/VivadoPortTable.cpp" line="+127"/>
         <source>ожидалось не больше %1 полей через запятую, найдено %2</source>
         <translation>expected at most %1 comma-separated fields, found %2</translation>
     </message>
@@ -1800,7 +1800,7 @@ GNU GPL version 3 or later.</translation>
         <translation>no comma after the closing quote</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>у вывода нет номера (Pin)</source>
         <translation>the pin has no ball (Pin)</translation>
     </message>
@@ -2028,7 +2028,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Pin %1 is in no bank.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+139"/>
         <source>Стандарт ввода-вывода неизвестен.</source>
         <translation>The I/O standard is unknown.</translation>
     </message>
@@ -2038,7 +2038,7 @@ GNU GPL version 3 or later.</translation>
         <translation>The I/O standard &quot;%1&quot; is unknown.</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-160"/>
         <source>Пин %1 — %2, подключать нельзя.</source>
         <translation>Pin %1 is %2: it must not be connected.</translation>
     </message>
@@ -2053,7 +2053,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Pin %1 is an analog pin (%2), not an I/O.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+139"/>
         <source>Старого пина %1 нет в данных корпуса.</source>
         <translation>The old pin %1 is not in the package data.</translation>
     </message>
@@ -2128,7 +2128,7 @@ GNU GPL version 3 or later.</translation>
         <translation>The halves of pair %1 and %2 are split: pins %3 and %4 are not one pair.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+34"/>
         <source>Тактовый сигнал %1 уходит с тактового пина %2 на пин %3, который тактовым входом не служит.</source>
         <translation>Clock %1 leaves clock-capable pin %2 for pin %3, which is no clock input.</translation>
     </message>

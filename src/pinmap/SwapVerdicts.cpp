@@ -333,9 +333,8 @@ private:
                 QCoreApplication::translate(
                     "pinsync::SwapVerdicts",
                     "Банк %1 питается %2 (цепь платы %3), а стандарт \"%4\" требует %5.")
-                    .arg(newBall.bank, VoltsText(*vccio),
-                         supply->nets.join(QStringLiteral(", ")), verdict.ioStandard,
-                         VoltsText(*required)));
+                    .arg(newBall.bank, VoltsText(*vccio), supply->nets.join(QStringLiteral(", ")),
+                         verdict.ioStandard, VoltsText(*required)));
         else if (*vccio != *required)
             add(Severity::Error, reason::kBankVoltage,
                 QCoreApplication::translate("pinsync::SwapVerdicts",

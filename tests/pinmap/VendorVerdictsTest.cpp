@@ -229,7 +229,8 @@ std::vector<VendorCase> Cases()
              {{"A1", "led", "D1"}}, 1, kError, {kBankVoltage, kBankChange})
             .Std(led33)
             .On(kAmdTextBoard)
-            .Texts({"Банк 15 питается 1.8 V, а стандарт \"LVCMOS33\" требует 3.3 V.",
+            .Texts({"Банк 15 питается 1.8 V (цепь платы +1V8, VCC1V8), а стандарт \"LVCMOS33\" "
+                    "требует 3.3 V.",
                     "банк 14 → 15"}));
     add(Case("7 series: 3.3 V signal within the 3.3 V bank of the board", D::AmdText,
              {{"A1", "led", "C2"}}, 1, kOk, {})
@@ -243,13 +244,15 @@ std::vector<VendorCase> Cases()
              {kBankVoltage, kBankChange})
             .Std({{"lvds_out", "LVDS"}})
             .On(kAmdTextBoard)
-            .Texts({"Банк 14 питается 3.3 V, а стандарт \"LVDS\" требует 1.8 V.", "банк 15 → 14"}));
+            .Texts({"Банк 14 питается 3.3 V (цепь платы +3V3), а стандарт \"LVDS\" требует 1.8 V.",
+                    "банк 15 → 14"}));
     add(Case("7 series: LVDS_25 needs 2.5 V", D::AmdText, {{"A4", "hdmi_d0", "D2"}}, 1, kError,
              {kBankVoltage, kBankChange})
             .Std({{"hdmi_d0", "LVDS_25"}})
             .On(kAmdTextBoard)
-            .Texts(
-                {"Банк 15 питается 1.8 V, а стандарт \"LVDS_25\" требует 2.5 V.", "банк 14 → 15"}));
+            .Texts({"Банк 15 питается 1.8 V (цепь платы +1V8, VCC1V8), а стандарт \"LVDS_25\" "
+                    "требует 2.5 V.",
+                    "банк 14 → 15"}));
     add(Case("7 series: pair turned over", D::AmdText, {{"D2", "rx_p", "D5"}, {"D3", "rx_n", "D4"}},
              1, kWarning, {kPairPolarity})
             .Std({{"rx_p", "LVDS"}, {"rx_n", "LVDS"}})
@@ -341,7 +344,8 @@ std::vector<VendorCase> Cases()
              kError, {kBankVoltage, kBankChange})
             .Std(led33)
             .On(kAmdCsvBoard)
-            .Texts({"Банк 65 питается 1.8 V, а стандарт \"LVCMOS33\" требует 3.3 V.",
+            .Texts({"Банк 65 питается 1.8 V (цепь платы VCC1V8), а стандарт \"LVCMOS33\" требует "
+                    "3.3 V.",
                     "банк 84 → 65"}));
     add(Case("UltraScale: 3.3 V signal within the 3.3 V HD bank", D::AmdCsv, {{"C5", "led", "C6"}},
              1, kOk, {})
@@ -351,7 +355,8 @@ std::vector<VendorCase> Cases()
              kError, {kBankVoltage, kBankChange})
             .Std({{"d_out", "LVDS"}})
             .On(kAmdCsvBoard)
-            .Texts({"Банк 84 питается 3.3 V, а стандарт \"LVDS\" требует 1.8 V.", "банк 65 → 84"}));
+            .Texts({"Банк 84 питается 3.3 V (цепь платы +3.3V), а стандарт \"LVDS\" требует 1.8 V.",
+                    "банк 65 → 84"}));
     add(Case("UltraScale: pair turned over", D::AmdCsv,
              {{"A1", "rx_p", "A4"}, {"A2", "rx_n", "A3"}}, 1, kWarning, {kPairPolarity})
             .Std({{"rx_p", "LVDS"}, {"rx_n", "LVDS"}})
@@ -459,7 +464,8 @@ std::vector<VendorCase> Cases()
             .Std(led33)
             .On(kLatticeBoard)
             .Texts(
-                {"Банк 2 питается 2.5 V, а стандарт \"LVCMOS33\" требует 3.3 V.", "банк 0 → 2"}));
+                {"Банк 2 питается 2.5 V (цепь платы 2.5V), а стандарт \"LVCMOS33\" требует 3.3 V.",
+                 "банк 0 → 2"}));
     add(Case("Lattice: 3.3 V signal within the 3.3 V bank", D::Lattice, {{"A2", "led", "A6"}}, 1,
              kOk, {})
             .Std(led33)
@@ -472,7 +478,9 @@ std::vector<VendorCase> Cases()
              {kBankVoltage, kBankChange})
             .Std({{"cam", "SUBLVDS"}})
             .On(kLatticeBoard)
-            .Texts({"Банк 0 питается 3.3 V, а стандарт \"SUBLVDS\" требует 2.5 V.", "банк 2 → 0"}));
+            .Texts(
+                {"Банк 0 питается 3.3 V (цепь платы +3V3), а стандарт \"SUBLVDS\" требует 2.5 V.",
+                 "банк 2 → 0"}));
     add(Case("Lattice: pair turned over", D::Lattice, {{"C1", "d_p", "C2"}, {"C2", "d_n", "C1"}}, 2,
              kWarning, {kPairPolarity})
             .Std({{"d_p", "LVDS"}, {"d_n", "LVDS"}})
