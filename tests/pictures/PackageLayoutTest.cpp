@@ -92,6 +92,59 @@ TEST(PackageLayout, BallsTakeTheirRoleBankNetAndSignal)
     EXPECT_EQ(layout.banks[7].voltage, QString());
 }
 
+// The package files of AMD and Lattice draw as the pin report does: every ball of the
+// package (of the chosen package, for a pinout) on its grid, by the same roles; an I/O that
+// doubles as a configuration pin keeps its bank's colour, a dedicated pin is configuration.
+TEST(PackageLayout, AmdAndLatticePackagesDrawByTheSameRoles)
+{
+    const struct {
+        const char* file;
+        const char* package;
+        size_t balls;
+        const char* title;
+        std::vector<std::pair<const char*, DrawnRole>> roles;
+    } cases[] = {
+        {"../../examples/xc7a35t_excerpt_pkg.txt",
+         "",
+         21,
+         "xc7a35t csg324",
+         {{"K16", DrawnRole::UserIo},
+          {"E1", DrawnRole::Power},
+          {"A1", DrawnRole::Ground},
+          {"H10", DrawnRole::Configuration}}},
+        {"../../examples/ecp5_excerpt_pinout.csv",
+         "CABGA256",
+         20,
+         "CABGA256",
+         {{"C8", DrawnRole::UserIo},
+          {"G12", DrawnRole::UserIo},
+          {"J12", DrawnRole::Configuration},
+          {"A7", DrawnRole::Power},
+          {"F7", DrawnRole::Ground}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const PackageData package =
+            LoadPackageData(DataPath(QLatin1String(c.file)), QLatin1String(c.package));
+        PackageSources sources;
+        sources.package = &package;
+        const PackageLayout layout = BuildPackageLayout(sources);
+        EXPECT_EQ(layout.shape, PackageShape::Grid);
+        EXPECT_EQ(layout.balls.size(), c.balls);
+        EXPECT_TRUE(layout.title.endsWith(QLatin1String(c.title))) << layout.title.toStdString();
+        for (const auto& [name, role] : c.roles) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(BallNamed(layout, name).role, role);
+        }
+        // Every I/O takes its bank's colour: no I/O ball without a bank.
+        for (const DrawnBall& ball : layout.balls) {
+            if (ball.role == DrawnRole::UserIo) {
+                EXPECT_GE(ball.bank, 0) << ball.name.toStdString();
+            }
+        }
+    }
+}
+
 TEST(PackageLayout, EverySwapIsAnArrowWithItsVerdict)
 {
     const test::JudgedBoard board = test::JudgeBga484();
