@@ -2,11 +2,11 @@
 
 #include "FileDialogs.h"
 #include "PictureViews.h"
-#include "UF_Main.h"
 #include "UF_Package.h"
 #include "UiText.h"
 #include "WindowSupport.h"
 
+#include "core/Sinks.h"
 #include "core/TextFile.h"
 #include "formats/blockfile/BdfDrawing.h"
 #include "pictures/PictureFile.h"
@@ -22,7 +22,8 @@
 
 TF_BDF_File* F_BDF_File = nullptr;
 
-TF_BDF_File::TF_BDF_File(QWidget* parent) : QWidget(parent, Qt::Window)
+TF_BDF_File::TF_BDF_File(pinsync::OutputPlace output, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_output(std::move(output))
 {
     setObjectName(QStringLiteral("F_BDF_File"));
     pinsync::SetUiText(this, "TF_BDF_File", QT_TR_NOOP("F_BDF_File"));
@@ -130,7 +131,7 @@ void TF_BDF_File::B_BDFSavePictureClick()
 {
     if (m_drawingStale)
         RefreshDrawing();
-    AskAndSavePicture(this, QStringLiteral("SD_BDFPicture"), [this](const QString& path) {
+    AskAndSavePicture(this, QStringLiteral("SD_BDFPicture"), m_output, [this](const QString& path) {
         pinsync::SaveBlockDiagramPicture(path, m_drawing->Drawing());
     });
 }
@@ -159,13 +160,13 @@ pinsync::TextMeasure TF_BDF_File::MeasureIn(const QFont& font)
 void TF_BDF_File::N1Click()
 {
     const std::optional<pinsync::FileChoice> choice = pinsync::AskSaveFileName(
-        this, {QStringLiteral("SaveDialog1"), QString(), TF_Main::OutputFolder(), 1});
+        this, {QStringLiteral("SaveDialog1"), QString(), m_output.folder, 1});
     if (!choice)
         return;
     const QStringList lines = pinsync::MemoLines(*ME_BDF_text);
     if (const auto error = pinsync::CatchError(
             [&] { pinsync::SaveLines(choice->path, lines, pinsync::TextEncoding::CodePage); }))
-        pinsync::ShowErrorBox(this, *error, F_Main != nullptr ? &F_Main->Log() : nullptr);
-    else if (F_Main != nullptr)
-        F_Main->LogWrittenFile(choice->path);
+        pinsync::ShowErrorBox(this, *error, m_output.log);
+    else if (m_output.log != nullptr)
+        pinsync::LogWrittenFile(*m_output.log, choice->path);
 }

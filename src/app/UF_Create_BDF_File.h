@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowSupport.h"
+
 #include "core/TextMeasure.h"
 
 #include <QFont>
@@ -23,7 +25,8 @@ class TF_BDF_File : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TF_BDF_File(QWidget* parent = nullptr);
+    // Its save dialogs open in output.folder; errors and the files written go to output.log.
+    explicit TF_BDF_File(pinsync::OutputPlace output, QWidget* parent = nullptr);
 
     // The window's font: Tahoma 11 pixels high (8 points on the screen the program was
     // designed on), or the family the system offers in its place.
@@ -59,6 +62,7 @@ protected:
 private:
     void ShowTabTitles();
 
+    const pinsync::OutputPlace m_output;
     pinsync::BlockDiagramItem* m_drawing = nullptr;
     bool m_drawingStale = true;
 };

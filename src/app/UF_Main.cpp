@@ -83,7 +83,7 @@ TF_Main::TF_Main(QWidget* parent)
     WelcomeAtFirstStart();
     m_netTable.SetHeaders(pinsync::NetTableHeaders());
     m_qsfTable.SetHeaders(pinsync::QsfTableHeaders());
-    PopupTable = PopupTarget::NetTable;
+    m_popupTable = PopupTarget::NetTable;
     RefreshTables();
     AutoSizeNetColumns();
     AutoSizeQsfColumns();
@@ -217,8 +217,7 @@ void TF_Main::AppendLog(const QString& line)
 
 void TF_Main::LogWrittenFile(const QString& path)
 {
-    AppendLog(
-        tr("Записан файл: %1").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+    pinsync::LogWrittenFile(Log(), path);
 }
 
 QStringList TF_Main::DeletionList() const
@@ -272,9 +271,7 @@ void TF_Main::B_DeleteInBDFStringsClick()
 {
     if (F_DeltesSubStrings == nullptr)
         return;
-    F_DeltesSubStrings->show();
-    F_DeltesSubStrings->raise();
-    F_DeltesSubStrings->activateWindow();
+    pinsync::ShowInFront(*F_DeltesSubStrings);
 }
 
 void TF_Main::B_OpenCurDirectoryClick()
@@ -284,12 +281,12 @@ void TF_Main::B_OpenCurDirectoryClick()
 
 void TF_Main::SG_PinsContextPopup()
 {
-    PopupTable = PopupTarget::NetTable;
+    m_popupTable = PopupTarget::NetTable;
 }
 
 void TF_Main::SG_QSF_PinsContextPopup()
 {
-    PopupTable = PopupTarget::QsfTable;
+    m_popupTable = PopupTarget::QsfTable;
 }
 
 void TF_Main::PM_QSF_FilePopup() {}
@@ -351,11 +348,14 @@ void createForms()
 {
     QCoreApplication::setApplicationName(QStringLiteral("PinSync"));
     F_Main = new TF_Main;
-    F_BDF_File = new TF_BDF_File;
+    // The other windows write beside the main window's files and log into its log; they
+    // ask the main window for its commands by their signals.
+    const pinsync::OutputPlace output{TF_Main::OutputFolder(), &F_Main->Log()};
+    F_BDF_File = new TF_BDF_File(output);
     F_DeltesSubStrings = new TF_DeltesSubStrings;
     Form2 = new TForm2;
     F_Swaps = new TF_Swaps;
-    F_Package = new TF_Package;
+    F_Package = new TF_Package(output);
     // Every window comes on screen wholly inside the screen's free area.
     for (QWidget* window : std::initializer_list<QWidget*>{F_Main, F_BDF_File, F_DeltesSubStrings,
                                                            Form2, F_Swaps, F_Package})
@@ -363,6 +363,11 @@ void createForms()
     // The swap selected in the review and the one clicked on the package follow each other.
     QObject::connect(F_Swaps, &TF_Swaps::SwapRowSelected, F_Package, &TF_Package::HighlightSwap);
     QObject::connect(F_Package, &TF_Package::SwapClicked, F_Swaps, &TF_Swaps::SelectSwapRow);
+    QObject::connect(F_Swaps, &TF_Swaps::WriteAcceptedRequested, F_Main,
+                     &TF_Main::WriteAcceptedSwapsFile);
+    QObject::connect(F_Swaps, &TF_Swaps::CheckBoardRequested, F_Main, &TF_Main::RunBoardCheck);
+    QObject::connect(F_Swaps, &TF_Swaps::PackageViewRequested, F_Main,
+                     &TF_Main::B_PackageViewClick);
     static bool destroyOnQuit = false;
     if (!destroyOnQuit) {
         destroyOnQuit = true;

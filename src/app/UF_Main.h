@@ -62,9 +62,10 @@ public:
     // The workspace the commands work on.
     pinsync::PinTable& NetTable() noexcept { return m_netTable; }
     pinsync::PinTable& QsfTable() noexcept { return m_qsfTable; }
-    // Which table the shared popup menu acts on.
+    // Which table the shared popup menu acts on; each table's context popup sets it.
     enum class PopupTarget { NetTable = 0, QsfTable = 1 };
-    PopupTarget PopupTable = PopupTarget::NetTable;
+    PopupTarget PopupTable() const noexcept { return m_popupTable; }
+    void SetPopupTable(PopupTarget target) noexcept { m_popupTable = target; }
 
     // How a failing command reports: a message box, or (while the user types a path) a
     // line in the message log.
@@ -193,7 +194,11 @@ public slots:
 
 public:
     // The search position shared by both tables; only the find buttons move it.
-    pinsync::FindPosition FindPosition;
+    const pinsync::FindPosition& FindPosition() const noexcept { return m_findPosition; }
+    void SetFindPosition(const pinsync::FindPosition& position) noexcept
+    {
+        m_findPosition = position;
+    }
     // Where the clipboard commands take the system clipboard from; nullptr stands for a
     // system that gives none (tests replace it).
     static QClipboard* (*SystemClipboard)();
@@ -351,7 +356,7 @@ private:
     void SetNameLabel(QLabel* label, const QString& text);
     // The table the popup menu acts on and its view (the net table unless it names the QSF
     // table).
-    bool PopupOnQsf() const noexcept { return PopupTable == PopupTarget::QsfTable; }
+    bool PopupOnQsf() const noexcept { return m_popupTable == PopupTarget::QsfTable; }
     pinsync::PinTable& PopupPinTable() noexcept { return PopupOnQsf() ? m_qsfTable : m_netTable; }
     void ApplyWindowPlacement(int left, int top, int width, int height);
     void SetPanel4Height(int height);
@@ -362,6 +367,8 @@ private:
     pinsync::PinTable m_qsfTable{pinsync::PinTable::kQsfColumns};
     pinsync::IoStandards m_ioStandards;
     QString m_packageVariantsPath; // the file CB_PackageVariant lists the packages of
+    PopupTarget m_popupTable = PopupTarget::NetTable;
+    pinsync::FindPosition m_findPosition;
     pinsync::IniFile m_options;
     std::unique_ptr<LogReport> m_logReport;
     std::unique_ptr<MessageReport> m_messageReport;

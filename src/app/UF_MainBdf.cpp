@@ -100,10 +100,10 @@ void TF_Main::ConnectBdfCommands()
 void TF_Main::BDFFile1Click()
 {
     // The pin names of the QSF table, or the board's nets of the net table.
-    if (PopupTable == PopupTarget::QsfTable)
+    if (m_popupTable == PopupTarget::QsfTable)
         GenerateBdf(*this, m_qsfTable, pinsync::kQsfTypeColumn, pinsync::kQsfPinColumn,
                     kQsfFileName, pinsync::BdfMode::QsfTable);
-    else if (PopupTable == PopupTarget::NetTable)
+    else if (m_popupTable == PopupTarget::NetTable)
         GenerateBdf(*this, m_netTable, pinsync::kNetTypeColumn, pinsync::kNetSignalColumn,
                     kNetFileName, pinsync::BdfMode::NetTable);
 }

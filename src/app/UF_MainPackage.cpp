@@ -3,6 +3,7 @@
 #include "UF_Main.h"
 
 #include "UF_Package.h"
+#include "WindowSupport.h"
 
 #include "pictures/PackageLayout.h"
 
@@ -33,9 +34,7 @@ void TF_Main::B_PackageViewClick()
         AppendLog(tr("Корпус: пинов %1, свопов %2")
                       .arg(TF_Package::PinCountText(layout))
                       .arg(layout.arrows.size()));
-        F_Package->show();
-        F_Package->raise();
-        F_Package->activateWindow();
+        pinsync::ShowInFront(*F_Package);
         F_Package->ShowLayout(std::move(layout));
     });
 }

@@ -7,6 +7,7 @@
 #include "FileDialogs.h"
 #include "UF_Package.h"
 #include "UF_Swaps.h"
+#include "WindowSupport.h"
 
 #include "core/TableColumns.h"
 #include "core/U_parsstrings.h"
@@ -38,13 +39,6 @@ void ClearNewPins(pinsync::PinTable& qsfTable)
         if (!qsfTable.Cell(pinsync::kQsfNewPinColumn, row).isEmpty())
             qsfTable.SetCell(pinsync::kQsfNewPinColumn, row, QString());
     }
-}
-
-void ShowWindow(QWidget* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
 }
 
 } // namespace
@@ -163,7 +157,7 @@ void TF_Main::B_CheckSwapsClick()
         }
         AppendLog(tr("Проверка свопов: %1").arg(SwapsSummary(verdicts)));
         F_Swaps->ShowVerdicts(std::move(verdicts));
-        ShowWindow(F_Swaps);
+        pinsync::ShowInFront(*F_Swaps);
         // An open package view shows the swaps as judged now.
         if (F_Package->isVisible())
             B_PackageViewClick();
@@ -215,6 +209,6 @@ void TF_Main::RunBoardCheck()
             CB_PathNetList->currentText(), designator, LoadChosenPackage());
         AppendLog(tr("Проверка платы: %1").arg(FindingsSummary(findings)));
         F_Swaps->ShowFindings(std::move(findings));
-        ShowWindow(F_Swaps);
+        pinsync::ShowInFront(*F_Swaps);
     });
 }

@@ -155,8 +155,8 @@ void SearchCheckedTables(TF_Main& window, FindFunction find)
             continue;
         const pinsync::PinTable& table =
             view == window.SG_Pins ? window.NetTable() : window.QsfTable();
-        const pinsync::FindResult result = find(table, findText, window.FindPosition);
-        window.FindPosition = result.position;
+        const pinsync::FindResult result = find(table, findText, window.FindPosition());
+        window.SetFindPosition(result.position);
         if (result.found)
             MoveCurrentCell(*view, result.focusRow, result.focusColumn);
     }
@@ -300,7 +300,7 @@ void TF_Main::SG_PinsKeyPress(QChar key)
     const std::optional<QString> word = pinsync::PinTypeWordForKey(key);
     if (!word)
         return;
-    PopupTable = PopupTarget::NetTable;
+    m_popupTable = PopupTarget::NetTable;
     RunCommand([this, &word] {
         for (const auto& [top, bottom] : SelectedRowRuns(*SG_Pins))
             pinsync::SetPinType(m_netTable, top, bottom, *word);
@@ -347,7 +347,7 @@ void TF_Main::SG_PinsDrawCell(QPainter* painter, const QStyleOptionViewItem& opt
     const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.contains(findText))
         return;
-    if (index.row() == FindPosition.row && index.column() == FindPosition.column)
+    if (index.row() == m_findPosition.row && index.column() == m_findPosition.column)
         return;
     painter->save();
     painter->setClipRect(option.rect, Qt::IntersectClip);

@@ -2,10 +2,10 @@
 
 #include "FileDialogs.h"
 #include "PictureViews.h"
-#include "UF_Main.h"
 #include "UiText.h"
 #include "WindowSupport.h"
 
+#include "core/Sinks.h"
 #include "pictures/PictureFile.h"
 
 #include <QEvent>
@@ -20,24 +20,26 @@
 TF_Package* F_Package = nullptr;
 
 std::optional<QString> AskAndSavePicture(QWidget* parent, const QString& dialogName,
+                                         const pinsync::OutputPlace& output,
                                          const std::function<void(const QString& path)>& save)
 {
     const std::optional<pinsync::FileChoice> choice = pinsync::AskSaveFileName(
-        parent, {dialogName, QStringLiteral("PNG (*.png)|*.png|SVG (*.svg)|*.svg"),
-                 TF_Main::OutputFolder(), 1});
+        parent,
+        {dialogName, QStringLiteral("PNG (*.png)|*.png|SVG (*.svg)|*.svg"), output.folder, 1});
     if (!choice)
         return std::nullopt;
     QString path = choice->path;
     if (QFileInfo(path).suffix().isEmpty())
         path += choice->filterIndex == 2 ? QStringLiteral(".svg") : QStringLiteral(".png");
     if (const auto error = pinsync::CatchError([&] { save(path); })) {
-        pinsync::ShowErrorBox(parent, *error, F_Main != nullptr ? &F_Main->Log() : nullptr);
+        pinsync::ShowErrorBox(parent, *error, output.log);
         return std::nullopt;
     }
     return path;
 }
 
-TF_Package::TF_Package(QWidget* parent) : QWidget(parent, Qt::Window)
+TF_Package::TF_Package(pinsync::OutputPlace output, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_output(std::move(output))
 {
     setObjectName(QStringLiteral("F_Package"));
     pinsync::SetUiText(this, "TF_Package", QT_TR_NOOP("Корпус"));
@@ -170,12 +172,12 @@ void TF_Package::B_PackageFitClick()
 
 void TF_Package::B_PackageSavePictureClick()
 {
-    const std::optional<QString> written =
-        AskAndSavePicture(this, QStringLiteral("SD_PackagePicture"), [this](const QString& path) {
+    const std::optional<QString> written = AskAndSavePicture(
+        this, QStringLiteral("SD_PackagePicture"), m_output, [this](const QString& path) {
             pinsync::SavePackagePicture(path, Layout(), GV_Package->Item()->HighlightedArrow());
         });
-    if (written && F_Main != nullptr)
-        F_Main->AppendLog(tr("Картинка корпуса записана: %1").arg(*written));
+    if (written && m_output.log != nullptr)
+        m_output.log->AppendLog(tr("Картинка корпуса записана: %1").arg(*written));
 }
 
 void TF_Package::GV_PackageBallClicked(int ball)

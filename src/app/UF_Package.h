@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowSupport.h"
+
 #include "pictures/PackageLayout.h"
 
 #include <QWidget>
@@ -22,7 +24,9 @@ class TF_Package : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TF_Package(QWidget* parent = nullptr);
+    // Its picture's save dialog opens in output.folder; errors and the picture written go
+    // to output.log.
+    explicit TF_Package(pinsync::OutputPlace output, QWidget* parent = nullptr);
 
     // Shows a new package and fits it to the window.
     void ShowLayout(pinsync::PackageLayout layout);
@@ -58,12 +62,16 @@ private:
     void GV_PackageBallClicked(int ball);
     // "Пинов 484, банков 8, свопов 7 (...)" for the layout shown, in the current language.
     void ShowSummary();
+
+    const pinsync::OutputPlace m_output;
 };
 
 extern TF_Package* F_Package;
 
 // Asks for a picture file (PNG first, then SVG; a name without an extension takes the
-// chosen entry's) and saves it with save; a failure is shown in a message box. Returns the
-// path written, or nothing when the user cancelled or the save failed.
+// chosen entry's; the dialog opens in output.folder) and saves it with save; a failure is
+// shown in a message box and logged in output.log. Returns the path written, or nothing when
+// the user cancelled or the save failed.
 std::optional<QString> AskAndSavePicture(QWidget* parent, const QString& dialogName,
+                                         const pinsync::OutputPlace& output,
                                          const std::function<void(const QString& path)>& save);

@@ -1,7 +1,6 @@
 #include "UF_Swaps.h"
 
 #include "SwapsModels.h"
-#include "UF_Main.h"
 #include "UiText.h"
 #include "WindowSupport.h"
 
@@ -125,10 +124,7 @@ TF_Swaps::TF_Swaps(QWidget* parent) : QWidget(parent, Qt::Window)
 
     connect(B_WriteAccepted, &QPushButton::clicked, this, &TF_Swaps::B_WriteAcceptedClick);
     connect(B_CheckBoard, &QPushButton::clicked, this, &TF_Swaps::B_CheckBoardClick);
-    connect(B_SwapsPackage, &QPushButton::clicked, this, [] {
-        if (F_Main != nullptr)
-            F_Main->B_PackageViewClick();
-    });
+    connect(B_SwapsPackage, &QPushButton::clicked, this, &TF_Swaps::PackageViewRequested);
     connect(SG_Swaps->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 const auto& verdicts = m_swaps->Verdicts();
@@ -215,10 +211,10 @@ std::vector<int> TF_Swaps::AcceptedRows() const
 
 void TF_Swaps::B_WriteAcceptedClick()
 {
-    F_Main->WriteAcceptedSwapsFile(m_swaps->Verdicts(), AcceptedRows());
+    emit WriteAcceptedRequested(m_swaps->Verdicts(), AcceptedRows());
 }
 
 void TF_Swaps::B_CheckBoardClick()
 {
-    F_Main->RunBoardCheck();
+    emit CheckBoardRequested();
 }

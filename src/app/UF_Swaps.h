@@ -44,16 +44,23 @@ public:
     QTableView* SG_BoardCheck = nullptr;
 
 public slots:
-    // Writes <name>_new.<ext> beside the assignment file, in its dialect, with the pins of
-    // the accepted swaps the swap plan writes changed and every other byte kept; the log names
-    // every swap written or skipped.
+    // Asks for <name>_new.<ext> beside the assignment file, in its dialect, with the pins of
+    // the accepted swaps the swap plan writes changed and every other byte kept
+    // (WriteAcceptedRequested).
     void B_WriteAcceptedClick();
-    // Checks the board's netlist against the pin report and lists the findings.
+    // Asks for the board's netlist checked against the package data (CheckBoardRequested).
     void B_CheckBoardClick();
     // Selects the swap of a QSF-table row in SG_Swaps (the package view's click).
     void SelectSwapRow(int qsfRow);
 
 signals:
+    // "Записать принятые": the swaps as judged and the QSF-table rows accepted.
+    void WriteAcceptedRequested(const std::vector<pinsync::SwapVerdict>& judged,
+                                const std::vector<int>& acceptedRows);
+    // "Проверить плату".
+    void CheckBoardRequested();
+    // "Корпус": the package view with the swaps.
+    void PackageViewRequested();
     // The swap the user selected in SG_Swaps: its QSF-table row.
     void SwapRowSelected(int qsfRow);
 

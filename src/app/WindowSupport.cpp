@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -22,6 +24,19 @@
 #include <stdexcept>
 
 namespace pinsync {
+
+void LogWrittenFile(LogSink& log, const QString& path)
+{
+    log.AppendLog(QCoreApplication::translate("TF_Main", "Записан файл: %1")
+                      .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+}
+
+void ShowInFront(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
 
 QString ProgramTitle()
 {

@@ -17,6 +17,19 @@ namespace pinsync {
 
 class LogSink;
 
+// Where a window beside the main one writes: the folder its save dialogs open in, and the
+// message log its errors and written files go to. Given by whoever creates the window.
+struct OutputPlace {
+    QString folder;
+    LogSink* log = nullptr;
+};
+
+// "Записан файл: <the absolute path>" in the log.
+void LogWrittenFile(LogSink& log, const QString& path);
+
+// Brings a window up in front: shown, raised and made active.
+void ShowInFront(QWidget& window);
+
 // The title of the program's message boxes: the application's name.
 QString ProgramTitle();
 // The windows' font: Tahoma 8 points, or the nearest the system has.

@@ -146,7 +146,7 @@ TEST_F(BadInput, PathsThatAreNoRegularFilesAreRefusedAtOnce)
 TEST_F(BadInput, ACommandOutOfMemoryLeavesTheTablesAsTheyWere)
 {
     AnswerDialogs(Scratch(QStringLiteral("tlb/qsf_table_two_rows.tlb")));
-    F_Main->PopupTable = TF_Main::PopupTarget::QsfTable;
+    F_Main->SetPopupTable(TF_Main::PopupTarget::QsfTable);
     F_Main->IM_LoadTablesClick();
     const std::vector<QStringList> netBefore = Rows(F_Main->NetTable());
     const std::vector<QStringList> qsfBefore = Rows(F_Main->QsfTable());
@@ -177,7 +177,7 @@ TEST_F(BadInput, ACommandOutOfMemoryLeavesTheTablesAsTheyWere)
 TEST_F(BadInput, AnUnexpectedErrorIsNamedAndLeavesTheTablesAsTheyWere)
 {
     AnswerDialogs(Scratch(QStringLiteral("tlb/qsf_table_two_rows.tlb")));
-    F_Main->PopupTable = TF_Main::PopupTarget::QsfTable;
+    F_Main->SetPopupTable(TF_Main::PopupTarget::QsfTable);
     F_Main->IM_LoadTablesClick();
     const std::vector<QStringList> netBefore = Rows(F_Main->NetTable());
     const std::vector<QStringList> qsfBefore = Rows(F_Main->QsfTable());
@@ -266,7 +266,7 @@ TEST_F(BadInput, ALongMessageWithoutAPlaceIsLoggedWhole)
 TEST_F(BadInput, AStrayQuoteInATableFileIsReportedAndEveryRowLoads)
 {
     AnswerDialogs(Scratch(QStringLiteral("tlb/stray_quote.tlb")));
-    F_Main->PopupTable = TF_Main::PopupTarget::QsfTable;
+    F_Main->SetPopupTable(TF_Main::PopupTarget::QsfTable);
     const auto boxes = CloseMessageBoxes([] { F_Main->IM_LoadTablesClick(); });
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(F_Main->SG_QSF_Pins->model()->rowCount(), 200 + 3);

@@ -202,7 +202,7 @@ TEST_F(BdfCommands, EachCommandWritesItsTableIntoItsFileAndThePreview)
          {"pin:DATA0:input", "pin:DATA1:input", "pin:LED:output"}},
         {"a popup target that names no table",
          [] {
-             F_Main->PopupTable = static_cast<TF_Main::PopupTarget>(2);
+             F_Main->SetPopupTable(static_cast<TF_Main::PopupTarget>(2));
              F_Main->BDFFile1->trigger();
          },
          QString(),

@@ -75,7 +75,7 @@ TEST_F(MainWindow, FirstStartWithoutOptions)
         }
         EXPECT_TRUE(view->isRowHidden(0));
     }
-    EXPECT_EQ(F_Main->PopupTable, TF_Main::PopupTarget::NetTable);
+    EXPECT_EQ(F_Main->PopupTable(), TF_Main::PopupTarget::NetTable);
 
     ASSERT_NE(F_DeltesSubStrings, nullptr);
     EXPECT_EQ(F_DeltesSubStrings->Memo1->toPlainText(), QStringLiteral("FPGA_"));
@@ -289,7 +289,7 @@ TEST_F(MainWindow, ContextPopupOfEachTableSetsPopupTable)
         const QPoint at(20, 20);
         QContextMenuEvent event(c.reason, at, c.table->viewport()->mapToGlobal(at));
         QApplication::sendEvent(c.table->viewport(), &event);
-        EXPECT_EQ(F_Main->PopupTable, c.popupTable);
+        EXPECT_EQ(F_Main->PopupTable(), c.popupTable);
         EXPECT_TRUE(F_Main->PM_QSF_File->isVisible());
         F_Main->PM_QSF_File->hide();
     }

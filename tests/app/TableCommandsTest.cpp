@@ -146,7 +146,7 @@ TEST_F(TableCommands, EachTablesPopupRequestNamesItAsTheMenusTarget)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OpenPopupMenu(c.view, c.reason);
-        EXPECT_EQ(F_Main->PopupTable, c.popupTable);
+        EXPECT_EQ(F_Main->PopupTable(), c.popupTable);
     }
     for (QAction* item :
          {F_Main->IM_DeleteRow, F_Main->IM_SaveTables, F_Main->IM_LoadTables,
@@ -501,7 +501,7 @@ TEST_F(TableCommands, PinTypeKeysInTheNetTable)
         Fill(F_Main->NetTable(), netRows);
         Fill(F_Main->QsfTable(), kQsfRows);
         OpenPopupMenu(QsfView());
-        ASSERT_EQ(F_Main->PopupTable, TF_Main::PopupTarget::QsfTable);
+        ASSERT_EQ(F_Main->PopupTable(), TF_Main::PopupTarget::QsfTable);
         SelectCells(NetView(), 2, 2, 3, 3);
         SelectCells(QsfView(), 1, 1, 4, 4);
         c.view->setFocus();
@@ -515,10 +515,10 @@ TEST_F(TableCommands, PinTypeKeysInTheNetTable)
         if (!c.type.isEmpty()) {
             net[2][6] = c.type;
             net[3][6] = c.type;
-            EXPECT_EQ(F_Main->PopupTable, TF_Main::PopupTarget::NetTable);
+            EXPECT_EQ(F_Main->PopupTable(), TF_Main::PopupTarget::NetTable);
             EXPECT_EQ(Current(NetView()), std::make_pair(2, 2)) << "the key moves nothing";
         } else {
-            EXPECT_EQ(F_Main->PopupTable, TF_Main::PopupTarget::QsfTable);
+            EXPECT_EQ(F_Main->PopupTable(), TF_Main::PopupTarget::QsfTable);
         }
         EXPECT_EQ(ModelRows(NetView()), net);
         Rows qsf = {kQsfHeader};
@@ -875,7 +875,7 @@ TEST_F(TableCommands, FindButtonsMoveTheSharedPositionThroughTheCheckedTables)
         F_Main->CH_QSF_Find->setChecked(s.qsf);
         EXPECT_TRUE(
             CloseMessageBoxes([&] { QTest::mouseClick(s.button, Qt::LeftButton); }).empty());
-        EXPECT_EQ(F_Main->FindPosition, s.position);
+        EXPECT_EQ(F_Main->FindPosition(), s.position);
         EXPECT_EQ(Current(NetView()), s.netCurrent);
         EXPECT_EQ(Current(QsfView()), s.qsfCurrent);
         // The found cell is the whole selection.
@@ -905,10 +905,10 @@ TEST_F(TableCommands, AMatchInTheHeaderOrNumberColumnFocusesTheNearestDataCell)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        F_Main->FindPosition = {};
+        F_Main->SetFindPosition({});
         F_Main->E_Find->setText(c.text);
         QTest::mouseClick(F_Main->B_FindMoveDown, Qt::LeftButton);
-        EXPECT_EQ(F_Main->FindPosition, c.position);
+        EXPECT_EQ(F_Main->FindPosition(), c.position);
         EXPECT_EQ(Current(NetView()), c.current);
     }
 }
@@ -964,7 +964,7 @@ TEST_F(TableCommands, CellsHoldingTheFindTextArePaintedBlue)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         F_Main->E_Find->setText(c.findText);
-        F_Main->FindPosition = c.position;
+        F_Main->SetFindPosition(c.position);
         QImage image(QsfView()->viewport()->size(), QImage::Format_RGB32);
         QsfView()->viewport()->render(&image);
         const QRect cell = QsfView()->visualRect(QsfView()->model()->index(c.row, c.column));
