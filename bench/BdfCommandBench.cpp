@@ -40,7 +40,7 @@ void StartWindows(int rows)
     F_Main->CH_WithConnects->setChecked(true);
     FillNetTable(F_Main->NetTable(), rows);
     F_Main->RefreshTables();
-    F_Main->PopupTable = TF_Main::PopupTarget::NetTable;
+    F_Main->SetPopupTable(TF_Main::PopupTarget::NetTable);
     QApplication::processEvents();
 }
 

@@ -1,7 +1,7 @@
 // Any bytes as options.ini: read, then written with a batch of entries taken from the same
 // bytes. No crash, no hang; the batch gives the lines of writing its entries one by one, and
 // a snapshot of the result reads every entry back (the last write of a key wins).
-#include "IniFile.h"
+#include "settings/IniFile.h"
 
 #include <cstddef>
 #include <cstdint>

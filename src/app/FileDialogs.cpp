@@ -66,7 +66,7 @@ std::optional<FileChoice> Ask(QWidget* parent, const FileDialogRequest& request,
     std::optional<FileChoice> choice =
         hook ? hook(parent, request) : RunDialog(parent, request, mode);
     if (choice && !choice->path.isEmpty()) {
-        const QString folder = FolderNameOfPath(QDir::fromNativeSeparators(choice->path));
+        const QString folder = FolderOfPathNoSeparator(QDir::fromNativeSeparators(choice->path));
         if (!folder.isEmpty()) {
             QDir::setCurrent(folder);
             LastFolder() = folder;
@@ -122,9 +122,9 @@ QString DialogStartFolder(const QString& boxPath, const QStringList& givenPaths,
                           const QString& fallback)
 {
     if (!boxPath.isEmpty())
-        return FolderOfPath(boxPath);
+        return FolderOfPathWithSeparator(boxPath);
     for (const QString& path : givenPaths) {
-        const QString folder = FolderOfPath(path.trimmed());
+        const QString folder = FolderOfPathWithSeparator(path.trimmed());
         if (!folder.isEmpty() && QDir(folder).exists())
             return folder;
     }

@@ -2,7 +2,7 @@
 
 #include "PinTableModel.h"
 
-#include "core/ColumnFit.h"
+#include "ColumnFit.h"
 
 #include <QTableView>
 

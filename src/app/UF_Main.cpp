@@ -1,6 +1,6 @@
 #include "UF_Main.h"
 
-#include "FilePlaces.h"
+#include "settings/FilePlaces.h"
 
 #include "PinTableModel.h"
 #include "PinTableView.h"
@@ -12,7 +12,7 @@
 #include "UF_Swaps.h"
 #include "WindowSupport.h"
 
-#include "core/ColumnFit.h"
+#include "ColumnFit.h"
 #include "core/U_parsstrings.h"
 
 #include <QCloseEvent>
@@ -99,7 +99,8 @@ TF_Main::~TF_Main()
 
 QString TF_Main::ExecutableFolder()
 {
-    return pinsync::FolderOfPath(QCoreApplication::applicationDirPath() + QDir::separator());
+    return pinsync::FolderOfPathWithSeparator(QCoreApplication::applicationDirPath()
+                                              + QDir::separator());
 }
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "IniFile.h"
 #include "StartFiles.h"
 #include "core/Language.h"
+#include "settings/IniFile.h"
 
 #include "core/PinTable.h"
 #include "core/Sinks.h"

@@ -159,10 +159,10 @@ void TF_Main::CB_PathNetListChange()
 void TF_Main::B_PathNetListClick()
 {
     const QString current = CB_PathNetList->currentText();
-    const pinsync::FileDialogRequest request{QStringLiteral("OD_PathNetList"), kNetListFilter,
-                                             current.isEmpty() ? DialogStartFolder()
-                                                               : pinsync::FolderOfPath(current),
-                                             m_netListFilterIndex};
+    const pinsync::FileDialogRequest request{
+        QStringLiteral("OD_PathNetList"), kNetListFilter,
+        current.isEmpty() ? DialogStartFolder() : pinsync::FolderOfPathWithSeparator(current),
+        m_netListFilterIndex};
     const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
     if (!choice)
         return;
@@ -204,7 +204,7 @@ void TF_Main::B_PathQSFClick()
     const QString current = CB_PathQSF->currentText();
     const pinsync::FileDialogRequest request{
         QStringLiteral("OD_PathQSF"), pinsync::kQsfDialogFilter,
-        current.isEmpty() ? DialogStartFolder() : pinsync::FolderNameOfPath(current),
+        current.isEmpty() ? DialogStartFolder() : pinsync::FolderOfPathNoSeparator(current),
         m_qsfFilterIndex};
     const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
     if (!choice)

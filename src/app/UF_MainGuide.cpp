@@ -5,9 +5,9 @@
 #include "UF_Main.h"
 
 #include "FileDialogs.h"
-#include "FilePlaces.h"
 #include "PinTableView.h"
 #include "UiText.h"
+#include "settings/FilePlaces.h"
 
 #include "core/TableColumns.h"
 #include "formats/ReaderChoice.h"

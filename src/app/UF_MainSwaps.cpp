@@ -55,7 +55,7 @@ void TF_Main::B_PathPinReportClick()
     const QString current = CB_PathPinReport->currentText();
     const pinsync::FileDialogRequest request{
         QStringLiteral("OD_PathPinReport"), kPinReportFilter,
-        current.isEmpty() ? DialogStartFolder() : pinsync::FolderOfPath(current), 1};
+        current.isEmpty() ? DialogStartFolder() : pinsync::FolderOfPathWithSeparator(current), 1};
     const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
     if (!choice)
         return;

@@ -193,12 +193,12 @@ QString LowerCase(const QString& text)
     return text.toLower();
 }
 
-QString FolderOfPath(const QString& path)
+QString FolderOfPathWithSeparator(const QString& path)
 {
     return path.left(LastSeparator(path) + 1);
 }
 
-QString FolderNameOfPath(const QString& path)
+QString FolderOfPathNoSeparator(const QString& path)
 {
     const qsizetype at = LastSeparator(path);
     return at < 0 ? QString() : path.left(at);

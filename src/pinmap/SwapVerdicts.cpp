@@ -4,7 +4,7 @@
 
 #include "core/TableColumns.h"
 #include "formats/pinreport/PinReport.h"
-#include "pinmap/IoStandards.h"
+#include "pinmap/IoStandardNeeds.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -2,7 +2,7 @@
 // languages, the hints in the log where a first try stalls, the redo keys, where the "..."
 // dialogs open, the example files at a first start and on the command line, the tables'
 // shared height, the strings-to-delete window's purpose and close button.
-#include "FilePlaces.h"
+#include "settings/FilePlaces.h"
 #include "PinTableView.h"
 #include "StartFiles.h"
 #include "SwapsModels.h"

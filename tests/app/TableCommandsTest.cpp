@@ -2,7 +2,7 @@
 #include "PinTableView.h"
 #include "WindowTestSupport.h"
 
-#include "core/ColumnFit.h"
+#include "ColumnFit.h"
 #include "core/TextFile.h"
 #include "core/U_parsstrings.h"
 #include "formats/tlb/TableFile.h"

@@ -193,9 +193,9 @@ TEST(TextHelpers, LowerCaseAndPathPieces)
     EXPECT_EQ(ExtensionOfPath(QStringLiteral("work/top.QSF")), QStringLiteral(".QSF"));
     EXPECT_EQ(ExtensionOfPath(QStringLiteral("work.d/top")), QString());
     EXPECT_EQ(ExtensionOfPath(QStringLiteral("abc.")), QStringLiteral("."));
-    EXPECT_EQ(FolderOfPath(QStringLiteral("/a/b/top.qsf")), QStringLiteral("/a/b/"));
-    EXPECT_EQ(FolderOfPath(QStringLiteral("top.qsf")), QString());
-    EXPECT_EQ(FolderNameOfPath(QStringLiteral("/a/b/top.qsf")), QStringLiteral("/a/b"));
+    EXPECT_EQ(FolderOfPathWithSeparator(QStringLiteral("/a/b/top.qsf")), QStringLiteral("/a/b/"));
+    EXPECT_EQ(FolderOfPathWithSeparator(QStringLiteral("top.qsf")), QString());
+    EXPECT_EQ(FolderOfPathNoSeparator(QStringLiteral("/a/b/top.qsf")), QStringLiteral("/a/b"));
     EXPECT_EQ(FileNameOfPath(QStringLiteral("/a/b/top.qsf")), QStringLiteral("top.qsf"));
     EXPECT_EQ(FileNameOfPath(QStringLiteral("board.net")), QStringLiteral("board.net"));
     EXPECT_EQ(NumberToText(-32), QStringLiteral("-32"));

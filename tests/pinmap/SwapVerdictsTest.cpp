@@ -1,6 +1,6 @@
 #include "pinmap/SwapVerdicts.h"
 #include "formats/package/PackageFile.h"
-#include "pinmap/IoStandards.h"
+#include "pinmap/IoStandardNeeds.h"
 
 #include "TableBuilders.h"
 #include "TestSupport.h"

@@ -1,7 +1,7 @@
 // Every writer of the program, with a disk that fails when the file is opened, written or
 // put in place: the failure reaches the user with its text and the file that was there
 // keeps its bytes.
-#include "IniFile.h"
+#include "settings/IniFile.h"
 
 #include "core/Backup.h"
 #include "core/Sinks.h"

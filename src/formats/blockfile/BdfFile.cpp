@@ -9,11 +9,11 @@ QString BdfOutputPath(const QString& fileName, const QString& executableFolder)
 {
     if (fileName.isEmpty())
         return {};
-    if (!FolderOfPath(fileName).isEmpty())
+    if (!FolderOfPathWithSeparator(fileName).isEmpty())
         return fileName;
     QString path = executableFolder;
     // The program's folder comes without a final separator (Qt writes "/" on every system).
-    if (!path.isEmpty() && FolderOfPath(path).size() != path.size())
+    if (!path.isEmpty() && FolderOfPathWithSeparator(path).size() != path.size())
         path.append(u'/');
     path.append(fileName);
     if (ExtensionOfPath(fileName).isEmpty())

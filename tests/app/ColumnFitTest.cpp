@@ -1,4 +1,4 @@
-#include "core/ColumnFit.h"
+#include "ColumnFit.h"
 
 #include "TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "IniFile.h"
+#include "settings/IniFile.h"
 
 #include "core/TextFile.h"
 #include "core/U_parsstrings.h"

@@ -1,8 +1,22 @@
-#include "core/ColumnFit.h"
+#include "ColumnFit.h"
 
 #include <algorithm>
 
 namespace pinsync {
+
+namespace {
+
+// What a column gets beyond its widest text when the table is fitted to its contents.
+constexpr int kAutoSizeMargin = 100;
+// What the number column gets beyond the width of the row count's text.
+constexpr int kNumberColumnMargin = 6;
+// The net table's six columns after the number column share its width.
+constexpr int kNetSharedColumns = 6;
+// The QSF table's width, less this for the vertical scroll bar, is shared by three columns.
+constexpr int kQsfScrollBarReserve = 50;
+constexpr int kQsfSharedColumns = 3;
+
+} // namespace
 
 std::vector<std::optional<int>> AutoSizeColumns(const PinTable& table, const TextMeasure& measure)
 {
@@ -16,7 +30,7 @@ std::vector<std::optional<int>> AutoSizeColumns(const PinTable& table, const Tex
             if (!text.isEmpty())
                 widest = std::max(widest, measure(text));
         }
-        widths[static_cast<size_t>(col)] = widest + 100;
+        widths[static_cast<size_t>(col)] = widest + kAutoSizeMargin;
     }
     return widths;
 }
@@ -25,7 +39,7 @@ namespace {
 
 int NumberColumnWidth(const PinTable& table, const TextMeasure& measure)
 {
-    return measure(QString::number(table.RowCount())) + 6;
+    return measure(QString::number(table.RowCount())) + kNumberColumnMargin;
 }
 
 } // namespace
@@ -33,13 +47,13 @@ int NumberColumnWidth(const PinTable& table, const TextMeasure& measure)
 ColumnFit Panel2Resize(const PinTable& netTable, int tableWidth, const TextMeasure& measure)
 {
     const int w0 = NumberColumnWidth(netTable, measure);
-    return {(tableWidth - w0) / 6, w0};
+    return {(tableWidth - w0) / kNetSharedColumns, w0};
 }
 
 ColumnFit Panel4Resize(const PinTable& qsfTable, int tableWidth, const TextMeasure& measure)
 {
     const int w0 = NumberColumnWidth(qsfTable, measure);
-    return {(tableWidth - w0 - 50) / 3, w0};
+    return {(tableWidth - w0 - kQsfScrollBarReserve) / kQsfSharedColumns, w0};
 }
 
 } // namespace pinsync

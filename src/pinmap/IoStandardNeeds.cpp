@@ -2,7 +2,7 @@
 // the names (Intel's Quartus, AMD's Vivado, Lattice's Diamond and Radiant). A new standard is
 // one more line in kStandards; a name whose need differs between vendors has a line per
 // vendor that differs.
-#include "pinmap/IoStandards.h"
+#include "pinmap/IoStandardNeeds.h"
 
 #include <QHash>
 #include <QStringList>
