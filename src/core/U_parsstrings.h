@@ -47,10 +47,10 @@ inline const QString kWrongMarkerOrder = QStringLiteral("Поменяйте по
 QString LowerCase(const QString& text);
 
 // Path pieces. The separators are those of the host system.
-QString FolderOfPathWithSeparator(const QString& path);     // up to and including the last separator
-QString FolderOfPathNoSeparator(const QString& path); // before the last separator
-QString FileNameOfPath(const QString& path);   // after the last separator
-QString ExtensionOfPath(const QString& path);  // last dot of the file name onwards, or empty
+QString FolderOfPathWithSeparator(const QString& path); // up to and including the last separator
+QString FolderOfPathNoSeparator(const QString& path);   // before the last separator
+QString FileNameOfPath(const QString& path);            // after the last separator
+QString ExtensionOfPath(const QString& path); // last dot of the file name onwards, or empty
 
 QString NumberToText(qint64 number);
 
