@@ -65,22 +65,22 @@ const std::pair<const char*, ConstraintDialect> kDialects[] = {
 // the one the content tells. Errors name the file and, for a broken file, the line.
 void ReadNetListNodes(const Inputs& inputs, const NetListOptions& options, PinTable& table)
 {
-    Require(inputs.netlist, QStringLiteral("--netlist"));
+    Require(inputs.Text(Option::Netlist), QStringLiteral("--netlist"));
     std::optional<NetListDialect> dialect;
-    if (!inputs.netlistFormat.isEmpty()) {
+    if (!inputs.Text(Option::NetlistFormat).isEmpty()) {
         for (const auto& [name, value] : kNetListFormats) {
-            if (inputs.netlistFormat == QLatin1String(name))
+            if (inputs.Text(Option::NetlistFormat) == QLatin1String(name))
                 dialect = value;
         }
         if (!dialect)
-            throw UsageError{
-                QStringLiteral("--netlist-format must be one of %1, not '%2'")
-                    .arg(NetListFormatNames().join(QStringLiteral(", ")), inputs.netlistFormat)};
+            throw UsageError{QStringLiteral("--netlist-format must be one of %1, not '%2'")
+                                 .arg(NetListFormatNames().join(QStringLiteral(", ")),
+                                      inputs.Text(Option::NetlistFormat))};
     }
     table.SetHeaders(NetTableHeaders());
-    const QString source = FileNameOfPath(inputs.netlist);
+    const QString source = FileNameOfPath(inputs.Text(Option::Netlist));
     ReadingFile(source, [&] {
-        const QStringList lines = NetListLines(LoadBytes(inputs.netlist), dialect);
+        const QStringList lines = NetListLines(LoadBytes(inputs.Text(Option::Netlist)), dialect);
         return dialect ? ReadNetList(*dialect, lines, source, options, table)
                        : ReadNetList(lines, source, options, table);
     });
@@ -97,11 +97,11 @@ template <typename Visit> void ForEachRecord(const PinTable& table, Visit visit)
 // hide it.
 [[noreturn]] void NoSuchPart(const Inputs& inputs)
 {
-    throw UsageError{
-        QStringLiteral("no node of %1 has a designator %2 %3")
-            .arg(inputs.netlist,
-                 inputs.prefix ? QStringLiteral("starting with") : QStringLiteral("equal to"),
-                 inputs.designator)};
+    throw UsageError{QStringLiteral("no node of %1 has a designator %2 %3")
+                         .arg(inputs.Text(Option::Netlist),
+                              inputs.IsSet(Option::Prefix) ? QStringLiteral("starting with")
+                                                           : QStringLiteral("equal to"),
+                              inputs.Text(Option::Designator))};
 }
 
 // A command that compares or writes for one FPGA takes one part: --prefix that picks several
@@ -109,8 +109,9 @@ template <typename Visit> void ForEachRecord(const PinTable& table, Visit visit)
 void RefuseSeveralParts(const Inputs& inputs, const QStringList& parts)
 {
     if (parts.size() > 1)
-        throw UsageError{QStringLiteral("--prefix %1 picks several parts (%2); name one of them")
-                             .arg(inputs.designator, parts.join(QStringLiteral(", ")))};
+        throw UsageError{
+            QStringLiteral("--prefix %1 picks several parts (%2); name one of them")
+                .arg(inputs.Text(Option::Designator), parts.join(QStringLiteral(", ")))};
 }
 
 enum class Parts { One, Several };
@@ -119,19 +120,19 @@ enum class Parts { One, Several };
 // picks): one row per node, no nets merged, nothing deleted from the names.
 PinTable ReadNetTable(const Inputs& inputs, Parts parts = Parts::One)
 {
-    Require(inputs.netlist, QStringLiteral("--netlist"));
-    Require(inputs.designator, QStringLiteral("--designator"));
+    Require(inputs.Text(Option::Netlist), QStringLiteral("--netlist"));
+    Require(inputs.Text(Option::Designator), QStringLiteral("--designator"));
     NetListOptions options;
-    options.designatorFilter = inputs.designator;
-    options.equalDesignator = !inputs.prefix;
+    options.designatorFilter = inputs.Text(Option::Designator);
+    options.equalDesignator = !inputs.IsSet(Option::Prefix);
     options.withoutRepeats = false;
-    options.stripSheetPath = inputs.stripSheetPath;
+    options.stripSheetPath = inputs.IsSet(Option::StripSheetPath);
     PinTable table(PinTable::kNetColumns);
     ReadNetListNodes(inputs, options, table);
     // The blank append row is the only row of a table that took no node.
     if (table.RowCount() <= 2)
         NoSuchPart(inputs);
-    if (parts == Parts::One && inputs.prefix) {
+    if (parts == Parts::One && inputs.IsSet(Option::Prefix)) {
         QStringList designators;
         ForEachRecord(table, [&](int row) {
             const QString& designator = table.Cell(kNetDesignatorColumn, row);
@@ -173,8 +174,8 @@ void RequireMatches(const Inputs& inputs, const PinTable& netTable, const PinTab
         throw UsageError{
             QStringLiteral("none of the %1 assignments in %2 matched a board net%3")
                 .arg(counts.assignments)
-                .arg(inputs.constraints,
-                     named.isEmpty() || inputs.stripSheetPath
+                .arg(inputs.Text(Option::Constraints),
+                     named.isEmpty() || inputs.IsSet(Option::StripSheetPath)
                          ? QString()
                          : QStringLiteral("; the board's net names carry sheet paths (%1): try "
                                           "--strip-sheet-path")
@@ -235,17 +236,20 @@ struct JudgedSwaps {
 // The package data of --pin-report, of any kind; --package chooses among a pinout's packages.
 PackageData LoadPackage(const Inputs& inputs)
 {
-    return LoadPackageData(inputs.pinReport, inputs.package);
+    return LoadPackageData(inputs.Text(Option::PinReport), inputs.Text(Option::Package));
 }
 
 JudgedSwaps JudgeBoardSwaps(const Inputs& inputs)
 {
-    JudgedSwaps judged{
-        ReadAssignmentsToCompare(inputs.constraints), {}, ReadNetTable(inputs), {}, {}};
+    JudgedSwaps judged{ReadAssignmentsToCompare(inputs.Text(Option::Constraints)),
+                       {},
+                       ReadNetTable(inputs),
+                       {},
+                       {}};
     const PinTable& netTable = judged.netTable;
     PinTable& table = judged.constraints.table;
     RequireMatches(inputs, netTable, table, AssignmentKey::Signal, judged.compared);
-    if (!inputs.pinReport.isEmpty())
+    if (!inputs.Text(Option::PinReport).isEmpty())
         judged.package = LoadPackage(inputs);
     // The table holds every node of the part, so a net's balls are all in it.
     CollectingSink log;
@@ -263,7 +267,7 @@ JudgedSwaps JudgeBoardSwaps(const Inputs& inputs)
     const BoardNets board = CollectBoardNets(netTable, netTable.Cell(kNetDesignatorColumn, 1));
     SwapJudgeInputs judgeInputs;
     judgeInputs.ioStandards = judged.constraints.ioStandards;
-    judgeInputs.clockPorts = LoadDeclaredClockPorts(inputs.constraints);
+    judgeInputs.clockPorts = LoadDeclaredClockPorts(inputs.Text(Option::Constraints));
     judgeInputs.board = &board;
     judged.verdicts = JudgeSwaps(table, *judged.package, judgeInputs);
     return judged;
@@ -306,7 +310,7 @@ Outcome Netlist(const Inputs& inputs)
 
 Outcome Constraints(const Inputs& inputs)
 {
-    const PinAssignmentFile file = ReadConstraints(inputs.constraints);
+    const PinAssignmentFile file = ReadConstraints(inputs.Text(Option::Constraints));
     Report report{QStringLiteral("rows"), Names({"pin", "signal", "io_standard"}), {}, {}};
     ForEachRecord(file.table, [&](int row) {
         const QString& signal = file.table.Cell(kQsfSignalColumn, row);
@@ -343,15 +347,16 @@ Outcome Swaps(const Inputs& inputs)
 Outcome Apply(const Inputs& inputs)
 {
     // Without a report no verdict is an error: --only-legal would let everything through.
-    if (inputs.onlyLegal && inputs.pinReport.isEmpty())
+    if (inputs.IsSet(Option::OnlyLegal) && inputs.Text(Option::PinReport).isEmpty())
         throw UsageError{QStringLiteral("--only-legal needs --pin-report")};
     const JudgedSwaps judged = JudgeBoardSwaps(inputs);
-    const QSet<QString> rejected(inputs.rejected.begin(), inputs.rejected.end());
+    const QStringList rejectedSignals = inputs.Values(Option::Reject);
+    const QSet<QString> rejected(rejectedSignals.begin(), rejectedSignals.end());
     QSet<QString> swapped;
     for (const SwapVerdict& swap : judged.verdicts)
         swapped.insert(swap.signal);
     // A rejected name that is no swap is a typing error that would let the swap through.
-    for (const QString& signal : inputs.rejected) {
+    for (const QString& signal : rejectedSignals) {
         if (!swapped.contains(signal))
             throw UsageError{QStringLiteral("--reject %1: no swap of that signal").arg(signal)};
     }
@@ -361,7 +366,7 @@ Outcome Apply(const Inputs& inputs)
     std::vector<int> accepted;
     for (const SwapVerdict& swap : judged.verdicts) {
         if (!rejected.contains(swap.signal)
-            && !(inputs.onlyLegal && swap.verdict == Severity::Error))
+            && !(inputs.IsSet(Option::OnlyLegal) && swap.verdict == Severity::Error))
             accepted.push_back(swap.row);
     }
     const PinAssignmentFile& file = judged.constraints;
@@ -393,50 +398,53 @@ Outcome Apply(const Inputs& inputs)
         return outcome;
     }
     // Only the pin tokens of the applied swaps change; every other byte stays.
-    outcome.notes.append(
-        QStringLiteral("wrote %1")
-            .arg(WriteAcceptedAssignments(file.dialect, inputs.constraints, file.table,
-                                          plan.WrittenRows(), inputs.output)));
+    outcome.notes.append(QStringLiteral("wrote %1")
+                             .arg(WriteAcceptedAssignments(
+                                 file.dialect, inputs.Text(Option::Constraints), file.table,
+                                 plan.WrittenRows(), inputs.Text(Option::Output))));
     return outcome;
 }
 
 Outcome Rename(const Inputs& inputs)
 {
     const PinTable netTable = ReadNetTable(inputs);
-    PinAssignmentFile file = ReadAssignmentsToCompare(inputs.constraints);
+    PinAssignmentFile file = ReadAssignmentsToCompare(inputs.Text(Option::Constraints));
     Outcome outcome;
     RequireMatches(inputs, netTable, file.table, AssignmentKey::Pin, outcome);
     CollectingSink log;
     RenameOptions options;
-    options.addPinName = !inputs.namePrefix.isEmpty();
-    options.pinNamePrefix = inputs.namePrefix;
+    options.addPinName = !inputs.Text(Option::NamePrefix).isEmpty();
+    options.pinNamePrefix = inputs.Text(Option::NamePrefix);
     const qint64 renamed = RenameQsfSignals(netTable, file.table, options, log);
     ReplacementOptions replacement;
-    replacement.renameEverywhere = inputs.everywhere;
+    replacement.renameEverywhere = inputs.IsSet(Option::Everywhere);
     outcome.lines.append(QStringLiteral("renamed %1").arg(renamed));
     // A minimal patch, as apply writes: only the renamed tokens change.
-    outcome.lines.append(QStringLiteral("wrote %1")
-                             .arg(WritePatchedAssignments(file.dialect, inputs.constraints,
-                                                          file.table, replacement, inputs.output)));
+    outcome.lines.append(
+        QStringLiteral("wrote %1")
+            .arg(WritePatchedAssignments(file.dialect, inputs.Text(Option::Constraints), file.table,
+                                         replacement, inputs.Text(Option::Output))));
     return outcome;
 }
 
 Outcome Assign(const Inputs& inputs)
 {
-    Require(inputs.dialect, QStringLiteral("--dialect"));
-    Require(inputs.output, QStringLiteral("--output"));
+    Require(inputs.Text(Option::Dialect), QStringLiteral("--dialect"));
+    Require(inputs.Text(Option::Output), QStringLiteral("--output"));
     std::optional<ConstraintDialect> dialect;
     for (const auto& [name, value] : kDialects) {
-        if (inputs.dialect == QLatin1String(name))
+        if (inputs.Text(Option::Dialect) == QLatin1String(name))
             dialect = value;
     }
     if (!dialect)
-        throw UsageError{QStringLiteral("--dialect must be one of %1, not '%2'")
-                             .arg(DialectNames().join(QStringLiteral(", ")), inputs.dialect)};
+        throw UsageError{
+            QStringLiteral("--dialect must be one of %1, not '%2'")
+                .arg(DialectNames().join(QStringLiteral(", ")), inputs.Text(Option::Dialect))};
     const PinTable netTable = ReadNetTable(inputs);
-    WriteAssignments(netTable, kNetPinColumn, kNetSignalColumn, *dialect, inputs.output);
+    WriteAssignments(netTable, kNetPinColumn, kNetSignalColumn, *dialect,
+                     inputs.Text(Option::Output));
     Outcome outcome;
-    outcome.lines.append(QStringLiteral("wrote %1").arg(inputs.output));
+    outcome.lines.append(QStringLiteral("wrote %1").arg(inputs.Text(Option::Output)));
     return outcome;
 }
 
@@ -460,13 +468,13 @@ Outcome Duplicates(const Inputs& inputs)
 
 Outcome Check(const Inputs& inputs)
 {
-    Require(inputs.designator, QStringLiteral("--designator"));
-    Require(inputs.pinReport, QStringLiteral("--pin-report"));
+    Require(inputs.Text(Option::Designator), QStringLiteral("--designator"));
+    Require(inputs.Text(Option::PinReport), QStringLiteral("--pin-report"));
     // Every node, so that a net's other nodes are known.
     NetListOptions everyNode;
     everyNode.designatorFilter = QStringLiteral("*");
     everyNode.withoutRepeats = false;
-    everyNode.stripSheetPath = inputs.stripSheetPath;
+    everyNode.stripSheetPath = inputs.IsSet(Option::StripSheetPath);
     PinTable nodes(PinTable::kNetColumns);
     ReadNetListNodes(inputs, everyNode, nodes);
     const PackageData package = LoadPackage(inputs);
@@ -475,9 +483,10 @@ Outcome Check(const Inputs& inputs)
     QStringList parts;
     ForEachRecord(nodes, [&](int row) {
         const QString& designator = nodes.Cell(kNetDesignatorColumn, row);
-        const bool match = inputs.prefix
-                               ? designator.startsWith(inputs.designator)
-                               : designator.compare(inputs.designator, Qt::CaseInsensitive) == 0;
+        const bool match =
+            inputs.IsSet(Option::Prefix)
+                ? designator.startsWith(inputs.Text(Option::Designator))
+                : designator.compare(inputs.Text(Option::Designator), Qt::CaseInsensitive) == 0;
         if (match && !parts.contains(designator))
             parts.append(designator);
     });
@@ -499,47 +508,48 @@ Outcome Check(const Inputs& inputs)
 
 Outcome Bdf(const Inputs& inputs)
 {
-    if (inputs.picture.isEmpty())
-        Require(inputs.output, QStringLiteral("--output"));
+    if (inputs.Text(Option::Picture).isEmpty())
+        Require(inputs.Text(Option::Output), QStringLiteral("--output"));
     else
-        RequirePictureName(inputs.picture, QStringLiteral("--picture"));
-    const bool fromNetlist = !inputs.netlist.isEmpty();
-    if (fromNetlist == !inputs.constraints.isEmpty())
+        RequirePictureName(inputs.Text(Option::Picture), QStringLiteral("--picture"));
+    const bool fromNetlist = !inputs.Text(Option::Netlist).isEmpty();
+    if (fromNetlist == !inputs.Text(Option::Constraints).isEmpty())
         throw UsageError{QStringLiteral("give either --netlist or --constraints")};
-    const PinTable table =
-        fromNetlist ? ReadNetTable(inputs) : ReadConstraints(inputs.constraints).table;
+    const PinTable table = fromNetlist ? ReadNetTable(inputs)
+                                       : ReadConstraints(inputs.Text(Option::Constraints)).table;
     BdfOptions options;
     options.mode = fromNetlist ? BdfMode::NetTable : BdfMode::QsfTable;
     options.typeColumn = fromNetlist ? kNetTypeColumn : kQsfTypeColumn;
     options.nameColumn = fromNetlist ? kNetSignalColumn : kQsfSignalColumn;
-    options.bus = inputs.bus;
-    options.withConnects = inputs.connectors;
-    options.deleteDifferential = inputs.noDiff;
-    options.anyTypePin = inputs.anyType;
+    options.bus = inputs.IsSet(Option::Bus);
+    options.withConnects = inputs.IsSet(Option::Connectors);
+    options.deleteDifferential = inputs.IsSet(Option::NoDiff);
+    options.anyTypePin = inputs.IsSet(Option::AnyType);
     // Without a display there is no font to measure: every character counts as the 6 pixels
     // of an average character of the preview's 8-point font, so the file is the same on
     // every machine.
     const auto measure = [](const QString& text) { return static_cast<int>(6 * text.size()); };
     const BdfDocument document = BuildBdf(table, options, measure);
     Outcome outcome;
-    if (!inputs.output.isEmpty()) {
-        SaveBdf(inputs.output, document);
-        outcome.lines.append(QStringLiteral("wrote %1").arg(inputs.output));
+    if (!inputs.Text(Option::Output).isEmpty()) {
+        SaveBdf(inputs.Text(Option::Output), document);
+        outcome.lines.append(QStringLiteral("wrote %1").arg(inputs.Text(Option::Output)));
     }
     // The picture is drawn from the text as written, read back as the window reads it.
-    if (!inputs.picture.isEmpty()) {
-        SaveBlockDiagramPicture(inputs.picture, ReadBdfDrawing(document.Text()));
-        outcome.lines.append(QStringLiteral("wrote %1").arg(inputs.picture));
+    if (!inputs.Text(Option::Picture).isEmpty()) {
+        SaveBlockDiagramPicture(inputs.Text(Option::Picture), ReadBdfDrawing(document.Text()));
+        outcome.lines.append(QStringLiteral("wrote %1").arg(inputs.Text(Option::Picture)));
     }
     return outcome;
 }
 
 Outcome Map(const Inputs& inputs)
 {
-    Require(inputs.output, QStringLiteral("--output"));
-    RequirePictureName(inputs.output, QStringLiteral("--output"));
-    const bool boardGiven = !inputs.netlist.isEmpty() || !inputs.constraints.isEmpty();
-    if (inputs.pinReport.isEmpty() && !boardGiven)
+    Require(inputs.Text(Option::Output), QStringLiteral("--output"));
+    RequirePictureName(inputs.Text(Option::Output), QStringLiteral("--output"));
+    const bool boardGiven =
+        !inputs.Text(Option::Netlist).isEmpty() || !inputs.Text(Option::Constraints).isEmpty();
+    if (inputs.Text(Option::PinReport).isEmpty() && !boardGiven)
         throw UsageError{QStringLiteral("give --pin-report, or --netlist and --constraints")};
     PackageSources sources;
     std::optional<PackageData> package;
@@ -561,7 +571,7 @@ Outcome Map(const Inputs& inputs)
     const PackageLayout layout = BuildPackageLayout(sources);
     if (layout.balls.empty())
         throw UsageError{QStringLiteral("no ball to draw")};
-    SavePackagePicture(inputs.output, layout);
+    SavePackagePicture(inputs.Text(Option::Output), layout);
     const auto count = [&layout](Severity severity) {
         return std::count_if(
             layout.arrows.begin(), layout.arrows.end(),
@@ -569,7 +579,7 @@ Outcome Map(const Inputs& inputs)
     };
     Outcome outcome;
     outcome.lines.append(QStringLiteral("wrote %1: %2 balls, %3 swaps (%4 error, %5 warning)")
-                             .arg(inputs.output)
+                             .arg(inputs.Text(Option::Output))
                              .arg(layout.balls.size())
                              .arg(layout.arrows.size())
                              .arg(count(Severity::Error))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/CliOptions.h"
 #include "cli/CliOutput.h"
 
 #include <QString>
@@ -10,29 +11,6 @@ namespace pinsync::cli {
 // A command line that cannot be run as given: exit status 2 and the text on standard error.
 struct UsageError {
     QString text;
-};
-
-// What a command reads, as the options gave it.
-struct Inputs {
-    QString netlist;
-    QString netlistFormat; // --netlist-format: a dialect name; empty: told by the content
-    QString designator;
-    bool prefix = false; // --prefix: designators that start with the reference
-    QString constraints;
-    QString pinReport; // --pin-report: package data of any kind
-    QString package;   // --package: the package of a Lattice pinout that offers several
-    QString output;
-    QStringList rejected; // --reject
-    bool onlyLegal = false;
-    QString namePrefix;
-    bool everywhere = false;
-    QString dialect;
-    bool bus = false;
-    bool connectors = false;
-    bool noDiff = false;
-    bool anyType = false;        // --any-type: a signal without a pin type draws an input
-    QString picture;             // --picture: the drawing of the generated diagram, .png or .svg
-    bool stripSheetPath = false; // --strip-sheet-path: "/FPGA/DDR3_A0" is read as "DDR3_A0"
 };
 
 // A command's outcome: the report it prints (when it prints one), the lines it prints

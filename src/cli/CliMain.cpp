@@ -1,24 +1,21 @@
 // pinsync-cli: the commands of the window from a shell, a script or CI. QtCore only, but for
 // the commands that draw pictures: they start QtGui on the offscreen platform.
-#include "cli/CliCommands.h"
+#include "cli/CliCommandTable.h"
 
 #include "core/Language.h"
 #include "core/TextFile.h"
 #include "core/UserError.h"
 #include "formats/qsf/QsfReplacement.h"
 
-#include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QHash>
 #include <QTextStream>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,175 +24,13 @@ namespace {
 
 using namespace pinsync::cli;
 
-struct Command {
-    QString name;
-    QString summary;
-    QString synopsis;
-    QString example;
-    QStringList options; // the option names it takes, "netlist" for --netlist FILE ...
-    bool positionalFile = false;
-    std::function<Outcome(const Inputs&)> run;
-};
-
-const std::vector<Command>& Commands()
-{
-    static const QString board = QStringLiteral("--netlist examples/board.net --designator U1");
-    static const std::vector<Command> commands = {
-        {"netlist",
-         "The board's connections to one part, one row per node.",
-         "netlist FILE --designator REF [--prefix] [--netlist-format NAME] [--format "
-         "text|csv|json]",
-         "pinsync-cli netlist examples/board.net --designator U1",
-         {"designator", "prefix", "netlist-format", "strip-sheet-path", "format"},
-         true,
-         Netlist},
-        {"constraints",
-         "The pin assignments of an FPGA project, in any vendor's dialect.",
-         "constraints FILE [--format text|csv|json]",
-         "pinsync-cli constraints examples/blink_uart.qsf --format csv",
-         {"format"},
-         true,
-         Constraints},
-        {"swaps",
-         "The signals the board moved, judged against the FPGA's package data.",
-         "swaps --netlist FILE --designator REF [--prefix] --constraints FILE [--pin-report "
-         "FILE] [--format text|csv|json]",
-         "pinsync-cli swaps " + board
-             + " --constraints examples/blink_uart.qsf --pin-report examples/blink_uart.pin",
-         {"netlist", "designator", "prefix", "netlist-format", "strip-sheet-path", "constraints",
-          "pin-report", "package", "format"},
-         false,
-         Swaps},
-        {"apply",
-         "Writes <name>_new.<ext> with the board's pins for the swaps.",
-         "apply --netlist FILE --designator REF [--prefix] --constraints FILE [--pin-report "
-         "FILE] [--only-legal] [--reject SIGNAL]... [--output FILE]",
-         "pinsync-cli apply " + board
-             + " --constraints examples/blink_uart.qsf --pin-report examples/blink_uart.pin "
-               "--only-legal",
-         {"netlist", "designator", "prefix", "netlist-format", "strip-sheet-path", "constraints",
-          "pin-report", "package", "only-legal", "reject", "output"},
-         false,
-         Apply},
-        {"rename",
-         "Gives the assigned pins the board's net names.",
-         "rename --netlist FILE --designator REF [--prefix] --constraints FILE [--name-prefix "
-         "TEXT] [--everywhere] [--output FILE]",
-         "pinsync-cli rename " + board
-             + " --constraints examples/blink_uart.qsf --everywhere --output renamed.qsf",
-         {"netlist", "designator", "prefix", "netlist-format", "strip-sheet-path", "constraints",
-          "name-prefix", "everywhere", "output"},
-         false,
-         Rename},
-        {"assign",
-         "Writes fresh pin assignments from the board's nets.",
-         "assign --netlist FILE --designator REF [--prefix] --dialect qsf|xdc|lpf|pcf|cst|pdc "
-         "--output FILE",
-         "pinsync-cli assign " + board + " --dialect xdc --output board.xdc",
-         {"netlist", "designator", "prefix", "netlist-format", "strip-sheet-path", "dialect",
-          "output"},
-         false,
-         Assign},
-        {"duplicates",
-         "Nets that reach more than one pin of the part.",
-         "duplicates --netlist FILE --designator REF [--prefix] [--format text|csv|json]",
-         "pinsync-cli duplicates " + board,
-         {"netlist", "designator", "prefix", "netlist-format", "strip-sheet-path", "format"},
-         false,
-         Duplicates},
-        {"check",
-         "The board's power and ground on the FPGA against its package data.",
-         "check --netlist FILE --designator REF [--prefix] --pin-report FILE [--format "
-         "text|csv|json]",
-         "pinsync-cli check " + board + " --pin-report examples/blink_uart.pin",
-         {"netlist", "designator", "prefix", "netlist-format", "strip-sheet-path", "pin-report",
-          "package", "format"},
-         false,
-         Check},
-        {"bdf",
-         "A BDF block diagram with one pin symbol per signal.",
-         "bdf (--netlist FILE --designator REF [--prefix] | --constraints FILE) [--bus] "
-         "[--connectors] [--no-diff] [--any-type] --output FILE [--picture FILE.svg|FILE.png]",
-         "pinsync-cli bdf --constraints examples/blink_uart.qsf --bus --output top.bdf",
-         {"netlist", "designator", "prefix", "netlist-format", "strip-sheet-path", "constraints",
-          "bus", "connectors", "no-diff", "any-type", "output", "picture"},
-         false,
-         Bdf},
-        {"map",
-         "A picture of the FPGA package: balls by role and bank, swaps as arrows.",
-         "map --pin-report FILE [--netlist FILE --designator REF [--prefix] --constraints FILE] "
-         "--output FILE.svg|FILE.png",
-         "pinsync-cli map --pin-report examples/blink_uart.pin " + board
-             + " --constraints examples/blink_uart.qsf --output blink_uart.svg",
-         {"pin-report", "package", "netlist", "designator", "prefix", "netlist-format",
-          "strip-sheet-path", "constraints", "output"},
-         false,
-         Map},
-    };
-    return commands;
-}
-
-QCommandLineOption OptionNamed(const QString& name)
-{
-    static const QList<QCommandLineOption> all = {
-        {"netlist", "The board's netlist.", "FILE"},
-        {"designator", "The part's reference designator (exactly, unless --prefix).", "REF"},
-        {"prefix", "Take every designator that starts with REF."},
-        {"netlist-format",
-         "The netlist's dialect: " + NetListFormatNames().join(QStringLiteral(", "))
-             + " (default: told by the content).",
-         "NAME"},
-        {"strip-sheet-path",
-         "Read hierarchical net names without their sheet path (/FPGA/DDR3_A0 as DDR3_A0)."},
-        {"constraints",
-         "The FPGA project's pin assignments (.qsf, .xdc, .lpf, .pcf, .cst or .pdc, by the "
-         "extension).",
-         "FILE"},
-        {"pin-report",
-         "The FPGA's package data: a Quartus pin report (.pin), an AMD package file "
-         "(<device><package>pkg.txt or .csv), a Vivado I/O port table (.csv) or a Lattice "
-         "pinout (.csv); told by the content.",
-         "FILE"},
-        {"package", "The package of a Lattice pinout that lists several (e.g. CABGA381).", "NAME"},
-        {"format", "Output: text (default), csv or json.", "FORMAT", "text"},
-        {"output", "The file to write.", "FILE"},
-        {"only-legal", "Leave out the swaps whose verdict is error."},
-        {"reject", "Leave this signal's swap out (may be repeated).", "SIGNAL"},
-        {"name-prefix", "Put TEXT before every new signal name.", "TEXT"},
-        {"everywhere",
-         "Rename a signal in every statement that names it (I/O standard, pulls, timing)."},
-        {"dialect",
-         "The assignment dialect to write: " + DialectNames().join(QStringLiteral(", ")) + ".",
-         "NAME"},
-        {"bus", "Gather numbered signals into bus pins."},
-        {"connectors", "Add a labelled wire to every pin."},
-        {"no-diff", "Leave out the _N halves of differential pairs."},
-        {"picture", "Also draw the diagram into this PNG or SVG file.", "FILE"},
-        {"any-type", "Draw a signal without a pin type as an input."},
-        {"lang",
-         "The language of the messages and verdict reasons: en or ru (default: ru when "
-         "LC_ALL, LC_MESSAGES or LANG begins with ru, else en).",
-         "CODE"},
-    };
-    for (const QCommandLineOption& option : all) {
-        if (option.names().constFirst() == name)
-            return option;
-    }
-    return QCommandLineOption(name);
-}
-
 // The exit statuses of a command, for its help.
-QString ExitStatuses(const QString& command)
+QString ExitStatuses(const Command& command)
 {
-    static const QHash<QString, QString> errorLevel = {
-        {QStringLiteral("swaps"), QStringLiteral("a swap's verdict is error")},
-        {QStringLiteral("apply"), QStringLiteral("an applied swap's verdict is error")},
-        {QStringLiteral("duplicates"), QStringLiteral("a net reaches several pins")},
-        {QStringLiteral("check"), QStringLiteral("a finding is at error level")},
-    };
-    const QString one = errorLevel.value(command);
     return QStringLiteral("Exit status: 0 done; ")
-           + (one.isEmpty() ? QString() : QStringLiteral("1 done, ") + one + QStringLiteral("; "))
+           + (command.errorLevel.isEmpty()
+                  ? QString()
+                  : QStringLiteral("1 done, ") + command.errorLevel + QStringLiteral("; "))
            + QStringLiteral("2 usage error or unreadable input.");
 }
 
@@ -259,28 +94,29 @@ int FinishStandardOutput(int status)
     return Fail(OutputFailure(error));
 }
 
-// The option names that take one value; each may be given once. --reject gathers a list.
-bool TakesOneValue(const QString& name)
+// The options that take one value; each may be given once. --reject gathers a list.
+bool TakesOneValue(Option option)
 {
-    return name != QLatin1String("reject") && !OptionNamed(name).valueName().isEmpty();
+    return option != Option::Reject && TakesValue(option);
 }
 
 // A value that begins with "--" is the next option taken by mistake ("--name-prefix
 // --everywhere"), and a second value of a one-value option would silently replace the first.
 void CheckOptionValues(const Command& command, const QCommandLineParser& parser)
 {
-    QStringList names = command.options;
-    names.append(QStringLiteral("lang"));
-    for (const QString& name : names) {
-        if (OptionNamed(name).valueName().isEmpty())
+    std::vector<Option> options = command.options;
+    options.push_back(Option::Lang);
+    for (Option option : options) {
+        if (!TakesValue(option))
             continue;
+        const QString name = OptionName(option);
         const QStringList values = parser.values(name);
         for (const QString& value : values) {
             if (value.startsWith(QLatin1String("--")))
                 throw UsageError{
                     QStringLiteral("--%1 needs a value, not the option '%2'").arg(name, value)};
         }
-        if (TakesOneValue(name) && values.size() > 1)
+        if (TakesOneValue(option) && values.size() > 1)
             throw UsageError{QStringLiteral("--%1 is given %2 times (%3); give it once")
                                  .arg(name)
                                  .arg(values.size())
@@ -288,45 +124,52 @@ void CheckOptionValues(const Command& command, const QCommandLineParser& parser)
     }
 }
 
-// The files a command reads, each by the option that names it, and those it writes.
+// The files a command reads, each by the option that names it (FILE for the command's
+// argument), and those it writes.
 struct NamedPath {
     QString option;
     QString path;
 };
 
-std::vector<NamedPath> ReadFiles(const Inputs& inputs, const QString& command)
+// The option's value when the command declares it and the line gives one.
+QString GivenText(const Inputs& inputs, Option option)
 {
-    const bool positional =
-        command == QLatin1String("netlist") || command == QLatin1String("constraints");
+    return inputs.Declares(option) ? inputs.Text(option) : QString();
+}
+
+std::vector<NamedPath> ReadFiles(const Inputs& inputs, const Command& command)
+{
     std::vector<NamedPath> files;
-    if (!inputs.netlist.isEmpty())
-        files.push_back(
-            {positional ? QStringLiteral("FILE") : QStringLiteral("--netlist"), inputs.netlist});
-    if (!inputs.constraints.isEmpty())
-        files.push_back({positional ? QStringLiteral("FILE") : QStringLiteral("--constraints"),
-                         inputs.constraints});
-    if (!inputs.pinReport.isEmpty())
-        files.push_back({QStringLiteral("--pin-report"), inputs.pinReport});
+    for (Option option : {Option::Netlist, Option::Constraints, Option::PinReport}) {
+        const QString path = GivenText(inputs, option);
+        if (!path.isEmpty())
+            files.push_back({command.file == option ? QStringLiteral("FILE")
+                                                    : QStringLiteral("--") + OptionName(option),
+                             path});
+    }
     return files;
 }
 
-std::vector<NamedPath> WrittenFiles(const Inputs& inputs, const QString& command)
+std::vector<NamedPath> WrittenFiles(const Inputs& inputs, const Command& command)
 {
     std::vector<NamedPath> files;
-    if (!inputs.output.isEmpty())
-        files.push_back({QStringLiteral("--output"), inputs.output});
-    else if ((command == QLatin1String("apply") || command == QLatin1String("rename"))
-             && !inputs.constraints.isEmpty())
-        files.push_back({QStringLiteral("the new file"), pinsync::NewQsfPath(inputs.constraints)});
-    if (!inputs.picture.isEmpty())
-        files.push_back({QStringLiteral("--picture"), inputs.picture});
+    const QString output = GivenText(inputs, Option::Output);
+    const QString constraints = GivenText(inputs, Option::Constraints);
+    if (!output.isEmpty())
+        files.push_back({QStringLiteral("--output"), output});
+    else if ((command.name == QLatin1String("apply") || command.name == QLatin1String("rename"))
+             && !constraints.isEmpty())
+        files.push_back({QStringLiteral("the new file"), pinsync::NewQsfPath(constraints)});
+    const QString picture = GivenText(inputs, Option::Picture);
+    if (!picture.isEmpty())
+        files.push_back({QStringLiteral("--picture"), picture});
     return files;
 }
 
 // No command writes over a file it reads, nor writes two of its outputs to one file: the
 // paths are compared as the file system resolves them (links, "..", a file not there yet by
 // its folder).
-void CheckOutputPaths(const Inputs& inputs, const QString& command)
+void CheckOutputPaths(const Inputs& inputs, const Command& command)
 {
     const std::vector<NamedPath> read = ReadFiles(inputs, command);
     const std::vector<NamedPath> written = WrittenFiles(inputs, command);
@@ -348,41 +191,27 @@ void CheckOutputPaths(const Inputs& inputs, const QString& command)
 int RunCommand(const Command& command, const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({"h", "help"}, QStringLiteral("Explains this command."));
-    parser.addOption(help);
-    for (const QString& name : command.options)
-        parser.addOption(OptionNamed(name));
-    parser.addOption(OptionNamed(QStringLiteral("lang")));
-    if (command.positionalFile)
-        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The file to read."));
+    AddCommandOptions(parser, command);
     QStringList rest = arguments;
     rest.removeAt(1);
     if (!parser.parse(rest))
         return Fail(QStringLiteral("%1: %2").arg(command.name, parser.errorText()));
-    if (parser.isSet(help)) {
+    if (parser.isSet(QStringLiteral("help"))) {
         PrintOut(QStringLiteral("Usage: pinsync-cli %1\n%2\n%3\n\n%4\nExample:\n  %5\n")
-                     .arg(command.synopsis, command.summary, ExitStatuses(command.name),
+                     .arg(command.synopsis, command.summary, ExitStatuses(command),
                           parser.helpText().section(u'\n', 2), command.example));
         return 0;
     }
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != (command.positionalFile ? 1 : 0))
+    if (parser.positionalArguments().size() != (command.file ? 1 : 0))
         return Fail(
             QStringLiteral("%1: usage: pinsync-cli %2").arg(command.name, command.synopsis));
 
-    const auto value = [&](const char* name) {
-        return command.options.contains(QLatin1String(name)) ? parser.value(QLatin1String(name))
-                                                             : QString();
-    };
-    const auto flag = [&](const char* name) {
-        return command.options.contains(QLatin1String(name)) && parser.isSet(QLatin1String(name));
-    };
     try {
         CheckOptionValues(command, parser);
         // --lang over the environment's language.
-        if (parser.isSet(QStringLiteral("lang"))) {
-            const QString code = parser.value(QStringLiteral("lang"));
+        const QString lang = OptionName(Option::Lang);
+        if (parser.isSet(lang)) {
+            const QString code = parser.value(lang);
             const std::optional<pinsync::Language> language = pinsync::LanguageOfCode(code);
             if (!language)
                 throw UsageError{QStringLiteral("--lang must be en or ru, not '%1'").arg(code)};
@@ -392,36 +221,13 @@ int RunCommand(const Command& command, const QStringList& arguments)
         return Fail(QStringLiteral("%1: %2").arg(command.name, error.text));
     }
 
-    Inputs inputs;
-    inputs.netlist = value("netlist");
-    inputs.netlistFormat = value("netlist-format");
-    inputs.designator = value("designator");
-    inputs.prefix = flag("prefix");
-    inputs.stripSheetPath = flag("strip-sheet-path");
-    inputs.constraints = value("constraints");
-    inputs.pinReport = value("pin-report");
-    inputs.package = value("package");
-    inputs.output = value("output");
-    if (command.options.contains(QStringLiteral("reject")))
-        inputs.rejected = parser.values(QStringLiteral("reject"));
-    inputs.onlyLegal = flag("only-legal");
-    inputs.namePrefix = value("name-prefix");
-    inputs.everywhere = flag("everywhere");
-    inputs.dialect = value("dialect");
-    inputs.bus = flag("bus");
-    inputs.connectors = flag("connectors");
-    inputs.noDiff = flag("no-diff");
-    inputs.picture = value("picture");
-    inputs.anyType = flag("any-type");
-    if (command.name == QLatin1String("netlist"))
-        inputs.netlist = positional.value(0);
-    if (command.name == QLatin1String("constraints"))
-        inputs.constraints = positional.value(0);
-    if (!inputs.package.isEmpty() && inputs.pinReport.isEmpty())
+    const Inputs inputs = InputsOf(command, parser);
+    if (!GivenText(inputs, Option::Package).isEmpty()
+        && GivenText(inputs, Option::PinReport).isEmpty())
         return Fail(QStringLiteral("--package needs --pin-report"));
 
     OutputFormat format = OutputFormat::Text;
-    const QString formatName = value("format");
+    const QString formatName = GivenText(inputs, Option::Format);
     if (formatName == QLatin1String("csv"))
         format = OutputFormat::Csv;
     else if (formatName == QLatin1String("json"))
@@ -430,7 +236,7 @@ int RunCommand(const Command& command, const QStringList& arguments)
         return Fail(QStringLiteral("--format must be text, csv or json, not '%1'").arg(formatName));
 
     try {
-        CheckOutputPaths(inputs, command.name);
+        CheckOutputPaths(inputs, command);
         const Outcome outcome = command.run(inputs);
         if (outcome.hasReport)
             PrintOut(FormatReport(outcome.report, format));

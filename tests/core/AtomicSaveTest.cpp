@@ -137,13 +137,10 @@ TEST(AtomicSave, AReadOnlyFolderOrFileFailsTheSaveAndKeepsTheOldFile)
 
     const auto expectRefused = [&](const QString& path) {
         SCOPED_TRACE(path.toStdString());
-        try {
-            SaveBytes(path, QByteArrayLiteral("new bytes\r\n"));
-            ADD_FAILURE() << "saved";
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.text(),
-                      QStringLiteral("Cannot create file \"%1\". Permission denied").arg(path));
-        }
+        const UserError error =
+            test::ErrorOf([&] { SaveBytes(path, QByteArrayLiteral("new bytes\r\n")); });
+        EXPECT_EQ(error.text(),
+                  QStringLiteral("Cannot create file \"%1\". Permission denied").arg(path));
     };
     // A file its owner made read-only, in a folder that could take a new one.
     expectRefused(readOnlyFile);
@@ -205,13 +202,9 @@ TEST(AtomicSave, WhatIsNoRegularFileIsNotReplaced)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        try {
-            SaveBytes(c.path, "x\r\n");
-            ADD_FAILURE() << "saved";
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.text(),
-                      QStringLiteral("Cannot create file \"%1\". %2").arg(c.path, c.reason));
-        }
+        const UserError error = test::ErrorOf([&] { SaveBytes(c.path, "x\r\n"); });
+        EXPECT_EQ(error.text(),
+                  QStringLiteral("Cannot create file \"%1\". %2").arg(c.path, c.reason));
     }
     struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &status), 0);

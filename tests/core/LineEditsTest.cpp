@@ -109,12 +109,8 @@ TEST(LineEditsTest, RefusedEditsNameFileAndLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            ApplyLineEdits(c.input, c.edits, "f.qsf");
-            ADD_FAILURE() << "no error";
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.PlacedText(), c.message);
-        }
+        const UserError error = test::ErrorOf([&] { ApplyLineEdits(c.input, c.edits, "f.qsf"); });
+        EXPECT_EQ(error.PlacedText(), c.message);
     }
 }
 

@@ -110,26 +110,18 @@ TEST(TextFile, Failures)
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("missing.net"));
-    try {
-        LoadLines(missing);
-        ADD_FAILURE() << "no error";
-    } catch (const UserError& error) {
-        EXPECT_TRUE(
-            error.text().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(missing)))
-            << error.what();
-    }
+    const UserError openError = test::ErrorOf([&] { LoadLines(missing); });
+    EXPECT_TRUE(
+        openError.text().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(missing)))
+        << openError.what();
     EXPECT_THROW(LoadLines(QString()), UserError);
     EXPECT_THROW(LoadLines(dir.path()), UserError);
 
     const QString target = dir.filePath(QStringLiteral("no/such/folder/out.qsf"));
-    try {
-        SaveLines(target, {"x"});
-        ADD_FAILURE() << "no error";
-    } catch (const UserError& error) {
-        EXPECT_TRUE(
-            error.text().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(target)))
-            << error.what();
-    }
+    const UserError createError = test::ErrorOf([&] { SaveLines(target, {"x"}); });
+    EXPECT_TRUE(
+        createError.text().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(target)))
+        << createError.what();
 }
 
 #ifdef Q_OS_UNIX
@@ -192,13 +184,9 @@ TEST(TextFile, PathsThatAreNoRegularFilesAreRefusedAtOnce)
         cases.push_back({"/dev/zero", "It is a character device, not a regular file."});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        try {
-            LoadLines(c.path);
-            ADD_FAILURE() << "no error";
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.text(),
-                      QStringLiteral("Cannot open file \"%1\". %2").arg(c.path, c.reason));
-        }
+        const UserError error = test::ErrorOf([&] { LoadLines(c.path); });
+        EXPECT_EQ(error.text(),
+                  QStringLiteral("Cannot open file \"%1\". %2").arg(c.path, c.reason));
         CollectingSink messages;
         EXPECT_FALSE(BackupFile(c.path, messages));
         EXPECT_EQ(messages.messages, QStringList{kBackupFailed});

@@ -220,12 +220,8 @@ TEST(TextToNumber, AcceptedAndRejectedTexts)
     }
     for (const QString text : {"", " ", "7 ", "abc", "1.5", "2147483648", "-", "0x", "12a"}) {
         SCOPED_TRACE(text.toStdString());
-        try {
-            TextToNumber(text);
-            ADD_FAILURE() << "no error";
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.text(), QStringLiteral("'%1' is not a valid integer value").arg(text));
-        }
+        const UserError error = test::ErrorOf([&] { TextToNumber(text); });
+        EXPECT_EQ(error.text(), QStringLiteral("'%1' is not a valid integer value").arg(text));
     }
 }
 

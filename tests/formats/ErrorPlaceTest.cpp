@@ -22,22 +22,13 @@
 namespace pinsync {
 namespace {
 
+using test::ErrorOf;
+
 NetListOptions FpgaParts()
 {
     NetListOptions options;
     options.designatorFilter = QStringLiteral("U");
     return options;
-}
-
-UserError ErrorOf(const std::function<void()>& read)
-{
-    try {
-        read();
-    } catch (const UserError& error) {
-        return error;
-    }
-    ADD_FAILURE() << "no error";
-    return UserError(QString());
 }
 
 TEST(ErrorPlace, ReadersNameTheLineTheyFailedOn)

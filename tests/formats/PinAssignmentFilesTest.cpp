@@ -18,18 +18,9 @@ namespace pinsync {
 namespace {
 
 using test::DataPath;
+using test::PlacedErrorText;
 using test::ReadBytes;
 using test::WriteBytes;
-
-QString ErrorText(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const UserError& error) {
-        return error.PlacedText(); // the text alone when no line is known
-    }
-    return {};
-}
 
 std::map<QString, QString> Sorted(const IoStandards& standards)
 {
@@ -189,7 +180,7 @@ TEST_P(BoardFiles, AcceptedSwapsChangeTheirPinTokensOnly)
     // A table whose pins are no longer the file's is refused, and nothing is written.
     QFile::remove(newPath);
     table.SetCell(kQsfPinColumn, 2, "Q99");
-    EXPECT_FALSE(ErrorText([&] {
+    EXPECT_FALSE(PlacedErrorText([&] {
                      WriteAcceptedAssignments(GetParam().dialect, m_path, table, ledsOnly);
                  }).isEmpty());
     EXPECT_FALSE(QFile::exists(newPath));
@@ -204,13 +195,14 @@ TEST_P(BoardFiles, BrokenFileNamesTheLineAndLeavesTheTable)
     PinTable table = test::MakeQsfTable({{"A1", "kept", "B1"}});
     const std::vector<QStringList> before = test::DataRows(table);
     CollectingSink sink;
-    EXPECT_EQ(
-        ErrorText([&] { LoadPinAssignments(GetParam().dialect, broken, {}, table, sink, sink); }),
-        QStringLiteral("%1:3: the quote opened here is never closed").arg(broken));
+    EXPECT_EQ(PlacedErrorText(
+                  [&] { LoadPinAssignments(GetParam().dialect, broken, {}, table, sink, sink); }),
+              QStringLiteral("%1:3: the quote opened here is never closed").arg(broken));
     EXPECT_EQ(test::DataRows(table), before);
     EXPECT_TRUE(QFile::exists(BackupPath(broken)));
-    EXPECT_EQ(ErrorText([&] { WriteReplacedAssignments(GetParam().dialect, broken, table, {}); }),
-              QStringLiteral("%1:3: the quote opened here is never closed").arg(broken));
+    EXPECT_EQ(
+        PlacedErrorText([&] { WriteReplacedAssignments(GetParam().dialect, broken, table, {}); }),
+        QStringLiteral("%1:3: the quote opened here is never closed").arg(broken));
     EXPECT_FALSE(QFile::exists(m_dir.filePath("broken_new" + GetParam().extension)));
 }
 
@@ -289,7 +281,7 @@ TEST(WriteAssignments, QsfIsTheQsfGenerator)
     EXPECT_EQ(ReadBytes(dir.filePath("a.qsf")), "set_location_assignment PIN_R8 -to CLK\r\n");
     // A pin without a signal would read back as another statement: refused, as in every dialect.
     const QString path = dir.filePath("c.qsf");
-    EXPECT_EQ(ErrorText([&] {
+    EXPECT_EQ(PlacedErrorText([&] {
                   WriteAssignments(test::MakeQsfTable({{"R8", "CLK"}, {"A15", ""}}), 1, 2,
                                    ConstraintDialect::Qsf, path);
               }),
@@ -326,7 +318,8 @@ TEST(WriteAssignments, AwkwardNamesReadBackOrAreRefusedByTheirRow)
             const PinTable table = test::MakeQsfTable({{"A1", "ok"}, {"B2", name}});
             // A structured binding cannot be captured by clang 14's lambdas: a copy is.
             const ConstraintDialect written = dialect;
-            const QString error = ErrorText([&] { WriteAssignments(table, 1, 2, written, path); });
+            const QString error =
+                PlacedErrorText([&] { WriteAssignments(table, 1, 2, written, path); });
             if (!error.isEmpty()) {
                 EXPECT_TRUE(
                     error.startsWith(QStringLiteral("Cannot create file \"%1\". Row 2").arg(path)))
@@ -352,18 +345,18 @@ TEST(WriteAssignments, RefusesRowsTheDialectCannotHold)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("a.xdc");
-    EXPECT_EQ(ErrorText([&] {
+    EXPECT_EQ(PlacedErrorText([&] {
                   WriteAssignments(test::MakeQsfTable({{"A1", "a"}, {"B1", " "}}), 1, 2,
                                    ConstraintDialect::Xdc, path);
               }),
               QStringLiteral("Cannot create file \"%1\". Row 2 has the pin \"B1\" and no signal")
                   .arg(path));
-    EXPECT_EQ(ErrorText([&] {
+    EXPECT_EQ(PlacedErrorText([&] {
                   WriteAssignments(test::MakeQsfTable({{"A1", "a b"}}), 1, 2,
                                    ConstraintDialect::Lpf, path);
               }),
               QString());
-    EXPECT_EQ(ErrorText([&] {
+    EXPECT_EQ(PlacedErrorText([&] {
                   WriteAssignments(test::MakeQsfTable({{"A1", "a b"}}), 1, 2,
                                    ConstraintDialect::Pcf, path);
               }),
@@ -371,7 +364,7 @@ TEST(WriteAssignments, RefusesRowsTheDialectCannotHold)
                              "\"A1\" cannot be written in a PCF file")
                   .arg(path));
     // The dialects' files are UTF-8: any letter is written.
-    EXPECT_EQ(ErrorText([&] {
+    EXPECT_EQ(PlacedErrorText([&] {
                   WriteAssignments(test::MakeQsfTable({{"A1", "Grü€"}}), 1, 2,
                                    ConstraintDialect::Pcf, path);
               }),
@@ -386,19 +379,20 @@ TEST(WriteReplacedAssignments, RefusesWhatCouldNotBeKept)
     const QString broken = dir.filePath("bad.cst");
     WriteBytes(broken, "\xEF\xBB\xBFIO_LOC \"a\" 1; // \xFF\n");
     PinTable table = test::MakeQsfTable({{"1", "a", "2"}});
-    EXPECT_EQ(
-        ErrorText([&] { WriteReplacedAssignments(ConstraintDialect::Cst, broken, table, {}); }),
-        QStringLiteral("Cannot create file \"%1\". The file \"%2\" holds bytes that are not "
-                       "text in its encoding; they could not be kept")
-            .arg(dir.filePath("bad_new.cst"), broken));
+    EXPECT_EQ(PlacedErrorText(
+                  [&] { WriteReplacedAssignments(ConstraintDialect::Cst, broken, table, {}); }),
+              QStringLiteral("Cannot create file \"%1\". The file \"%2\" holds bytes that are not "
+                             "text in its encoding; they could not be kept")
+                  .arg(dir.filePath("bad_new.cst"), broken));
     // A new pin the dialect cannot write where the old one stood.
     const QString path = dir.filePath("a.xdc");
     WriteBytes(path, "\n  set_property PACKAGE_PIN A1 [get_ports a]\n");
     table = test::MakeQsfTable({{"A1", "a", "B 2"}});
-    EXPECT_EQ(ErrorText([&] { WriteReplacedAssignments(ConstraintDialect::Xdc, path, table, {}); }),
-              QStringLiteral("Cannot create file \"%1\". Line 2: the pin \"B 2\" cannot be written "
-                             "in a XDC file")
-                  .arg(dir.filePath("a_new.xdc")));
+    EXPECT_EQ(
+        PlacedErrorText([&] { WriteReplacedAssignments(ConstraintDialect::Xdc, path, table, {}); }),
+        QStringLiteral("Cannot create file \"%1\". Line 2: the pin \"B 2\" cannot be written "
+                       "in a XDC file")
+            .arg(dir.filePath("a_new.xdc")));
     EXPECT_FALSE(QFile::exists(dir.filePath("a_new.xdc")));
     EXPECT_FALSE(QFile::exists(dir.filePath("bad_new.cst")));
 }
@@ -416,7 +410,7 @@ TEST(ReadPinAssignmentFile, AnyDialectByPath)
     EXPECT_EQ(file.ioStandards.value("a"), "LVDS");
     EXPECT_FALSE(QFile::exists(path + ".bak")) << "read without a backup copy";
     const QString other = dir.filePath("top.txt");
-    EXPECT_EQ(ErrorText([&] { ReadPinAssignmentFile(other, {}, sink); }),
+    EXPECT_EQ(PlacedErrorText([&] { ReadPinAssignmentFile(other, {}, sink); }),
               QStringLiteral("Cannot open file \"%1\". Its extension names no pin-assignment file "
                              "(.qsf, .xdc, .lpf, .pcf, .cst, .pdc)")
                   .arg(other));

@@ -196,13 +196,9 @@ TEST(PictureFile, PngAndSvgByTheExtension)
     };
     for (const auto& failure : failures) {
         SCOPED_TRACE(failure.path.toStdString());
-        try {
-            SavePackagePicture(failure.path, layout);
-            ADD_FAILURE() << "no error";
-        } catch (const UserError& error) {
-            EXPECT_TRUE(error.text().contains(QString::fromUtf8(failure.error)))
-                << error.text().toStdString();
-        }
+        const UserError error = test::ErrorOf([&] { SavePackagePicture(failure.path, layout); });
+        EXPECT_TRUE(error.text().contains(QString::fromUtf8(failure.error)))
+            << error.text().toStdString();
         EXPECT_FALSE(QFile::exists(failure.path));
     }
 }
@@ -238,17 +234,14 @@ TEST(PictureFile, AFailedSaveThrowsAndKeepsTheOldPicture)
         SCOPED_TRACE(name.toStdString());
         const QString path = folder.filePath(name);
         test::WriteBytes(path, oldBytes);
-        try {
+        const UserError error = test::ErrorOf([&] {
             if (name.startsWith(u"bga"))
                 SavePackagePicture(path, layout);
             else
                 SaveBlockDiagramPicture(path, drawing);
-            ADD_FAILURE() << "no error";
-        } catch (const UserError& error) {
-            EXPECT_EQ(
-                error.text(),
-                QStringLiteral("Cannot create file \"%1\". No space left on device").arg(path));
-        }
+        });
+        EXPECT_EQ(error.text(),
+                  QStringLiteral("Cannot create file \"%1\". No space left on device").arg(path));
         EXPECT_EQ(test::ReadBytes(path), oldBytes);
     }
     SetSaveTargetFactory(previous);

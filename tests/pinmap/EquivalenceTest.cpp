@@ -140,20 +140,12 @@ TEST(Equivalence, ReplacementMatchesTheRowLoop)
         const PinTable table =
             random.Table(PinTable::kQsfColumns, {{1, kPins}, {2, signalTexts}, {3, kNewPins}});
 
-        QString indexedError;
-        QString loopedError;
         QStringList indexed;
         QStringList looped;
-        try {
-            indexed = ReplaceQsfLines(lines, table);
-        } catch (const UserError& error) {
-            indexedError = error.text();
-        }
-        try {
-            looped = reference::Replacement(lines, table);
-        } catch (const UserError& error) {
-            loopedError = error.text();
-        }
+        const QString indexedError =
+            test::ErrorText([&] { indexed = ReplaceQsfLines(lines, table); });
+        const QString loopedError =
+            test::ErrorText([&] { looped = reference::Replacement(lines, table); });
         ASSERT_EQ(indexedError, loopedError) << lines.join("|").toStdString();
         ASSERT_EQ(indexed, looped) << lines.join("|").toStdString();
     }

@@ -228,12 +228,9 @@ TEST(IniFile, AWriteThatFailsSaysUnableToWriteAndDamagesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         IniFile ini(c.path);
-        try {
-            ini.WriteBool(QStringLiteral("CH_Bus"), QStringLiteral("Text"), true);
-            ADD_FAILURE() << "no error";
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.text(), QStringLiteral("Unable to write to ") + c.path);
-        }
+        const UserError error = test::ErrorOf(
+            [&] { ini.WriteBool(QStringLiteral("CH_Bus"), QStringLiteral("Text"), true); });
+        EXPECT_EQ(error.text(), QStringLiteral("Unable to write to ") + c.path);
     }
     EXPECT_TRUE(QDir(folderInTheWay + QStringLiteral("/keep")).exists());
     EXPECT_EQ(test::ReadBytes(fileAsFolder), QByteArray("x"));

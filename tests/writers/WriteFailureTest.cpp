@@ -91,13 +91,7 @@ protected:
     QString FailingText(const std::function<void()>& writer)
     {
         FailingDisk disk(GetParam());
-        try {
-            writer();
-        } catch (const UserError& error) {
-            return error.text();
-        }
-        ADD_FAILURE() << "the writer reported success";
-        return {};
+        return test::ErrorOf(writer).text();
     }
 
     void ExpectUntouched(const QString& path)

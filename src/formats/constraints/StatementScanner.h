@@ -32,6 +32,36 @@ struct StatementWord {
     Token ToToken() const { return Token{value.toString(), begin, end, quoting, line}; }
 };
 
+// A bare word that is the keyword in any letter case; a quoted word is always a name.
+inline bool IsKeyword(const StatementWord& word, QLatin1String keyword)
+{
+    return word.quoting == TokenQuoting::Bare
+           && word.value.compare(keyword, Qt::CaseInsensitive) == 0;
+}
+
+// The "=" of a KEY=VALUE, which the scanner makes a word of its own.
+inline bool IsEquals(const StatementWord& word)
+{
+    return word.quoting == TokenQuoting::Bare && word.value == QLatin1String("=");
+}
+
+// Whether words[index] stands and is a name or a value, not the "=" of a KEY=VALUE.
+inline bool HasValueAt(const std::vector<StatementWord>& words, size_t index)
+{
+    return index < words.size() && !IsEquals(words[index]);
+}
+
+// Hands visit the VALUE of every KEY=VALUE from words[first] on whose KEY is the keyword.
+template <typename Visit>
+void ForEachValueOf(QLatin1String key, const std::vector<StatementWord>& words, size_t first,
+                    Visit visit)
+{
+    for (size_t i = first; i + 2 < words.size(); ++i) {
+        if (IsEquals(words[i + 1]) && IsKeyword(words[i], key))
+            visit(words[i + 2].value);
+    }
+}
+
 // The strings of the words a reader keeps, sharing the last one made when a word says the
 // same again: a port named by one statement after another, the same I/O standard on every
 // line. The copies share one buffer instead of each holding its own.

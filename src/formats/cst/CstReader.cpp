@@ -16,46 +16,29 @@
 
 namespace pinsync {
 
-namespace {
-
-bool IsKeyword(const StatementWord& word, QLatin1String keyword)
-{
-    return word.quoting == TokenQuoting::Bare
-           && word.value.compare(keyword, Qt::CaseInsensitive) == 0;
-}
-
-bool IsEquals(const StatementWord& word)
-{
-    return word.quoting == TokenQuoting::Bare && word.value == QLatin1String("=");
-}
-
-} // namespace
-
 void ReadCst(QStringView text, const QString& source, ConstraintSink& sink)
 {
     WordStrings names;
     WordStrings standards;
     ScanStatements(text, source, kCstRules, [&](const Statement& statement) {
         const std::vector<StatementWord>& words = statement.words;
-        const size_t count = words.size();
         if (IsKeyword(words[0], QLatin1String("IO_LOC"))) {
-            if (count < 3 || IsEquals(words[1]) || IsEquals(words[2]))
+            if (!HasValueAt(words, 1) || !HasValueAt(words, 2))
                 throw UserError::At(
                     source, statement.line,
                     QCoreApplication::translate("pinsync::Constraints",
                                                 "IO_LOC needs a port and a location"));
             sink.Assignment(names.TokenOf(words[1]), words[2].ToToken());
         } else if (IsKeyword(words[0], QLatin1String("IO_PORT"))) {
-            if (count < 2 || IsEquals(words[1]))
+            if (!HasValueAt(words, 1))
                 throw UserError::At(
                     source, statement.line,
                     QCoreApplication::translate("pinsync::Constraints", "IO_PORT names no port"));
             const Token port = names.TokenOf(words[1]);
             sink.Reference(port);
-            for (size_t i = 2; i + 2 < count; ++i) {
-                if (IsEquals(words[i + 1]) && IsKeyword(words[i], QLatin1String("IO_TYPE")))
-                    sink.IoStandard(port.value, standards(words[i + 2].value), false);
-            }
+            ForEachValueOf(QLatin1String("IO_TYPE"), words, 2, [&](QStringView standard) {
+                sink.IoStandard(port.value, standards(standard), false);
+            });
         }
     });
 }

@@ -17,21 +17,6 @@
 
 namespace pinsync {
 
-namespace {
-
-bool IsKeyword(const StatementWord& word, QLatin1String keyword)
-{
-    return word.quoting == TokenQuoting::Bare
-           && word.value.compare(keyword, Qt::CaseInsensitive) == 0;
-}
-
-bool IsEquals(const StatementWord& word)
-{
-    return word.quoting == TokenQuoting::Bare && word.value == QLatin1String("=");
-}
-
-} // namespace
-
 void ReadLpf(QStringView text, const QString& source, ConstraintSink& sink)
 {
     WordStrings names;
@@ -42,12 +27,12 @@ void ReadLpf(QStringView text, const QString& source, ConstraintSink& sink)
         const StatementWord* assigned = nullptr;
         if (IsKeyword(words[0], QLatin1String("LOCATE")) && count > 1
             && IsKeyword(words[1], QLatin1String("COMP"))) {
-            if (count < 3 || IsEquals(words[2]))
+            if (!HasValueAt(words, 2))
                 throw UserError::At(source, statement.line,
                                     QCoreApplication::translate("pinsync::Constraints",
                                                                 "LOCATE COMP names no port"));
             if (count > 3 && IsKeyword(words[3], QLatin1String("SITE"))) {
-                if (count < 5 || IsEquals(words[4]))
+                if (!HasValueAt(words, 4))
                     throw UserError::At(
                         source, words[3].line,
                         QCoreApplication::translate("pinsync::Constraints",
@@ -57,18 +42,17 @@ void ReadLpf(QStringView text, const QString& source, ConstraintSink& sink)
             }
         } else if (IsKeyword(words[0], QLatin1String("IOBUF")) && count > 1) {
             const bool allPorts = IsKeyword(words[1], QLatin1String("ALLPORTS"));
-            const bool onePort =
-                IsKeyword(words[1], QLatin1String("PORT")) && count > 2 && !IsEquals(words[2]);
-            for (size_t i = 1; i + 2 < count && (allPorts || onePort); ++i) {
-                if (IsEquals(words[i + 1]) && IsKeyword(words[i], QLatin1String("IO_TYPE")))
+            const bool onePort = IsKeyword(words[1], QLatin1String("PORT")) && HasValueAt(words, 2);
+            if (allPorts || onePort)
+                ForEachValueOf(QLatin1String("IO_TYPE"), words, 1, [&](QStringView standard) {
                     sink.IoStandard(allPorts ? QStringLiteral("*") : names(words[2].value),
-                                    standards(words[i + 2].value), allPorts);
-            }
+                                    standards(standard), allPorts);
+                });
         }
         for (size_t i = 0; i + 1 < count; ++i) {
             if ((IsKeyword(words[i], QLatin1String("PORT"))
                  || IsKeyword(words[i], QLatin1String("COMP")))
-                && !IsEquals(words[i + 1]) && &words[i + 1] != assigned)
+                && HasValueAt(words, i + 1) && &words[i + 1] != assigned)
                 sink.Reference(names.TokenOf(words[i + 1]));
         }
     });

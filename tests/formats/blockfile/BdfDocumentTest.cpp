@@ -402,12 +402,9 @@ TEST(BuildBdf, BusNumberBeyond32BitsFails)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error.toStdString());
-        try {
-            BuildBdf(NetTable(c.rows), NetOptions(), kMeasure);
-            ADD_FAILURE() << "no error";
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.text(), c.error);
-        }
+        const UserError error =
+            test::ErrorOf([&] { BuildBdf(NetTable(c.rows), NetOptions(), kMeasure); });
+        EXPECT_EQ(error.text(), c.error);
     }
     // Long digit texts are fine while their value fits.
     EXPECT_NO_THROW(

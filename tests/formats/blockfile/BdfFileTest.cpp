@@ -115,12 +115,9 @@ TEST(BuildAndSaveBdf, FailureLeavesTheOldFile)
                             QString(), QStringLiteral("Input")});
     BdfOptions options;
     options.bus = true;
-    try {
-        BuildAndSaveBdf(table, options, {}, QStringLiteral("myy_NET"), folder.path());
-        ADD_FAILURE() << "no error";
-    } catch (const UserError& error) {
-        EXPECT_EQ(error.text(), QStringLiteral("'2147483648' is not a valid integer value"));
-    }
+    const UserError error = test::ErrorOf(
+        [&] { BuildAndSaveBdf(table, options, {}, QStringLiteral("myy_NET"), folder.path()); });
+    EXPECT_EQ(error.text(), QStringLiteral("'2147483648' is not a valid integer value"));
     EXPECT_EQ(test::ReadBytes(path), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
               QStringList{QStringLiteral("myy_NET.bdf")});
@@ -132,14 +129,11 @@ TEST(BuildAndSaveBdf, FolderThatCannotTakeTheFile)
     ASSERT_TRUE(folder.isValid());
     const QString missing = folder.filePath(QStringLiteral("missing"));
     const PinTable table = QsfTable({{QStringLiteral("CLK"), QStringLiteral("Input")}});
-    try {
-        BuildAndSaveBdf(table, QsfOptions(false), {}, QStringLiteral("myy_QSF"), missing);
-        ADD_FAILURE() << "no error";
-    } catch (const UserError& error) {
-        const QString start = QStringLiteral("Cannot create file \"%1\". ")
-                                  .arg(missing + QStringLiteral("/myy_QSF.bdf"));
-        EXPECT_TRUE(error.text().startsWith(start)) << error.text().toStdString();
-    }
+    const UserError error = test::ErrorOf(
+        [&] { BuildAndSaveBdf(table, QsfOptions(false), {}, QStringLiteral("myy_QSF"), missing); });
+    const QString start =
+        QStringLiteral("Cannot create file \"%1\". ").arg(missing + QStringLiteral("/myy_QSF.bdf"));
+    EXPECT_TRUE(error.text().startsWith(start)) << error.text().toStdString();
     EXPECT_FALSE(QFile::exists(missing));
 }
 

@@ -201,12 +201,8 @@ TEST_F(LoadBlockPinsFile, MissingFileGivesTheBackupMessageThenTheFileErrorTableK
 {
     table.AppendRecord({"", "pin", "kept", "", "input"});
     const QString path = dir.filePath(QStringLiteral("missing.bsf"));
-    try {
-        LoadBlockPins(path, table, sink, sink);
-        ADD_FAILURE() << "no error";
-    } catch (const UserError& error) {
-        EXPECT_TRUE(error.text().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(path)));
-    }
+    const UserError error = test::ErrorOf([&] { LoadBlockPins(path, table, sink, sink); });
+    EXPECT_TRUE(error.text().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(path)));
     EXPECT_EQ(sink.messages, QStringList{QStringLiteral("Ошибка копирования файла!")});
     EXPECT_EQ(DataRows(table), (Rows{{"1", "pin", "kept", " ", "input"}}));
     EXPECT_FALSE(QFileInfo::exists(BackupPath(path)));

@@ -296,15 +296,13 @@ TEST(BrokenNetLists, ErrorNamesFileAndLineAndKeepsTheTable)
         SCOPED_TRACE(static_cast<int>(c.dialect));
         ASSERT_EQ(DetectNetListDialect(c.lines), c.dialect);
         PinTable table = before;
-        try {
+        const UserError error = test::ErrorOf([&] {
             ReadNetList(c.lines, QStringLiteral("/boards/broken.net"), test::AllNodes(), table);
-            ADD_FAILURE() << "no error";
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.text(), c.detail);
-            EXPECT_EQ(error.line(), c.line);
-            EXPECT_EQ(error.PlacedText(),
-                      QStringLiteral("/boards/broken.net:%1: %2").arg(c.line).arg(c.detail));
-        }
+        });
+        EXPECT_EQ(error.text(), c.detail);
+        EXPECT_EQ(error.line(), c.line);
+        EXPECT_EQ(error.PlacedText(),
+                  QStringLiteral("/boards/broken.net:%1: %2").arg(c.line).arg(c.detail));
         EXPECT_EQ(test::DataRows(table), test::DataRows(before));
         EXPECT_EQ(table.RowCount(), before.RowCount());
     }

@@ -67,12 +67,10 @@ TEST(ReadNetList, AppendsAfterTheRowsThere)
 TEST(ReadNetList, TangoKeepsRowsBeforeItsError)
 {
     PinTable table = test::EmptyNetTable();
-    try {
+    const UserError error = test::ErrorOf([&] {
         ReadNetList({"(", "A", "U1-1", ")", "(", "B", "U1-2"}, "t", test::AllNodes(), table);
-        ADD_FAILURE() << "no error";
-    } catch (const UserError& error) {
-        EXPECT_EQ(error.text(), QStringLiteral("List index out of bounds (7)"));
-    }
+    });
+    EXPECT_EQ(error.text(), QStringLiteral("List index out of bounds (7)"));
     EXPECT_EQ(table.RowCount(), 4);
 }
 

@@ -179,12 +179,8 @@ TEST(LoadNetList, FailuresKeepTheRowsAppendedBefore)
         NetListOptions options;
         options.designatorFilter = QStringLiteral("U1");
         options.withoutRepeats = false;
-        try {
-            LoadNetList(c.lines, options, table);
-            ADD_FAILURE() << "no error";
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.text(), c.error);
-        }
+        const UserError error = test::ErrorOf([&] { LoadNetList(c.lines, options, table); });
+        EXPECT_EQ(error.text(), c.error);
         EXPECT_EQ(table.RowCount(), c.rowCount);
     }
 }

@@ -364,13 +364,10 @@ TEST(PackageDataTest, LatticeChoiceOfPackage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.package);
-        try {
-            ReadPackageData(lines, QStringLiteral("l.csv"), QString::fromUtf8(c.package));
-            ADD_FAILURE() << "no error";
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.text(), QString::fromUtf8(c.text));
-            EXPECT_EQ(error.line(), 5);
-        }
+        const UserError error = test::ErrorOf(
+            [&] { ReadPackageData(lines, QStringLiteral("l.csv"), QString::fromUtf8(c.package)); });
+        EXPECT_EQ(error.text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(error.line(), 5);
     }
     // A file of one package needs no choice.
     QStringList single;

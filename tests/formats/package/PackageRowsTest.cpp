@@ -213,16 +213,13 @@ TEST(PackageRowsTest, BrokenInputsNameTheirLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            ReadPackageData(c.lines, QStringLiteral("f"), QStringLiteral("CABGA256"));
-            ADD_FAILURE() << "no error";
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.text(), QString::fromUtf8(c.text));
-            EXPECT_EQ(error.PlacedText(),
-                      QStringLiteral("f:%1: %2").arg(c.line).arg(QString::fromUtf8(c.text)));
-            EXPECT_EQ(error.line(), c.line);
-            EXPECT_EQ(error.source(), QStringLiteral("f"));
-        }
+        const UserError error = test::ErrorOf(
+            [&] { ReadPackageData(c.lines, QStringLiteral("f"), QStringLiteral("CABGA256")); });
+        EXPECT_EQ(error.text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(error.PlacedText(),
+                  QStringLiteral("f:%1: %2").arg(c.line).arg(QString::fromUtf8(c.text)));
+        EXPECT_EQ(error.line(), c.line);
+        EXPECT_EQ(error.source(), QStringLiteral("f"));
     }
 }
 
@@ -273,39 +270,29 @@ TEST(PackageRowsTest, HeadsOfTheReadersThemselves)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            c.read();
-            ADD_FAILURE() << "no error";
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.text(), QString::fromUtf8(c.text));
-            EXPECT_EQ(error.PlacedText(),
-                      QStringLiteral("f:%1: %2").arg(c.line).arg(QString::fromUtf8(c.text)));
-            EXPECT_EQ(error.line(), c.line);
-        }
+        const UserError error = test::ErrorOf([&] { c.read(); });
+        EXPECT_EQ(error.text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(error.PlacedText(),
+                  QStringLiteral("f:%1: %2").arg(c.line).arg(QString::fromUtf8(c.text)));
+        EXPECT_EQ(error.line(), c.line);
     }
 }
 
 // A broken pin report keeps the report's own message; a file that cannot be opened is named.
 TEST(PackageRowsTest, ErrorsOfTheFileAndTheReport)
 {
-    try {
+    const UserError reportError = test::ErrorOf([&] {
         ReadPackageData({QStringLiteral(" -- VCCIO : supply"), QStringLiteral("CHIP nothing")},
                         QStringLiteral("r.pin"));
-        ADD_FAILURE() << "no error";
-    } catch (const UserError& error) {
-        EXPECT_TRUE(error.PlacedText().startsWith(QStringLiteral("r.pin:2: ")))
-            << error.PlacedText().toStdString();
-        EXPECT_EQ(error.line(), 2);
-    }
+    });
+    EXPECT_TRUE(reportError.PlacedText().startsWith(QStringLiteral("r.pin:2: ")))
+        << reportError.PlacedText().toStdString();
+    EXPECT_EQ(reportError.line(), 2);
     const QString missing = test::DataPath(QStringLiteral("package/missing_pkg.txt"));
-    try {
-        LoadPackageData(missing);
-        ADD_FAILURE() << "no error";
-    } catch (const UserError& error) {
-        EXPECT_TRUE(error.text().startsWith(QStringLiteral("Cannot open file")))
-            << error.text().toStdString();
-        EXPECT_EQ(error.source(), missing);
-    }
+    const UserError fileError = test::ErrorOf([&] { LoadPackageData(missing); });
+    EXPECT_TRUE(fileError.text().startsWith(QStringLiteral("Cannot open file")))
+        << fileError.text().toStdString();
+    EXPECT_EQ(fileError.source(), missing);
 }
 
 } // namespace

@@ -78,14 +78,12 @@ TEST(PcfWriter, AssignmentLineAndWords)
 TEST(PcfReplacement, RefusesAPinThatWouldReadAsAnOption)
 {
     const PinTable table = test::MakeQsfTable({{"l68", "-", "-@"}, {"-@", "l", "l68"}});
-    try {
+    const UserError error = test::ErrorOf([&] {
         ReplaceConstraintText(PcfGrammar(), u"set_io - l68\nset_io l \"-@\"\n", "in.pcf", table, {},
                               "out.pcf");
-        ADD_FAILURE() << "no error raised";
-    } catch (const UserError& error) {
-        EXPECT_TRUE(error.text().contains("Line 1: the pin \"-@\" cannot be written in a PCF file"))
-            << error.text().toStdString();
-    }
+    });
+    EXPECT_TRUE(error.text().contains("Line 1: the pin \"-@\" cannot be written in a PCF file"))
+        << error.text().toStdString();
 }
 
 } // namespace

@@ -244,24 +244,17 @@ TEST(PinReportTest, BrokenReportsNameFileAndLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            ReadPinReport(c.lines, QStringLiteral("board.pin"));
-            ADD_FAILURE() << "no error";
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.PlacedText(), c.message);
-        }
+        const UserError error =
+            test::ErrorOf([&] { ReadPinReport(c.lines, QStringLiteral("board.pin")); });
+        EXPECT_EQ(error.PlacedText(), c.message);
     }
 }
 
 TEST(PinReportTest, MissingFile)
 {
     const QString path = DataPath(QStringLiteral("pinreport/absent.pin"));
-    try {
-        LoadPinReport(path);
-        ADD_FAILURE() << "no error";
-    } catch (const UserError& error) {
-        EXPECT_TRUE(error.text().startsWith(QStringLiteral("Cannot open file \"") + path));
-    }
+    const UserError error = test::ErrorOf([&] { LoadPinReport(path); });
+    EXPECT_TRUE(error.text().startsWith(QStringLiteral("Cannot open file \"") + path));
 }
 
 // The compiler's own report, read where it lies; every count is taken again from the raw

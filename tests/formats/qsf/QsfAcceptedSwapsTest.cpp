@@ -122,12 +122,9 @@ TEST(AcceptedPinEdits, RefusesWhatWouldChangeMoreThanThePin)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            AcceptedPinEdits({c.line}, MakeQsfTable({c.row}), kEveryRow, "top.qsf");
-            ADD_FAILURE() << "no error";
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.PlacedText(), c.message);
-        }
+        const UserError error = test::ErrorOf(
+            [&] { AcceptedPinEdits({c.line}, MakeQsfTable({c.row}), kEveryRow, "top.qsf"); });
+        EXPECT_EQ(error.PlacedText(), c.message);
     }
 }
 

@@ -65,13 +65,10 @@ TEST(QsfAssignmentLines, AnyTableAndColumns)
     // A column outside the table reads as empty cells.
     EXPECT_EQ(QsfAssignmentLines(table, 9, 2), QStringList{});
     // A row with a pin and no signal (a column outside the table) is refused by its number.
-    try {
-        QsfAssignmentLines(table, 1, -1, QStringLiteral("out.qsf"));
-        ADD_FAILURE() << "no signal written";
-    } catch (const UserError& error) {
-        EXPECT_EQ(error.text(), "Cannot create file \"out.qsf\". Row 1: the signal \"\" on the "
-                                "pin \"A1\" cannot be written in a QSF file");
-    }
+    const UserError error =
+        test::ErrorOf([&] { QsfAssignmentLines(table, 1, -1, QStringLiteral("out.qsf")); });
+    EXPECT_EQ(error.text(), "Cannot create file \"out.qsf\". Row 1: the signal \"\" on the "
+                            "pin \"A1\" cannot be written in a QSF file");
     EXPECT_EQ(QsfAssignmentLines(PinTable(PinTable::kQsfColumns, 0), 1, 2), QStringList{});
 }
 
@@ -154,12 +151,9 @@ TEST_F(QsfAssignmentsFile, CellsTheFileCannotHoldWriteNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteBytes(Output(), "older\r\n");
-        try {
-            WriteQsfAssignments(MakeQsfTable(c.rows), 1, 2, Output());
-            ADD_FAILURE() << "written";
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.text(), "Cannot create file \"" + Output() + "\". " + c.reason);
-        }
+        const UserError error =
+            test::ErrorOf([&] { WriteQsfAssignments(MakeQsfTable(c.rows), 1, 2, Output()); });
+        EXPECT_EQ(error.text(), "Cannot create file \"" + Output() + "\". " + c.reason);
         EXPECT_EQ(ReadBytes(Output()), QByteArray("older\r\n"));
     }
 }
@@ -168,13 +162,11 @@ TEST_F(QsfAssignmentsFile, UnwritablePath)
 {
     for (const QString& path : {QString(), Output() + "/no/such/folder/qsffile.qsf"}) {
         SCOPED_TRACE(path.toStdString());
-        try {
+        const UserError error = test::ErrorOf([&] {
             WriteQsfAssignments(MakeQsfTable({{"A1", "S"}}), 1, 2, path);
-            ADD_FAILURE() << "written";
-        } catch (const UserError& error) {
-            EXPECT_TRUE(error.text().startsWith("Cannot create file \"" + path + "\". "))
-                << error.text().toStdString();
-        }
+        });
+        EXPECT_TRUE(error.text().startsWith("Cannot create file \"" + path + "\". "))
+            << error.text().toStdString();
     }
 }
 

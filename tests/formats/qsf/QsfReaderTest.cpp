@@ -31,11 +31,8 @@ ReadResult Read(const QStringList& lines, bool deleteBrackets = false)
     PinTable table = EmptyQsfTable();
     CollectingSink sink;
     ReadResult result;
-    try {
-        ReadQsfLines(lines, QsfReadOptions{deleteBrackets}, table, sink);
-    } catch (const UserError& error) {
-        result.error = error.text();
-    }
+    result.error =
+        test::ErrorText([&] { ReadQsfLines(lines, QsfReadOptions{deleteBrackets}, table, sink); });
     result.rows = DataRows(table);
     result.log = sink.logLines;
     result.rowCount = table.RowCount();
@@ -280,14 +277,10 @@ TEST_F(LoadQsfFile, MissingFileGivesTheBackupMessageThenTheFileError)
         PinTable filled = EmptyQsfTable();
         filled.AppendRecord({"", "A1", "X"});
         CollectingSink report;
-        try {
-            LoadQsf(c.path, {}, filled, report, report);
-            ADD_FAILURE() << "no error";
-        } catch (const UserError& error) {
-            EXPECT_TRUE(
-                error.text().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(c.path)))
-                << error.text().toStdString();
-        }
+        const UserError error = test::ErrorOf([&] { LoadQsf(c.path, {}, filled, report, report); });
+        EXPECT_TRUE(
+            error.text().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(c.path)))
+            << error.text().toStdString();
         EXPECT_EQ(report.messages, QStringList{QStringLiteral("Ошибка копирования файла!")});
         EXPECT_EQ(filled.RowCount(), 2) << "the table was cleared before the read";
         EXPECT_EQ(test::Row(filled, 1), test::kBlankQsfRow);

@@ -15,21 +15,12 @@ namespace pinsync {
 namespace {
 
 using test::DataPath;
+using test::ErrorText;
 using test::MakeNetTable;
 using test::MakeQsfTable;
 using test::QsfRow;
 using test::ReadBytes;
 using test::WriteBytes;
-
-QString ErrorText(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const UserError& error) {
-        return error.text();
-    }
-    return {};
-}
 
 TEST(NewQsfPath, NewBeforeTheExtensionOfTheFileName)
 {

@@ -185,13 +185,8 @@ TEST(TableFile, LoadOutcomesAndTheStateTheyLeave)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PinTable table = TableWithOldContents();
-        QString error;
-        try {
-            ReadTableFileLines(c.lines, table, noWarnings);
-        } catch (const UserError& e) {
-            error = e.text();
-        }
-        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(test::ErrorText([&] { ReadTableFileLines(c.lines, table, noWarnings); }),
+                  c.error);
         EXPECT_EQ(table.RowCount(), c.rowCount);
         EXPECT_EQ(table.Cell(1, 0), c.header1);
         EXPECT_EQ(table.Cell(1, 1), c.cell11);
@@ -211,12 +206,8 @@ TEST(TableFile, FileThatCannotBeOpenedOrHasNoLinesLeavesTheTableEmptied)
     for (const auto& [path, errorStart] : cases) {
         SCOPED_TRACE(path.toStdString());
         PinTable table = TableWithOldContents();
-        try {
-            LoadTableFile(table, path, noWarnings);
-            ADD_FAILURE() << "no error";
-        } catch (const UserError& e) {
-            EXPECT_TRUE(e.text().startsWith(errorStart)) << e.text().toStdString();
-        }
+        const UserError e = test::ErrorOf([&] { LoadTableFile(table, path, noWarnings); });
+        EXPECT_TRUE(e.text().startsWith(errorStart)) << e.text().toStdString();
         EXPECT_EQ(table.RowCount(), 2);
         EXPECT_EQ(table.Cell(1, 0), QStringLiteral("old1"));
         EXPECT_EQ(Row(table, 1), QStringList({"", "", "", "", ""}));
@@ -415,13 +406,9 @@ TEST(TableFile, SaveThatCannotCreateTheFileReportsIt)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("no/such/folder/t.tlb"));
-    try {
-        SaveTableFile(TwoRowQsfTable(), 1, path);
-        ADD_FAILURE() << "no error";
-    } catch (const UserError& e) {
-        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(path)))
-            << e.text().toStdString();
-    }
+    const UserError e = test::ErrorOf([&] { SaveTableFile(TwoRowQsfTable(), 1, path); });
+    EXPECT_TRUE(e.text().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(path)))
+        << e.text().toStdString();
     EXPECT_FALSE(QFile::exists(path));
 }
 
