@@ -2,7 +2,6 @@
 // languages, the hints in the log where a first try stalls, the redo keys, where the "..."
 // dialogs open, the example files at a first start and on the command line, the tables'
 // shared height, the strings-to-delete window's purpose and close button.
-#include "settings/FilePlaces.h"
 #include "PinTableView.h"
 #include "StartFiles.h"
 #include "SwapsModels.h"
@@ -13,6 +12,7 @@
 #include "UF_Swaps.h"
 #include "WindowSupport.h"
 #include "WindowTestSupport.h"
+#include "settings/FilePlaces.h"
 
 #include "core/PinTable.h"
 #include "pictures/PackageLayout.h"
