@@ -203,7 +203,10 @@ TEST(TableFile, FileThatCannotBeOpenedOrHasNoLinesLeavesTheTableEmptied)
         {test::DataPath(QStringLiteral("tlb/no_lines.tlb")),
          QStringLiteral("List index out of bounds (0)")},
     };
-    for (const auto& [path, errorStart] : cases) {
+    for (const auto& c : cases) {
+        // Named copies: a lambda may not capture a structured binding in clang 14.
+        const QString& path = c.first;
+        const QString& errorStart = c.second;
         SCOPED_TRACE(path.toStdString());
         PinTable table = TableWithOldContents();
         const UserError e = test::ErrorOf([&] { LoadTableFile(table, path, noWarnings); });
