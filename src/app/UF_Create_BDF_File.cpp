@@ -86,16 +86,16 @@ TF_BDF_File::TF_BDF_File(pinsync::OutputPlace output, QWidget* parent)
     TC_BDF->setObjectName(QStringLiteral("TC_BDF"));
     pinsync::SetUiToolTip(TC_BDF, "TF_BDF_File",
                           QT_TR_NOOP("«Текст» — BDF-файл, «Схема» — он же нарисованный."));
-    TC_BDF->addTab(ME_BDF_text, QString());
-    TC_BDF->addTab(drawingPage, QString());
+    TC_BDF->insertTab(TextTab, ME_BDF_text, QString());
+    TC_BDF->insertTab(DrawingTab, drawingPage, QString());
     ShowTabTitles();
     connect(ME_BDF_text, &QPlainTextEdit::textChanged, this, [this] {
         m_drawingStale = true;
-        if (TC_BDF->currentIndex() == 1)
+        if (TC_BDF->currentIndex() == DrawingTab)
             RefreshDrawing();
     });
     connect(TC_BDF, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == 1 && m_drawingStale)
+        if (index == DrawingTab && m_drawingStale)
             RefreshDrawing();
     });
     connect(fit, &QPushButton::clicked, GV_BDF_Drawing, &pinsync::ZoomView::FitToWindow);
@@ -109,8 +109,8 @@ TF_BDF_File::TF_BDF_File(pinsync::OutputPlace output, QWidget* parent)
 
 void TF_BDF_File::ShowTabTitles()
 {
-    TC_BDF->setTabText(0, tr("Текст"));
-    TC_BDF->setTabText(1, tr("Схема"));
+    TC_BDF->setTabText(TextTab, tr("Текст"));
+    TC_BDF->setTabText(DrawingTab, tr("Схема"));
 }
 
 void TF_BDF_File::changeEvent(QEvent* event)

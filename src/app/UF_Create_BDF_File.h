@@ -28,6 +28,9 @@ public:
     // Its save dialogs open in output.folder; errors and the files written go to output.log.
     explicit TF_BDF_File(pinsync::OutputPlace output, QWidget* parent = nullptr);
 
+    // The tabs of TC_BDF, in their order.
+    enum Tab { TextTab = 0, DrawingTab = 1 };
+
     // The window's font: Tahoma 11 pixels high (8 points on the screen the program was
     // designed on), or the family the system offers in its place.
     static QFont PreviewFont();

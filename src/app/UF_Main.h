@@ -100,7 +100,7 @@ public:
     static QString OptionsPath();
 
     // The filter texts of the netlist and table-file dialogs (the QSF dialog's is
-    // kQsfDialogFilter of readers/ReaderChoice.h).
+    // QsfDialogFilter() of readers/ReaderChoice.h).
     static const QString kNetListFilter;
     static const QString kTablesFilter;
 
@@ -319,6 +319,8 @@ public slots:
 public:
     // Shows every window in language and selects it in CB_Language (kept in options.ini).
     void SetLanguage(pinsync::Language language);
+    // The language CB_Language shows.
+    pinsync::Language ChosenLanguage() const;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -203,7 +203,7 @@ void TF_Main::B_PathQSFClick()
 {
     const QString current = CB_PathQSF->currentText();
     const pinsync::FileDialogRequest request{
-        QStringLiteral("OD_PathQSF"), pinsync::kQsfDialogFilter,
+        QStringLiteral("OD_PathQSF"), pinsync::QsfDialogFilter(),
         current.isEmpty() ? DialogStartFolder() : pinsync::FolderOfPathNoSeparator(current),
         m_qsfFilterIndex};
     const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);

@@ -22,14 +22,19 @@ void TF_Main::ConnectLanguageCommands()
 
 void TF_Main::CB_LanguageChange(int index)
 {
-    pinsync::ApplyLanguageNow(index == 1 ? pinsync::Language::English : pinsync::Language::Russian);
+    pinsync::ApplyLanguageNow(static_cast<pinsync::Language>(CB_Language->itemData(index).toInt()));
+}
+
+pinsync::Language TF_Main::ChosenLanguage() const
+{
+    return static_cast<pinsync::Language>(CB_Language->currentData().toInt());
 }
 
 void TF_Main::SetLanguage(pinsync::Language language)
 {
     {
         const QSignalBlocker blocker(CB_Language);
-        CB_Language->setCurrentIndex(language == pinsync::Language::English ? 1 : 0);
+        CB_Language->setCurrentIndex(CB_Language->findData(static_cast<int>(language)));
     }
     pinsync::ApplyLanguageNow(language);
 }

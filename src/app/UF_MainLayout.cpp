@@ -9,6 +9,8 @@
 #include "UiText.h"
 #include "WindowSupport.h"
 
+#include "tables/RowEditing.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -292,7 +294,11 @@ QWidget* TF_Main::BuildTopPanel()
     // The language of the captions, each named in its own language, and the version.
     CB_Language = new QComboBox(panel);
     CB_Language->setObjectName(QStringLiteral("CB_Language"));
-    CB_Language->addItems({QStringLiteral("Русский"), QStringLiteral("English")});
+    // Each language under its own name; the item's data is the language.
+    for (const auto& [name, language] :
+         {std::pair{QStringLiteral("Русский"), pinsync::Language::Russian},
+          std::pair{QStringLiteral("English"), pinsync::Language::English}})
+        CB_Language->addItem(name, static_cast<int>(language));
     B_About = MakeButton(panel, QStringLiteral("B_About"), QT_TR_NOOP("О программе"), 90);
     cluster({CB_Language, B_About});
     return panel;
@@ -484,9 +490,11 @@ void TF_Main::BuildPopupMenu()
     MI_Type_Output = item(N2, QStringLiteral("MI_Type_Output"), QT_TR_NOOP("Output"));
     MI_Type_Bidir = item(N2, QStringLiteral("MI_Type_Bidir"), QT_TR_NOOP("Bidir"));
     Non1 = item(N2, QStringLiteral("Non1"), QT_TR_NOOP("Non"));
-    const QList<QAction*> typeItems = {MI_Type_Input, MI_Type_Output, MI_Type_Bidir, Non1};
-    for (int tag = 0; tag < typeItems.size(); ++tag)
-        typeItems[tag]->setData(tag);
+    for (const auto& [typeItem, tag] : {std::pair{MI_Type_Input, pinsync::PinTypeTag::Input},
+                                        std::pair{MI_Type_Output, pinsync::PinTypeTag::Output},
+                                        std::pair{MI_Type_Bidir, pinsync::PinTypeTag::Bidir},
+                                        std::pair{Non1, pinsync::PinTypeTag::Non}})
+        typeItem->setData(static_cast<int>(tag));
 }
 
 void TF_Main::PlaceNameLabel(QGroupBox* box, QLabel* label, int designX)

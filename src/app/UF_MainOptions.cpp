@@ -160,10 +160,7 @@ void TF_Main::SaveOptions()
     SavePathBox(ini, *CB_PathPinReport, kPinReportSection, true);
     if (!CB_PackageVariant->currentText().isEmpty())
         ini.WriteString(CB_PackageVariant->objectName(), kText, CB_PackageVariant->currentText());
-    ini.WriteString(kLanguageSection, kText,
-                    pinsync::LanguageCode(CB_Language->currentIndex() == 1
-                                              ? pinsync::Language::English
-                                              : pinsync::Language::Russian));
+    ini.WriteString(kLanguageSection, kText, pinsync::LanguageCode(ChosenLanguage()));
     m_options.Write(ini);
 }
 

@@ -2,6 +2,10 @@
 
 #include "core/U_parsstrings.h"
 
+#include <QStringList>
+
+#include <iterator>
+
 namespace pinsync {
 
 namespace {
@@ -38,27 +42,22 @@ QsfPathReader ReaderForLoadButton(const QString& path)
     return dialect ? ReaderOfDialect(*dialect) : QsfPathReader::None;
 }
 
+QString QsfDialogFilter()
+{
+    QStringList parts;
+    for (const QsfDialogEntry& entry : kQsfDialogEntries) {
+        parts.append(QLatin1String(entry.caption));
+        parts.append(QLatin1String(entry.patterns));
+    }
+    return parts.join(u'|');
+}
+
 QsfPathReader ReaderForFilterEntry(int filterEntry)
 {
-    switch (filterEntry) {
-    case 1:
-        return QsfPathReader::Qsf;
-    case 2:
-    case 3:
-        return QsfPathReader::BlockPins;
-    case 5:
-        return QsfPathReader::Xdc;
-    case 6:
-        return QsfPathReader::Lpf;
-    case 7:
-        return QsfPathReader::Pcf;
-    case 8:
-        return QsfPathReader::Cst;
-    case 9:
-        return QsfPathReader::Pdc;
-    default:
+    constexpr int kEntries = static_cast<int>(std::size(kQsfDialogEntries));
+    if (filterEntry < 1 || filterEntry > kEntries)
         return QsfPathReader::None;
-    }
+    return kQsfDialogEntries[filterEntry - 1].reader;
 }
 
 QsfPathReader ReaderForPathBox(const QString& path)

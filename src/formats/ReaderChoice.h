@@ -20,12 +20,30 @@ enum class QsfPathReader {
     Pdc,
 };
 
-// The filter of the QSF open dialog, entries numbered from 1 in this order: the four of the
-// QSF tools, then one per other vendor's pin-assignment file.
-inline const QString kQsfDialogFilter =
-    QStringLiteral("Quartus Settings File(*.qsf)|*.qsf|BDF|*.bdf|BSF|*.bsf|All(*.*)|*.*"
-                   "|Vivado XDC(*.xdc)|*.xdc|Lattice LPF(*.lpf)|*.lpf|iCE40 PCF(*.pcf)|*.pcf"
-                   "|Gowin CST(*.cst)|*.cst|Libero PDC(*.pdc)|*.pdc");
+// One entry of the QSF open dialog's filter: its caption, its patterns and the reader the
+// "..." button reads the chosen file with while the entry is active.
+struct QsfDialogEntry {
+    const char* caption;
+    const char* patterns;
+    QsfPathReader reader;
+};
+
+// The entries in the dialog's order, numbered from 1: the four of the QSF tools, then one per
+// other vendor's pin-assignment file. "All" reads nothing.
+inline constexpr QsfDialogEntry kQsfDialogEntries[] = {
+    {"Quartus Settings File(*.qsf)", "*.qsf", QsfPathReader::Qsf},
+    {"BDF", "*.bdf", QsfPathReader::BlockPins},
+    {"BSF", "*.bsf", QsfPathReader::BlockPins},
+    {"All(*.*)", "*.*", QsfPathReader::None},
+    {"Vivado XDC(*.xdc)", "*.xdc", QsfPathReader::Xdc},
+    {"Lattice LPF(*.lpf)", "*.lpf", QsfPathReader::Lpf},
+    {"iCE40 PCF(*.pcf)", "*.pcf", QsfPathReader::Pcf},
+    {"Gowin CST(*.cst)", "*.cst", QsfPathReader::Cst},
+    {"Libero PDC(*.pdc)", "*.pdc", QsfPathReader::Pdc},
+};
+
+// The filter text of the QSF open dialog ("caption|patterns|..."), made from kQsfDialogEntries.
+QString QsfDialogFilter();
 
 // The "Load" button: the extension of the path decides, compared exactly, letter case
 // included (".qsf"; ".bdf" or ".bsf"; ".xdc", ".lpf", ".pcf", ".cst", ".pdc"); TOP.QSF, any
@@ -33,8 +51,7 @@ inline const QString kQsfDialogFilter =
 QsfPathReader ReaderForLoadButton(const QString& path);
 
 // The "..." button: the filter entry active when the dialog closed decides, not the chosen
-// file's extension: 1 QSF, 2 and 3 block files, 4 (and anything else) nothing, 5 to 9 the
-// XDC, LPF, PCF, CST and PDC readers.
+// file's extension: the entry's reader in kQsfDialogEntries, nothing for an entry outside it.
 QsfPathReader ReaderForFilterEntry(int filterEntry);
 
 // The reader a path is read with when the path box changes and in the full automation: the

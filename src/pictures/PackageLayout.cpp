@@ -303,21 +303,23 @@ private:
         for (int rank = 0; rank < count; ++rank) {
             const auto [number, ball] = numbered[static_cast<size_t>(rank)];
             const int k = (byRank ? rank + 1 : number) - 1; // from 0, counter-clockwise
-            const int side = std::clamp(k / perSide, 0, 3);
-            const double along = (k - side * perSide + 1) * kPitch;
+            const int sideIndex = std::clamp(k / perSide, 0, 3);
+            const auto side = static_cast<PackageSide>(sideIndex);
+            const double along = (k - sideIndex * perSide + 1) * kPitch;
             const double out = 0.6 * kPitch;
             QPointF center;
             switch (side) {
-            case 0:
+            case PackageSide::Left:
                 center = QPointF(body.left() - out, body.top() + along);
                 break;
-            case 1:
+            case PackageSide::Bottom:
                 center = QPointF(body.left() + along, body.bottom() + out);
                 break;
-            case 2:
+            case PackageSide::Right:
                 center = QPointF(body.right() + out, body.bottom() - along);
                 break;
-            default:
+            case PackageSide::Top:
+            case PackageSide::None:
                 center = QPointF(body.right() - along, body.top() - out);
                 break;
             }

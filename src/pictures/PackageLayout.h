@@ -16,6 +16,9 @@
 
 namespace pinsync {
 
+// The side of a numbered package a pin sits on, counted counter-clockwise from pin 1's.
+enum class PackageSide { None = -1, Left = 0, Bottom = 1, Right = 2, Top = 3 };
+
 // What a ball is for, as the package view colours it.
 enum class DrawnRole {
     UserIo,
@@ -35,8 +38,8 @@ struct DrawnBall {
     QString net;    // the board's net on the ball
     QString signal; // the FPGA project's signal on the ball
     QPointF center;
-    int side = -1;  // perimeter: 0 left, 1 bottom, 2 right, 3 top; -1 on a grid
-    int number = 0; // perimeter: the pin's place counted from pin 1
+    PackageSide side = PackageSide::None; // perimeter: its side; None on a grid
+    int number = 0;                       // perimeter: the pin's place counted from pin 1
 };
 
 struct DrawnBank {

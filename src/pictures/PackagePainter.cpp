@@ -120,25 +120,26 @@ void PaintLabels(QPainter& painter, const PackageLayout& layout)
         painter.setFont(SceneFont(kPitch * 0.42 * std::min(layout.textScale, 2.0), true));
         const double p = kPitch;
         for (const DrawnBall& ball : layout.balls) {
-            if (ball.side < 0 || (ball.number != 1 && ball.number % 10 != 0))
+            if (ball.side == PackageSide::None || (ball.number != 1 && ball.number % 10 != 0))
                 continue;
             const QPointF c = ball.center;
             QRectF box;
             Qt::Alignment align;
             switch (ball.side) {
-            case 0:
+            case PackageSide::Left:
                 box = QRectF(c.x() - 2.3 * p, c.y() - p / 2, 1.8 * p, p);
                 align = Qt::AlignRight | Qt::AlignVCenter;
                 break;
-            case 1:
+            case PackageSide::Bottom:
                 box = QRectF(c.x() - p, c.y() + p / 2, 2 * p, p);
                 align = Qt::AlignHCenter | Qt::AlignTop;
                 break;
-            case 2:
+            case PackageSide::Right:
                 box = QRectF(c.x() + p / 2, c.y() - p / 2, 1.8 * p, p);
                 align = Qt::AlignLeft | Qt::AlignVCenter;
                 break;
-            default:
+            case PackageSide::Top:
+            case PackageSide::None:
                 box = QRectF(c.x() - p, c.y() - 1.5 * p, 2 * p, p);
                 align = Qt::AlignHCenter | Qt::AlignBottom;
                 break;

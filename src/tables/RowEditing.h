@@ -21,8 +21,11 @@ int TypeColumn(const PinTable& table);
 // Writes word into the type column of the rows; no other cell changes.
 void SetPinType(PinTable& table, int topRow, int bottomRow, const QString& word);
 
-// The pin-type words: by the Tag of the menu item (0 "Input", 1 "Output", 2 "Bidir",
-// 3 "Non"), and by a key typed in the net table (lower-case i, o, b, n only, compared by
+// The Tag of each pin-type menu item.
+enum class PinTypeTag { Input = 0, Output = 1, Bidir = 2, Non = 3 };
+
+// The pin-type words: by the Tag of the menu item (PinTypeTag: "Input", "Output", "Bidir",
+// "Non"), and by a key typed in the net table (lower-case i, o, b, n only, compared by
 // character code). Nothing for any other tag or key.
 std::optional<QString> PinTypeWordForTag(int tag);
 std::optional<QString> PinTypeWordForKey(QChar key);

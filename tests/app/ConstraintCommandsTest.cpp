@@ -72,7 +72,7 @@ TEST_F(ConstraintCommands, DialogFilterEntriesChooseTheReader)
     // The file's extension does not matter: entry 6 reads it as a preference file.
     const QString path = Scratch("lpf/board.lpf", "board.txt");
     SetOpenFileHook([&path](QWidget*, const FileDialogRequest& request) {
-        EXPECT_EQ(request.filterText, kQsfDialogFilter);
+        EXPECT_EQ(request.filterText, QsfDialogFilter());
         return std::optional<FileChoice>(FileChoice{path, 6});
     });
     EXPECT_TRUE(CloseMessageBoxes([] { F_Main->B_PathQSF->click(); }).empty());

@@ -463,7 +463,7 @@ TEST_F(PathCommands, TheQsfDialogsFilterEntryChoosesTheReader)
         EXPECT_EQ(F_Main->CB_PathQSF->currentText(), path);
         const FileDialogRequest& request = m_requests.back();
         EXPECT_EQ(request.objectName, QStringLiteral("OD_PathQSF"));
-        EXPECT_EQ(request.filterText, kQsfDialogFilter);
+        EXPECT_EQ(request.filterText, QsfDialogFilter());
         EXPECT_EQ(request.startFolder, QDir::toNativeSeparators(m_scratch.path()));
         EXPECT_EQ(request.filterIndex, chosen == 0 ? 1 : cases[chosen - 1].filterEntry)
             << "the dialog opens with the entry chosen last time";

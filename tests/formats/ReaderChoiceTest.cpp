@@ -43,7 +43,7 @@ TEST(ReaderForLoadButton, ExactExtension)
 TEST(ReaderForFilterEntry, EntriesOfTheDialogFilterInOrder)
 {
     // The filter's entries are pairs of caption and pattern; the choice follows their order.
-    const QStringList parts = kQsfDialogFilter.split(u'|');
+    const QStringList parts = QsfDialogFilter().split(u'|');
     ASSERT_EQ(parts.size(), 18);
     // The four entries of the QSF tools keep their places; the other vendors' files follow.
     EXPECT_EQ(parts.mid(0, 8), QStringList({"Quartus Settings File(*.qsf)", "*.qsf", "BDF", "*.bdf",

@@ -187,12 +187,17 @@ void ExpectQfp144(const PackageLayout& layout)
     const QRectF& body = layout.body;
     const struct {
         const char* pin;
-        int side;
+        PackageSide side;
         QPointF near;
     } cases[] = {
-        {"1", 0, body.topLeft()},      {"36", 0, body.bottomLeft()},  {"37", 1, body.bottomLeft()},
-        {"72", 1, body.bottomRight()}, {"73", 2, body.bottomRight()}, {"108", 2, body.topRight()},
-        {"109", 3, body.topRight()},   {"144", 3, body.topLeft()},
+        {"1", PackageSide::Left, body.topLeft()},
+        {"36", PackageSide::Left, body.bottomLeft()},
+        {"37", PackageSide::Bottom, body.bottomLeft()},
+        {"72", PackageSide::Bottom, body.bottomRight()},
+        {"73", PackageSide::Right, body.bottomRight()},
+        {"108", PackageSide::Right, body.topRight()},
+        {"109", PackageSide::Top, body.topRight()},
+        {"144", PackageSide::Top, body.topLeft()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pin);
@@ -282,7 +287,7 @@ TEST(PackageLayout, StrayNamesAndNumbersStayInBounds)
     EXPECT_EQ(layout.shape, PackageShape::Perimeter);
     // 99999 is far beyond four pins: the pins are placed by rank, one a side.
     EXPECT_EQ(layout.sides, (std::array<int, 4>{1, 1, 1, 1}));
-    EXPECT_EQ(BallNamed(layout, "99999").side, 3);
+    EXPECT_EQ(BallNamed(layout, "99999").side, PackageSide::Top);
     EXPECT_EQ(BallNamed(layout, "EPAD").center, layout.body.center());
     EXPECT_EQ(layout.others.size(), 3u);
     EXPECT_EQ(layout.ExposedPadCount(), 1) << "VREF and GPIO_5 are no pads";

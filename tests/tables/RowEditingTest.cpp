@@ -112,6 +112,9 @@ TEST(PinTypeWords, ByMenuTagAndByKey)
         SCOPED_TRACE(tag);
         EXPECT_EQ(PinTypeWordForTag(tag), word);
     }
+    // The menu items' tags name the words of their captions.
+    EXPECT_EQ(PinTypeWordForTag(static_cast<int>(PinTypeTag::Output)), QStringLiteral("Output"));
+    EXPECT_EQ(PinTypeWordForTag(static_cast<int>(PinTypeTag::Non)), QStringLiteral("Non"));
 
     const std::vector<std::pair<QChar, std::optional<QString>>> keys = {
         {u'i', "Input"},
