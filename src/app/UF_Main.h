@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileDialogs.h"
 #include "StartFiles.h"
 #include "core/Language.h"
 #include "settings/IniFile.h"
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -290,6 +292,12 @@ private:
     bool FindTablesChosen();
     // Where the "..." dialog of an empty path box opens (FileDialogs.h: DialogStartFolder).
     QString DialogStartFolder() const;
+    // The open dialog of a path box: it opens in the folder of the box's file (folderOf its
+    // text) or, with the box empty, in DialogStartFolder(); nothing when the user cancels.
+    std::optional<pinsync::FileChoice> AskPathBoxFile(const QComboBox& box,
+                                                      const QString& dialogName,
+                                                      const QString& filter, int filterIndex,
+                                                      QString (*folderOf)(const QString&));
     bool m_netListRead = false;
     bool m_reloadOffered = false;
     // At a first start the tables share their height once the window is on screen.

@@ -158,12 +158,9 @@ void TF_Main::CB_PathNetListChange()
 
 void TF_Main::B_PathNetListClick()
 {
-    const QString current = CB_PathNetList->currentText();
-    const pinsync::FileDialogRequest request{
-        QStringLiteral("OD_PathNetList"), kNetListFilter,
-        current.isEmpty() ? DialogStartFolder() : pinsync::FolderOfPathWithSeparator(current),
-        m_netListFilterIndex};
-    const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
+    const std::optional<pinsync::FileChoice> choice =
+        AskPathBoxFile(*CB_PathNetList, QStringLiteral("OD_PathNetList"), kNetListFilter,
+                       m_netListFilterIndex, pinsync::FolderOfPathWithSeparator);
     if (!choice)
         return;
     m_netListFilterIndex = choice->filterIndex;
@@ -201,12 +198,9 @@ void TF_Main::CB_PathQSFChange()
 
 void TF_Main::B_PathQSFClick()
 {
-    const QString current = CB_PathQSF->currentText();
-    const pinsync::FileDialogRequest request{
-        QStringLiteral("OD_PathQSF"), pinsync::QsfDialogFilter(),
-        current.isEmpty() ? DialogStartFolder() : pinsync::FolderOfPathNoSeparator(current),
-        m_qsfFilterIndex};
-    const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
+    const std::optional<pinsync::FileChoice> choice =
+        AskPathBoxFile(*CB_PathQSF, QStringLiteral("OD_PathQSF"), pinsync::QsfDialogFilter(),
+                       m_qsfFilterIndex, pinsync::FolderOfPathNoSeparator);
     if (!choice)
         return;
     m_qsfFilterIndex = choice->filterIndex;

@@ -397,3 +397,15 @@ void TF_Main::showEvent(QShowEvent* event)
     Splitter2->setSizes({net, tables - net});
     m_panel4Height = tables - net;
 }
+
+std::optional<pinsync::FileChoice> TF_Main::AskPathBoxFile(const QComboBox& box,
+                                                           const QString& dialogName,
+                                                           const QString& filter, int filterIndex,
+                                                           QString (*folderOf)(const QString&))
+{
+    const QString current = box.currentText();
+    const pinsync::FileDialogRequest request{
+        dialogName, filter, current.isEmpty() ? DialogStartFolder() : folderOf(current),
+        filterIndex};
+    return pinsync::AskOpenFileName(this, request);
+}

@@ -52,11 +52,9 @@ void TF_Main::ConnectSwapCommands()
 
 void TF_Main::B_PathPinReportClick()
 {
-    const QString current = CB_PathPinReport->currentText();
-    const pinsync::FileDialogRequest request{
-        QStringLiteral("OD_PathPinReport"), kPinReportFilter,
-        current.isEmpty() ? DialogStartFolder() : pinsync::FolderOfPathWithSeparator(current), 1};
-    const std::optional<pinsync::FileChoice> choice = pinsync::AskOpenFileName(this, request);
+    const std::optional<pinsync::FileChoice> choice =
+        AskPathBoxFile(*CB_PathPinReport, QStringLiteral("OD_PathPinReport"), kPinReportFilter, 1,
+                       pinsync::FolderOfPathWithSeparator);
     if (!choice)
         return;
     ChoosePinReport(QDir::toNativeSeparators(choice->path));
