@@ -156,7 +156,7 @@ void TF_Main::RunCommand(const std::function<void()>& command, ErrorReport repor
     RefreshTables();
     if (!error)
         return;
-    // The box shows the text as it always has; the log says where in which file it was met.
+    // The box shows the error's text alone; the log says where in which file it was met.
     if (report == ErrorReport::Log) {
         AppendLog(placedText.isEmpty() ? *error : placedText);
         return;

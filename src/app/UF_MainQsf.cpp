@@ -111,7 +111,7 @@ void TF_Main::Button3Click()
 
 void TF_Main::WriteReplacedFromPathBox()
 {
-    // The dialect by the path's extension; QSF for any other, as before.
+    // The dialect by the path's extension; QSF for any other extension.
     const QString path = CB_PathQSF->currentText();
     pinsync::ReplacementOptions options;
     options.renameEverywhere = CH_RenameEverywhere->isChecked();

@@ -11,8 +11,8 @@ constexpr QChar kCr = u'\r';
 constexpr QChar kLf = u'\n';
 
 // Every line end made CR LF: a CR LF stays, a lone LF or a lone CR becomes CR LF. Text from
-// Windows programs reads exactly as before, and text with LF ends (what Qt hands over on
-// every platform) or old CR ends reads as its CR LF form would.
+// Windows programs is unchanged, and text with LF ends (what Qt hands over on every
+// platform) or old CR ends reads as its CR LF form would.
 QString WithCrLfLineEnds(const QString& text)
 {
     QString result;

@@ -30,8 +30,8 @@ NetListDialect DetectNetListDialect(const QStringList& lines);
 QStringList NetListLines(const QByteArray& bytes, std::optional<NetListDialect> dialect = {});
 
 // Appends the rows of a netlist in the given dialect to the net table and returns the text
-// of the row-count label. Tango reads as it always has (rows appended before an error
-// stay). Every other dialect reads into a copy of the table that replaces it only when the
+// of the row-count label. Tango appends into the table itself: rows appended before an
+// error stay. Every other dialect reads into a copy of the table that replaces it only when the
 // whole file was read: a grammar error, which names source and the line, leaves the table
 // as it was.
 QString ReadNetList(NetListDialect dialect, const QStringList& lines, const QString& source,
