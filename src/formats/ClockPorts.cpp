@@ -47,7 +47,10 @@ QSet<QString> DeclaredClockPorts(const QString& text)
     static const QRegularExpression setFrequency(QStringLiteral("^\\s*set_frequency\\s+(\\S+)"));
     QSet<QString> ports;
     const auto scan = [&ports](const QString& command) {
-        if (command.trimmed().isEmpty())
+        // Most lines of a large file are placements: only a line naming a clock command goes
+        // to the patterns.
+        if (!command.contains(QLatin1String("create_clock"))
+            && !command.contains(QLatin1String("frequency"), Qt::CaseInsensitive))
             return;
         for (const QRegularExpression* pattern : {&createClock, &frequencyPort, &setFrequency}) {
             const QRegularExpressionMatch match = pattern->match(command);

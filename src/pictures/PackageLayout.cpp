@@ -159,10 +159,13 @@ private:
                 continue;
             const int index = AddBall(packageBall.location);
             DrawnBall& ball = m_layout.balls[static_cast<size_t>(index)];
-            ball.usage =
-                packageBall.signal.isEmpty() || packageBall.function.startsWith(packageBall.signal)
-                    ? packageBall.function
-                    : packageBall.signal + QStringLiteral(" (") + packageBall.function + u')';
+            // A pin report's function is already its signal ("tx(n)"); the other files name
+            // the pin, shown after the signal placed on it.
+            const bool signalAndPin =
+                !packageBall.signal.isEmpty() && package->kind != PackageFileKind::QuartusPinReport;
+            ball.usage = signalAndPin ? packageBall.signal + QStringLiteral(" (")
+                                            + packageBall.function + u')'
+                                      : packageBall.function;
             ball.role = RoleOfBall(*package, packageBall);
             ball.bank = BankIndex(packageBall.bank);
         }
