@@ -9,7 +9,7 @@
         <translation>Package from the tables (no package data)</translation>
     </message>
     <message>
-        <location line="+241"/>
+        <location line="+246"/>
         <source>Банк %1</source>
         <translation>Bank %1</translation>
     </message>
@@ -74,7 +74,7 @@
         <translation>Swap: not checked</translation>
     </message>
     <message>
-        <location filename="../src/pictures/PackagePainter.cpp" line="+218"/>
+        <location filename="../src/pictures/PackagePainter.cpp" line="+219"/>
         <source>Обозначения</source>
         <translation>Legend</translation>
     </message>
@@ -139,7 +139,7 @@
 <context>
     <name>TF_BDF_File</name>
     <message>
-        <location filename="../src/app/UF_Create_BDF_File.cpp" line="+28"/>
+        <location filename="../src/app/UF_Create_BDF_File.cpp" line="+30"/>
         <source>F_BDF_File</source>
         <translation>BDF File</translation>
     </message>
@@ -230,11 +230,6 @@
 <context>
     <name>TF_Main</name>
     <message>
-        <location filename="../src/app/UF_Main.cpp" line="+221"/>
-        <source>Записан файл: %1</source>
-        <translation>File written: %1</translation>
-    </message>
-    <message>
         <location filename="../src/app/UF_MainDrop.cpp" line="+91"/>
         <source>Таблицу TLB (%1) бросьте на ту таблицу, в которую её нужно загрузить.</source>
         <translation>Drop the TLB table (%1) on the table it should be loaded into.</translation>
@@ -245,8 +240,8 @@
         <translation>File %1 is not recognised: it is not a netlist, a pin-assignment file (QSF, XDC, LPF, PCF, CST, PDC, BDF, BSF), a pin report (.pin) or a TLB table. Nothing was loaded.</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainLanguage.cpp" line="+58"/>
-        <location filename="../src/app/UF_MainLayout.cpp" line="+296"/>
+        <location filename="../src/app/UF_MainLanguage.cpp" line="+63"/>
+        <location filename="../src/app/UF_MainLayout.cpp" line="+302"/>
         <source>О программе</source>
         <translation>About</translation>
     </message>
@@ -264,7 +259,7 @@ Keeps a circuit board and the FPGA on it in step: finds the pins the board swapp
 GNU GPL version 3 or later.</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainLayout.cpp" line="-189"/>
+        <location filename="../src/app/UF_MainLayout.cpp" line="-193"/>
         <source>Генератор QSF файла</source>
         <translation>QSF File Generator</translation>
     </message>
@@ -276,12 +271,12 @@ GNU GPL version 3 or later.</translation>
     <message>
         <location line="+2"/>
         <location line="+4"/>
-        <location line="+162"/>
+        <location line="+166"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="-165"/>
+        <location line="-169"/>
         <location line="+4"/>
         <source>Load</source>
         <translation>Load</translation>
@@ -418,7 +413,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Open output folder</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+51"/>
         <source>Путь к выводам ПЛИС (.pin, .txt, .csv):</source>
         <translation>Path to the FPGA pins (.pin, .txt, .csv):</translation>
     </message>
@@ -728,7 +723,7 @@ GNU GPL version 3 or later.</translation>
         <translation>No type: left out of a BDF (key n in the net table).</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>«DesNameFpga:» пусто: в таблице выводы всех компонентов платы, их %1 (%2). Впишите обозначение ПЛИС (например, U1) и нажмите «Load»: останутся только её выводы.</source>
         <translation>&quot;FPGA designator:&quot; is empty: the table holds the pins of every part of the board, %1 of them (%2). Type the FPGA&apos;s designator (U1, say) and press &quot;Load&quot;: only its pins stay.</translation>
     </message>
@@ -843,12 +838,12 @@ GNU GPL version 3 or later.</translation>
         <translation>None</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainQsf.cpp" line="+43"/>
+        <location filename="../src/app/UF_MainQsf.cpp" line="+37"/>
         <source>Имена цепей платы начинаются с пути листа (%1): включите &quot;%2&quot; и загрузите NetList снова</source>
         <translation>The board&apos;s net names start with a sheet path (%1): check &quot;%2&quot; and load the NetList again</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+41"/>
         <source>Полностью автоматизируем процесс: %1</source>
         <translation>Run all steps: %1</translation>
     </message>
@@ -863,12 +858,7 @@ GNU GPL version 3 or later.</translation>
         <translation>no QSF file path given</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Изменено строк: %1</source>
-        <translation>Lines changed: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/app/UF_MainSwaps.cpp" line="+82"/>
+        <location filename="../src/app/UF_MainSwaps.cpp" line="+62"/>
         <source>Выводы ПЛИС %1: в файле корпуса %2; выберите корпус ПЛИС.</source>
         <translation>FPGA pins %1: the file holds the packages %2; choose the FPGA package.</translation>
     </message>
@@ -878,32 +868,17 @@ GNU GPL version 3 or later.</translation>
         <translation>FPGA pins %1: %2, pins: %3, banks: %4</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <source>Напряжения банков по цепям платы не прочитаны: %1</source>
-        <translation>The banks&apos; voltages were not read from the board&apos;s nets: %1</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Выводы ПЛИС не заданы: свопы не проверены.</source>
-        <translation>No FPGA pins given: the swaps are not checked.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+54"/>
         <source>Проверка свопов: %1</source>
         <translation>Swap check: %1</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>Таблица QSF изменилась после проверки свопов (строка %1): проверьте свопы снова.</source>
-        <translation>The QSF table changed after the swap check (row %1): check the swaps again.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Нет свопов для записи: файл не записан.</source>
         <translation>No swap to write: no file written.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>Записаны принятые свопы (%1 из %2): %3</source>
         <translation>Accepted swaps written (%1 of %2): %3</translation>
     </message>
@@ -918,13 +893,13 @@ GNU GPL version 3 or later.</translation>
         <translation>Board check: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainTables.cpp" line="+245"/>
-        <location line="+13"/>
+        <location filename="../src/app/UF_MainTables.cpp" line="+243"/>
+        <location line="+12"/>
         <source>The system offers no clipboard.</source>
         <translation>The system offers no clipboard.</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainUndo.cpp" line="+124"/>
+        <location filename="../src/app/UF_MainUndo.cpp" line="+78"/>
         <source>Отменить</source>
         <translation>Undo</translation>
     </message>
@@ -944,7 +919,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Redo the command undone</translation>
     </message>
     <message>
-        <location filename="../src/app/UF_MainPackage.cpp" line="+32"/>
+        <location filename="../src/app/UF_MainPackage.cpp" line="+33"/>
         <source>Корпус: нет ни выводов ПЛИС, ни пинов в таблицах.</source>
         <translation>Package: neither FPGA pins nor pins in the tables.</translation>
     </message>
@@ -958,16 +933,11 @@ GNU GPL version 3 or later.</translation>
         <source>В BDF нет ни одного пина: ни у одной строки таблицы нет типа пина Input, Output или Bidir, а строка без типа входит только с «AnyTypePin». Отметьте «AnyTypePin» или задайте типы (меню таблицы «Задать тип пина», в таблице цепей также клавиши i, o, b).</source>
         <translation>The BDF holds no pin: no row of the table has the pin type Input, Output or Bidir, and a row without a type goes in only with &quot;Any pin type&quot;. Tick &quot;Any pin type&quot; or set the types (the table&apos;s menu &quot;Set pin type&quot;, in the net table also the keys i, o, b).</translation>
     </message>
-    <message>
-        <location filename="../src/app/UF_MainFiles.cpp" line="+150"/>
-        <source>В файле %1 нет ни одного назначения пинов: сравнивать не с чем.</source>
-        <translation>File %1 holds no pin assignment: there is nothing to compare.</translation>
-    </message>
 </context>
 <context>
     <name>TF_Package</name>
     <message>
-        <location filename="../src/app/UF_Package.cpp" line="+43"/>
+        <location filename="../src/app/UF_Package.cpp" line="+45"/>
         <source>Корпус</source>
         <translation>Package</translation>
     </message>
@@ -1035,7 +1005,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>TF_Swaps</name>
     <message>
-        <location filename="../src/app/UF_Swaps.cpp" line="+64"/>
+        <location filename="../src/app/UF_Swaps.cpp" line="+63"/>
         <source>Свопов: %1, не проверено: %2</source>
         <translation>Swaps: %1, not checked: %2</translation>
     </message>
@@ -1075,7 +1045,7 @@ GNU GPL version 3 or later.</translation>
         <translation>The swaps on the package drawing</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+34"/>
         <source>Сколько свопов оценено и сколько из них ошибок и предупреждений.</source>
         <translation>How many swaps were judged, and how many of them are errors and warnings.</translation>
     </message>
@@ -1255,7 +1225,7 @@ GNU GPL version 3 or later.</translation>
         <translation>the bracket opened here is never closed</translation>
     </message>
     <message>
-        <location filename="../src/formats/cst/CstReader.cpp" line="+45"/>
+        <location filename="../src/formats/cst/CstReader.cpp" line="+29"/>
         <source>IO_LOC needs a port and a location</source>
         <translation>IO_LOC needs a port and a location</translation>
     </message>
@@ -1265,7 +1235,7 @@ GNU GPL version 3 or later.</translation>
         <translation>IO_PORT names no port</translation>
     </message>
     <message>
-        <location filename="../src/formats/lpf/LpfReader.cpp" line="+47"/>
+        <location filename="../src/formats/lpf/LpfReader.cpp" line="+32"/>
         <source>LOCATE COMP names no port</source>
         <translation>LOCATE COMP names no port</translation>
     </message>
@@ -2083,7 +2053,7 @@ GNU GPL version 3 or later.</translation>
         <translation>Bank %1 is powered at %2 (board net %3), but the standard &quot;%4&quot; needs %5.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Банк %1 питается %2, а стандарт &quot;%3&quot; требует %4.</source>
         <translation>Bank %1 is powered at %2, but the standard &quot;%3&quot; needs %4.</translation>
     </message>
@@ -2192,7 +2162,7 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::TableStep</name>
     <message>
-        <location filename="../src/app/TableUndo.cpp" line="+30"/>
+        <location filename="../src/workspace/TableUndo.cpp" line="+31"/>
         <source>таблица QSF</source>
         <translation>QSF table</translation>
     </message>
@@ -2297,12 +2267,12 @@ GNU GPL version 3 or later.</translation>
 <context>
     <name>pinsync::WindowSupport</name>
     <message>
-        <location filename="../src/app/WindowSupport.h" line="+28"/>
+        <location filename="../src/app/WindowSupport.h" line="+38"/>
         <source>There was not enough memory to finish the command. The tables are as they were before it.</source>
         <translation>There was not enough memory to finish the command. The tables are as they were before it.</translation>
     </message>
     <message>
-        <location filename="../src/app/WindowSupport.cpp" line="+38"/>
+        <location filename="../src/app/WindowSupport.cpp" line="+47"/>
         <source>Непредвиденная ошибка прервала команду.</source>
         <translation>An unexpected error stopped the command.</translation>
     </message>
@@ -2310,6 +2280,39 @@ GNU GPL version 3 or later.</translation>
         <location line="+30"/>
         <source>Непредвиденная ошибка прервала команду: %1</source>
         <translation>An unexpected error stopped the command: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pinsync::Workspace</name>
+    <message>
+        <location filename="../src/workspace/Workspace.cpp" line="+61"/>
+        <source>Записан файл: %1</source>
+        <translation>File written: %1</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>В файле %1 нет ни одного назначения пинов: сравнивать не с чем.</source>
+        <translation>File %1 holds no pin assignment: there is nothing to compare.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Изменено строк: %1</source>
+        <translation>Lines changed: %1</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Напряжения банков по цепям платы не прочитаны: %1</source>
+        <translation>The banks&apos; voltages were not read from the board&apos;s nets: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Выводы ПЛИС не заданы: свопы не проверены.</source>
+        <translation>No FPGA pins given: the swaps are not checked.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Таблица QSF изменилась после проверки свопов (строка %1): проверьте свопы снова.</source>
+        <translation>The QSF table changed after the swap check (row %1): check the swaps again.</translation>
     </message>
 </context>
 </TS>

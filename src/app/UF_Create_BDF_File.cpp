@@ -5,6 +5,7 @@
 #include "UF_Package.h"
 #include "UiText.h"
 #include "WindowSupport.h"
+#include "workspace/Workspace.h"
 
 #include "core/Sinks.h"
 #include "core/TextFile.h"

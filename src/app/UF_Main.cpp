@@ -4,7 +4,6 @@
 
 #include "PinTableModel.h"
 #include "PinTableView.h"
-#include "TableUndo.h"
 #include "UF_AddToPinName.h"
 #include "UF_Create_BDF_File.h"
 #include "UF_DeleteStringsInBDF.h"
@@ -21,6 +20,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -74,15 +74,18 @@ private:
 TF_Main::TF_Main(QWidget* parent)
     : QMainWindow(parent), m_options(OptionsPath()),
       m_logReport(std::make_unique<LogReport>(*this)),
-      m_messageReport(std::make_unique<MessageReport>(*this))
+      m_messageReport(std::make_unique<MessageReport>(*this)),
+      m_workspace(std::make_unique<pinsync::Workspace>(*m_logReport, *m_messageReport))
 {
     BuildControls();
+    ConnectWorkspace();
     // Files dropped anywhere on the window are taken (UF_MainDrop.cpp).
     setAcceptDrops(true);
     LoadOptions();
     WelcomeAtFirstStart();
-    m_netTable.SetHeaders(pinsync::NetTableHeaders());
-    m_qsfTable.SetHeaders(pinsync::QsfTableHeaders());
+    // The headers in the language the options chose.
+    NetTable().SetHeaders(pinsync::NetTableHeaders());
+    QsfTable().SetHeaders(pinsync::QsfTableHeaders());
     m_popupTable = PopupTarget::NetTable;
     RefreshTables();
     AutoSizeNetColumns();
@@ -125,35 +128,15 @@ QString TF_Main::OptionsPath()
 
 void TF_Main::RunCommand(const std::function<void()>& command, ErrorReport report)
 {
-    if (m_commandDepth > 0) {
+    if (m_workspace->CommandRunning()) {
         command();
         return;
     }
     m_report = report;
-    ++m_commandDepth;
-    // What the command changes in the tables becomes one undo step.
-    pinsync::TableHistory::Before before = m_history->Take();
     QString placedText;
-    const std::optional<QString> error = pinsync::CatchError(
-        [&] {
-            // A command stopped by anything but a UserError (no memory left, an unexpected
-            // error) leaves the tables as they were before it: what it did so far is not
-            // known to be whole.
-            try {
-                command();
-            } catch (const pinsync::UserError&) {
-                throw;
-            } catch (...) {
-                m_netTable = before.net;
-                m_qsfTable = before.qsf;
-                throw;
-            }
-        },
-        &placedText);
-    m_history->Record(std::move(before));
-    --m_commandDepth;
+    const std::optional<QString> error =
+        pinsync::CatchError([&] { m_workspace->Run(command); }, &placedText);
     m_report = ErrorReport::MessageBox;
-    RefreshTables();
     if (!error)
         return;
     // The box shows the error's text alone; the log says where in which file it was met.
@@ -169,18 +152,33 @@ void TF_Main::RunCommand(const std::function<void()>& command, ErrorReport repor
 
 void TF_Main::RefreshTables()
 {
-    RefreshNetTable();
-    RefreshQsfTable();
+    m_workspace->AnnounceChanges();
 }
 
-void TF_Main::RefreshNetTable()
+void TF_Main::ConnectWorkspace()
 {
-    m_netModel->Refresh();
+    connect(m_workspace.get(), &pinsync::Workspace::NetTableChanged, m_netModel,
+            &pinsync::PinTableModel::Refresh);
+    connect(m_workspace.get(), &pinsync::Workspace::QsfTableChanged, m_qsfModel,
+            &pinsync::PinTableModel::Refresh);
+    connect(m_workspace.get(), &pinsync::Workspace::CaptionsChanged, this, &TF_Main::ShowCaptions);
+    connect(m_workspace.get(), &pinsync::Workspace::SheetPathsMatchNothing, this,
+            &TF_Main::HintSheetPaths);
+    // The views learn the new row counts before the columns are fitted to them.
+    connect(m_workspace.get(), &pinsync::Workspace::StepReplayed, this, [this](bool net, bool qsf) {
+        if (net)
+            Panel2Resize();
+        if (qsf)
+            Panel4Resize();
+    });
 }
 
-void TF_Main::RefreshQsfTable()
+void TF_Main::ShowCaptions()
 {
-    m_qsfModel->Refresh();
+    const pinsync::TableCaptions& captions = m_workspace->Captions();
+    SetNameLabel(L_NameNetTableFile, captions.netFileName);
+    L_CountNets->setText(captions.netCount);
+    SetNameLabel(L_NameQSFTabelFile, captions.qsfFileName);
 }
 
 pinsync::LogSink& TF_Main::Log() noexcept
@@ -221,6 +219,11 @@ void TF_Main::LogWrittenFile(const QString& path)
     pinsync::LogWrittenFile(Log(), path);
 }
 
+pinsync::ConstraintDialect TF_Main::QsfPathDialect() const
+{
+    return pinsync::DialectOfAssignmentsPath(CB_PathQSF->currentText());
+}
+
 QStringList TF_Main::DeletionList() const
 {
     return F_DeltesSubStrings ? F_DeltesSubStrings->DeletionList()
@@ -229,24 +232,24 @@ QStringList TF_Main::DeletionList() const
 
 void TF_Main::AutoSizeNetColumns()
 {
-    SG_Pins->ApplyColumnWidths(pinsync::AutoSizeColumns(m_netTable, SG_Pins->Measure()));
+    SG_Pins->ApplyColumnWidths(pinsync::AutoSizeColumns(NetTable(), SG_Pins->Measure()));
 }
 
 void TF_Main::AutoSizeQsfColumns()
 {
-    SG_QSF_Pins->ApplyColumnWidths(pinsync::AutoSizeColumns(m_qsfTable, SG_QSF_Pins->Measure()));
+    SG_QSF_Pins->ApplyColumnWidths(pinsync::AutoSizeColumns(QsfTable(), SG_QSF_Pins->Measure()));
 }
 
 void TF_Main::Panel2Resize()
 {
     SG_Pins->ApplyColumnFit(
-        pinsync::Panel2Resize(m_netTable, SG_Pins->width(), SG_Pins->Measure()));
+        pinsync::Panel2Resize(NetTable(), SG_Pins->width(), SG_Pins->Measure()));
 }
 
 void TF_Main::Panel4Resize()
 {
     SG_QSF_Pins->ApplyColumnFit(
-        pinsync::Panel4Resize(m_qsfTable, SG_QSF_Pins->width(), SG_QSF_Pins->Measure()));
+        pinsync::Panel4Resize(QsfTable(), SG_QSF_Pins->width(), SG_QSF_Pins->Measure()));
 }
 
 bool TF_Main::eventFilter(QObject* watched, QEvent* event)

@@ -13,6 +13,7 @@
 #include "formats/netlist/TangoNetList.h"
 #include "pinmap/SwapVerdicts.h"
 #include "tables/TableFind.h"
+#include "workspace/Workspace.h"
 
 #include <QMainWindow>
 
@@ -41,19 +42,20 @@ class QStyleOptionViewItem;
 namespace pinsync {
 class PinTableModel;
 class PinTableView;
-class TableHistory;
-class TableUndoTarget;
 } // namespace pinsync
 
-// The main window: both pin tables, the message log, the path boxes, the options and the
-// command buttons. The class is declared here once; its commands live in several files
-// by subject (UF_Main.cpp: construction, the error wrapper and the small window commands;
-// UF_MainLayout.cpp: the controls; UF_MainFiles.cpp: the path boxes and readers;
-// UF_MainOptions.cpp: options.ini). Further commands add their own UF_Main*.cpp.
+// The main window: the view of a pinsync::Workspace, which holds both pin tables and runs
+// the commands, with the message log, the path boxes, the options and the command
+// buttons. The class is declared here once; its slots live in several files by subject
+// (UF_Main.cpp: construction, the error report and the small window commands;
+// UF_MainLayout.cpp: the controls; UF_MainFiles.cpp: the path boxes; UF_MainOptions.cpp:
+// options.ini). Further commands add their own UF_Main*.cpp.
 //
 // Every control is a member named as its objectName. Every handler is a slot named after
-// its control and event, so it can be invoked by name; a handler runs its work inside
-// RunCommand, which shows a failure's text in a message box and lets the program go on.
+// its control and event, so it can be invoked by name. A handler reads the controls, calls
+// the workspace inside RunCommand, which shows a failure's text in a message box and lets
+// the program go on, and shows the result; the tables' views refresh on the workspace's
+// signals.
 class TF_Main : public QMainWindow {
     Q_OBJECT
 
@@ -61,9 +63,10 @@ public:
     explicit TF_Main(QWidget* parent = nullptr);
     ~TF_Main() override;
 
-    // The workspace the commands work on.
-    pinsync::PinTable& NetTable() noexcept { return m_netTable; }
-    pinsync::PinTable& QsfTable() noexcept { return m_qsfTable; }
+    // The workspace the commands work on, and its tables.
+    pinsync::Workspace& Workspace() noexcept { return *m_workspace; }
+    pinsync::PinTable& NetTable() noexcept { return m_workspace->NetTable(); }
+    pinsync::PinTable& QsfTable() noexcept { return m_workspace->QsfTable(); }
     // Which table the shared popup menu acts on; each table's context popup sets it.
     enum class PopupTarget { NetTable = 0, QsfTable = 1 };
     PopupTarget PopupTable() const noexcept { return m_popupTable; }
@@ -72,16 +75,15 @@ public:
     // How a failing command reports: a message box, or (while the user types a path) a
     // line in the message log.
     enum class ErrorReport { MessageBox, Log };
-    // Runs one command. A UserError (or any other exception) ends it; the tables are
-    // refreshed and the error's text is shown, and the program goes on. Commands started
-    // from inside another command report through the outer one.
+    // Runs one command in the workspace (Workspace::Run: one undo step). A UserError (or any
+    // other exception) ends it and the error's text is shown, and the program goes on.
+    // Commands started from inside another command report through the outer one.
     void RunCommand(const std::function<void()>& command,
                     ErrorReport report = ErrorReport::MessageBox);
 
-    // After a core call changed a table: the views show the table's current contents.
+    // The views show the tables' current contents: after a table was changed outside a
+    // command (tests do), and before an event loop inside one.
     void RefreshTables();
-    void RefreshNetTable();
-    void RefreshQsfTable();
 
     // The message log (Memo1) and the message boxes, for core calls that report.
     pinsync::LogSink& Log() noexcept;
@@ -89,6 +91,8 @@ public:
     void AppendLog(const QString& line);
     // "Записан файл: /full/path/of/file": every file the program writes is named in the log.
     void LogWrittenFile(const QString& path);
+    // The dialect of the assignment file named by the QSF path box.
+    pinsync::ConstraintDialect QsfPathDialect() const;
 
     // The deletion list: the lines of the memo of F_DeltesSubStrings, as they are now.
     QStringList DeletionList() const;
@@ -114,21 +118,21 @@ public:
     // the full automation) that run them inside their own RunCommand.
     void ReadNetListFromPathBox();
     void ReadQsfFromPathBox();
-    void ReadBlockPinsFromPathBox();
-    // A file of the QSF path box that gave the QSF table no row (it has no more rows than
-    // rowsBefore) is nothing to compare: an error that names it, not a table left silently
-    // empty.
-    void RequireNewQsfRows(int rowsBefore) const;
-    void ReadPinAssignmentsFromPathBox(pinsync::ConstraintDialect dialect);
+    // The file of the QSF path box, read with reader (Workspace::LoadAssignments).
+    void ReadQsfPathBox(pinsync::QsfPathReader reader);
     // The replacement on the file named by the QSF path box, in its dialect.
     void WriteReplacedFromPathBox();
-    // The correspondence (Button1): the QSF table's "New Pin" from the net table, a net's
-    // balls taken from every node of the netlist named by its path box when that file is
-    // where the net table came from; logs how many assignments found a board net first.
+    // The correspondence (Button1) with the netlist path box's file (Workspace::Correspond),
+    // and the hint when hierarchical net names matched nothing.
     void RunCorrespondence();
-    // The I/O standard of each signal of the pin-assignment file read last into the QSF
-    // table (empty after a QSF file without IO_STANDARD assignments).
-    const pinsync::IoStandards& QsfIoStandards() const noexcept { return m_ioStandards; }
+    // The workspace found board nets with sheet paths and no assignment matched: the log
+    // names the check box that leaves the paths out.
+    void HintSheetPaths(const QString& sheetPathName);
+    // The I/O standards read with the QSF table.
+    const pinsync::IoStandards& QsfIoStandards() const noexcept
+    {
+        return m_workspace->QsfIoStandards();
+    }
 
 public slots:
     void FormClose();
@@ -196,10 +200,10 @@ public slots:
 
 public:
     // The search position shared by both tables; only the find buttons move it.
-    const pinsync::FindPosition& FindPosition() const noexcept { return m_findPosition; }
+    const pinsync::FindPosition& FindPosition() const noexcept { return m_workspace->FindAt(); }
     void SetFindPosition(const pinsync::FindPosition& position) noexcept
     {
-        m_findPosition = position;
+        m_workspace->SetFindAt(position);
     }
     // Where the clipboard commands take the system clipboard from; nullptr stands for a
     // system that gives none (tests replace it).
@@ -234,10 +238,9 @@ private:
     // Fills CB_PackageVariant with the packages of the file at path (shown only for a file
     // that offers packages), keeping the chosen one when the file has it.
     void FillPackageVariants(const QString& path);
-    // The QSF table's swaps judged against package: the I/O standards of the table, the
-    // clocks of the assignment file in CB_PathQSF, and the banks' voltages from the board's
-    // netlist in CB_PathNetList, every node of the FPGA whatever the table's row filter.
-    std::vector<pinsync::SwapVerdict> JudgeTableSwaps(const pinsync::PackageData& package);
+    // Where the swap judge reads the clocks and the banks' voltages: the files of the path
+    // boxes and the designator the window names.
+    pinsync::SwapSources SwapJudgeSources() const;
 
     // UF_MainPackage.cpp: the package view.
 public slots:
@@ -312,10 +315,9 @@ public slots:
     void A_RedoClick();
 
 public:
-    pinsync::TableHistory& History() noexcept;
+    pinsync::TableHistory& History() noexcept { return m_workspace->History(); }
 
 private:
-    class UndoTarget;
     void ConnectUndoCommands();
     void RetranslateUndoTips();
 
@@ -367,22 +369,24 @@ private:
     // The table the popup menu acts on and its view (the net table unless it names the QSF
     // table).
     bool PopupOnQsf() const noexcept { return m_popupTable == PopupTarget::QsfTable; }
-    pinsync::PinTable& PopupPinTable() noexcept { return PopupOnQsf() ? m_qsfTable : m_netTable; }
+    pinsync::TableSide PopupSide() const noexcept
+    {
+        return PopupOnQsf() ? pinsync::TableSide::Qsf : pinsync::TableSide::Net;
+    }
+    // The workspace's signals: the views refresh, the captions show.
+    void ConnectWorkspace();
+    void ShowCaptions();
     void ApplyWindowPlacement(int left, int top, int width, int height);
     void SetPanel4Height(int height);
     int Panel4Height() const;
     void AddPathToHistory(QComboBox* box, const QString& path);
 
-    pinsync::PinTable m_netTable{pinsync::PinTable::kNetColumns};
-    pinsync::PinTable m_qsfTable{pinsync::PinTable::kQsfColumns};
-    pinsync::IoStandards m_ioStandards;
     QString m_packageVariantsPath; // the file CB_PackageVariant lists the packages of
     PopupTarget m_popupTable = PopupTarget::NetTable;
-    pinsync::FindPosition m_findPosition;
     pinsync::IniFile m_options;
     std::unique_ptr<LogReport> m_logReport;
     std::unique_ptr<MessageReport> m_messageReport;
-    int m_commandDepth = 0;
+    std::unique_ptr<pinsync::Workspace> m_workspace;
     ErrorReport m_report = ErrorReport::MessageBox;
     int m_panel4Height = 100;
     // The filter entry each open dialog had when it last closed, as it opens next time.
@@ -390,9 +394,6 @@ private:
     int m_qsfFilterIndex = 1;
     pinsync::PinTableModel* m_netModel = nullptr;
     pinsync::PinTableModel* m_qsfModel = nullptr;
-    // Declared after the tables, so the steps go before what they point at.
-    std::unique_ptr<pinsync::TableUndoTarget> m_undoTarget;
-    std::unique_ptr<pinsync::TableHistory> m_history;
     // The spacer at the end of each path row and the button before it.
     std::vector<std::pair<QSpacerItem*, QPushButton*>> m_pathRowEnds;
 

@@ -70,15 +70,16 @@ void HintWithoutPins(TF_Main& window, const pinsync::PinTable& table,
 
 // One generation. The whole document is built and saved before the preview changes, so a
 // failure leaves both the file and the preview's text as they were.
-void GenerateBdf(TF_Main& window, const pinsync::PinTable& table, int typeColumn, int nameColumn,
+void GenerateBdf(TF_Main& window, pinsync::TableSide side, int typeColumn, int nameColumn,
                  const QString& fileName, pinsync::BdfMode mode)
 {
     window.RunCommand([&] {
         const pinsync::BdfOptions options = CurrentBdfOptions(window, typeColumn, nameColumn, mode);
-        const pinsync::BdfDocument document = pinsync::BuildAndSaveBdf(
-            table, options, PreviewMeasure(), fileName, TF_Main::OutputFolder());
-        window.LogWrittenFile(pinsync::BdfOutputPath(fileName, TF_Main::OutputFolder()));
-        HintWithoutPins(window, table, options);
+        const QString path = pinsync::BdfOutputPath(fileName, TF_Main::OutputFolder());
+        const pinsync::BdfDocument document =
+            window.Workspace().WriteBdf(side, options, PreviewMeasure(), path);
+        window.LogWrittenFile(path);
+        HintWithoutPins(window, window.Workspace().Table(side), options);
         if (F_BDF_File == nullptr)
             return;
         F_BDF_File->ME_BDF_text->setPlainText(document.Text());
@@ -101,15 +102,15 @@ void TF_Main::BDFFile1Click()
 {
     // The pin names of the QSF table, or the board's nets of the net table.
     if (m_popupTable == PopupTarget::QsfTable)
-        GenerateBdf(*this, m_qsfTable, pinsync::kQsfTypeColumn, pinsync::kQsfPinColumn,
+        GenerateBdf(*this, pinsync::TableSide::Qsf, pinsync::kQsfTypeColumn, pinsync::kQsfPinColumn,
                     kQsfFileName, pinsync::BdfMode::QsfTable);
     else if (m_popupTable == PopupTarget::NetTable)
-        GenerateBdf(*this, m_netTable, pinsync::kNetTypeColumn, pinsync::kNetSignalColumn,
-                    kNetFileName, pinsync::BdfMode::NetTable);
+        GenerateBdf(*this, pinsync::TableSide::Net, pinsync::kNetTypeColumn,
+                    pinsync::kNetSignalColumn, kNetFileName, pinsync::BdfMode::NetTable);
 }
 
 void TF_Main::Button5Click()
 {
-    GenerateBdf(*this, m_qsfTable, pinsync::kQsfTypeColumn, pinsync::kQsfSignalColumn, kQsfFileName,
-                pinsync::BdfMode::QsfTable);
+    GenerateBdf(*this, pinsync::TableSide::Qsf, pinsync::kQsfTypeColumn, pinsync::kQsfSignalColumn,
+                kQsfFileName, pinsync::BdfMode::QsfTable);
 }

@@ -1,5 +1,6 @@
-// The path boxes and their buttons: the netlist row reads Tango netlists into the net
-// table, the QSF row reads QSF files (or BDF and BSF files) into the QSF table.
+// The path boxes and their buttons: the netlist row reads netlists into the net table, the
+// QSF row reads pin-assignment files (or BDF and BSF files) into the QSF table, each through
+// the workspace.
 #include "UF_Main.h"
 
 #include "FileDialogs.h"
@@ -34,30 +35,6 @@ pinsync::NetListOptions TF_Main::CurrentNetListOptions() const
     return options;
 }
 
-namespace {
-
-// Reads the file named by the QSF path box with the reader chosen for it, or nothing.
-void RunQsfPathReader(TF_Main& window, pinsync::QsfPathReader reader)
-{
-    switch (reader) {
-    case pinsync::QsfPathReader::BlockPins:
-        window.ReadBlockPinsFromPathBox();
-        break;
-    case pinsync::QsfPathReader::Qsf:
-    case pinsync::QsfPathReader::Xdc:
-    case pinsync::QsfPathReader::Lpf:
-    case pinsync::QsfPathReader::Pcf:
-    case pinsync::QsfPathReader::Cst:
-    case pinsync::QsfPathReader::Pdc:
-        window.ReadPinAssignmentsFromPathBox(*pinsync::DialectOfReader(reader));
-        break;
-    case pinsync::QsfPathReader::None:
-        break;
-    }
-}
-
-} // namespace
-
 void TF_Main::AddPathToHistory(QComboBox* box, const QString& path)
 {
     QStringList items;
@@ -87,18 +64,8 @@ void TF_Main::AddPathToHistory(QComboBox* box, const QString& path)
 void TF_Main::ReadNetListFromPathBox()
 {
     const QString path = CB_PathNetList->currentText();
-    m_netTable.ClearGrid();
-    SetNameLabel(L_NameNetTableFile, pinsync::FileNameOfPath(path));
-    const pinsync::NetListOptions options = CurrentNetListOptions();
-    L_CountNets->setText(pinsync::LoadNetListFile(path, options, m_netTable));
+    m_workspace->LoadNetList(path, CurrentNetListOptions());
     AddPathToHistory(CB_PathNetList, path);
-    // "U1" without "Eq" also takes U10 to U19: the log says so when it did.
-    const QString note =
-        pinsync::SeveralDesignatorsNote(options, pinsync::TakenDesignators(m_netTable));
-    if (!note.isEmpty())
-        AppendLog(note);
-    // The view learns the new row count before the columns are fitted to it.
-    RefreshNetTable();
     Panel2Resize();
     HintAfterNetListRead();
 }
@@ -108,47 +75,26 @@ void TF_Main::ReadQsfFromPathBox()
     // Another vendor's pin-assignment file goes to its own reader; every other path, a BDF
     // file among them, to the QSF reader.
     const pinsync::QsfPathReader reader = pinsync::ReaderForPathBox(CB_PathQSF->currentText());
-    ReadPinAssignmentsFromPathBox(
-        pinsync::DialectOfReader(reader).value_or(pinsync::ConstraintDialect::Qsf));
+    ReadQsfPathBox(pinsync::DialectOfReader(reader) ? reader : pinsync::QsfPathReader::Qsf);
 }
 
-void TF_Main::ReadPinAssignmentsFromPathBox(pinsync::ConstraintDialect dialect)
+void TF_Main::ReadQsfPathBox(pinsync::QsfPathReader reader)
 {
+    if (reader == pinsync::QsfPathReader::None)
+        return;
     pinsync::QsfReadOptions options;
     options.deleteBrackets = CH_Delete_Skobki->isChecked();
-    // The QSF reader empties the table before it reads; the others keep it when they fail.
-    if (dialect == pinsync::ConstraintDialect::Qsf)
-        m_ioStandards.clear();
     const QString path = CB_PathQSF->currentText();
-    m_ioStandards =
-        pinsync::LoadPinAssignments(dialect, path, options, m_qsfTable, Log(), Messages());
-    RefreshQsfTable();
+    // The columns fit what was read, also when the file gave no row.
+    try {
+        m_workspace->LoadAssignments(path, reader, options);
+    } catch (const pinsync::UserError&) {
+        Panel4Resize();
+        throw;
+    }
     Panel4Resize();
-    // Each of these readers starts from an empty table.
-    RequireNewQsfRows(2);
     // A file that loaded joins the history, however its path came into the box.
     AddPathToHistory(CB_PathQSF, path);
-}
-
-void TF_Main::ReadBlockPinsFromPathBox()
-{
-    // The block reader appends to what the table holds.
-    const int rowsBefore = std::max(2, m_qsfTable.RowCount());
-    const QString path = CB_PathQSF->currentText();
-    pinsync::LoadBlockPins(path, m_qsfTable, Log(), Messages());
-    RefreshQsfTable();
-    Panel4Resize();
-    RequireNewQsfRows(rowsBefore);
-    // A file that loaded joins the history, however its path came into the box.
-    AddPathToHistory(CB_PathQSF, path);
-}
-
-void TF_Main::RequireNewQsfRows(int rowsBefore) const
-{
-    if (m_qsfTable.RowCount() <= rowsBefore)
-        throw pinsync::UserError(
-            tr("В файле %1 нет ни одного назначения пинов: сравнивать не с чем.")
-                .arg(CB_PathQSF->currentText()));
 }
 
 void TF_Main::CB_PathNetListChange()
@@ -170,7 +116,7 @@ void TF_Main::B_PathNetListClick()
 void TF_Main::ChooseNetListPath(const QString& path)
 {
     RunCommand([this, &path] {
-        m_netTable.ClearGrid();
+        m_workspace->ClearTable(pinsync::TableSide::Net);
         // A path chosen again moves to the top of the history.
         CB_PathNetList->setEditText(path);
         AddPathToHistory(CB_PathNetList, path);
@@ -181,14 +127,14 @@ void TF_Main::ChooseNetListPath(const QString& path)
 void TF_Main::B_LoadNetListClick()
 {
     RunCommand([this] {
-        m_netTable.ClearGrid();
+        m_workspace->ClearTable(pinsync::TableSide::Net);
         ReadNetListFromPathBox();
     });
 }
 
 void TF_Main::B_ClearNetTableClick()
 {
-    RunCommand([this] { m_netTable.ClearGrid(); });
+    RunCommand([this] { m_workspace->ClearTable(pinsync::TableSide::Net); });
 }
 
 void TF_Main::CB_PathQSFChange()
@@ -212,16 +158,14 @@ void TF_Main::B_PathQSFClick()
 void TF_Main::ChooseQsfPath(const QString& path, pinsync::QsfPathReader reader)
 {
     RunCommand([this, &path, reader] {
-        m_qsfTable.ClearGrid();
+        m_workspace->ClearTable(pinsync::TableSide::Qsf);
         CB_PathQSF->setEditText(path);
         AddPathToHistory(CB_PathQSF, path);
-        RunQsfPathReader(*this, reader);
+        ReadQsfPathBox(reader);
     });
 }
 
 void TF_Main::L_Load_QSFFilleClick()
 {
-    RunCommand([this] {
-        RunQsfPathReader(*this, pinsync::ReaderForLoadButton(CB_PathQSF->currentText()));
-    });
+    RunCommand([this] { ReadQsfPathBox(pinsync::ReaderForLoadButton(CB_PathQSF->currentText())); });
 }

@@ -289,8 +289,9 @@ void TF_Main::HintAfterNetListRead()
         return;
     QStringList parts;
     QSet<QString> seen;
-    for (int row = 1; row < m_netTable.RowCount(); ++row) {
-        const QString& part = m_netTable.Cell(pinsync::kNetDesignatorColumn, row);
+    const pinsync::PinTable& netTable = NetTable();
+    for (int row = 1; row < netTable.RowCount(); ++row) {
+        const QString& part = netTable.Cell(pinsync::kNetDesignatorColumn, row);
         if (pinsync::PinTable::IsBlank(part) || seen.contains(part))
             continue;
         seen.insert(part);

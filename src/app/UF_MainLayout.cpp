@@ -377,7 +377,7 @@ QWidget* TF_Main::BuildNetPanel()
     boxLayout->setContentsMargins(2, 2, 2, 2);
     SG_Pins = new pinsync::PinTableView(GB_AltiumPins);
     SG_Pins->setObjectName(QStringLiteral("SG_Pins"));
-    m_netModel = new pinsync::PinTableModel(m_netTable, this);
+    m_netModel = new pinsync::PinTableModel(NetTable(), this);
     m_netModel->setObjectName(QStringLiteral("SG_PinsModel"));
     SG_Pins->SetPinModel(m_netModel);
     boxLayout->addWidget(SG_Pins);
@@ -445,7 +445,7 @@ QWidget* TF_Main::BuildQsfPanel()
     boxLayout->setContentsMargins(2, 2, 2, 2);
     SG_QSF_Pins = new pinsync::PinTableView(GB_QSF);
     SG_QSF_Pins->setObjectName(QStringLiteral("SG_QSF_Pins"));
-    m_qsfModel = new pinsync::PinTableModel(m_qsfTable, this);
+    m_qsfModel = new pinsync::PinTableModel(QsfTable(), this);
     m_qsfModel->setObjectName(QStringLiteral("SG_QSF_PinsModel"));
     SG_QSF_Pins->SetPinModel(m_qsfModel);
     boxLayout->addWidget(SG_QSF_Pins);

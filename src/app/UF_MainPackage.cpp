@@ -21,13 +21,13 @@ void TF_Main::B_PackageViewClick()
         pinsync::PackageSources sources;
         if (!path.isEmpty()) {
             package = LoadChosenPackage();
-            verdicts = JudgeTableSwaps(*package);
+            verdicts = m_workspace->JudgeSwaps(*package, SwapJudgeSources());
             sources.package = &*package;
             sources.verdicts = &verdicts;
         }
-        sources.netTable = &m_netTable;
+        sources.netTable = &NetTable();
         sources.designator = LE_DesNameFpga->text().trimmed();
-        sources.qsfTable = &m_qsfTable;
+        sources.qsfTable = &QsfTable();
         pinsync::PackageLayout layout = pinsync::BuildPackageLayout(sources);
         if (layout.balls.empty())
             throw pinsync::UserError(tr("Корпус: нет ни выводов ПЛИС, ни пинов в таблицах."));

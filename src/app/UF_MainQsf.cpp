@@ -3,12 +3,6 @@
 // the full automation that runs the whole chain from the two path histories.
 #include "UF_Main.h"
 
-#include "core/TableColumns.h"
-#include "formats/PinAssignmentFiles.h"
-#include "formats/qsf/QsfAssignments.h"
-#include "pinmap/DuplicateSignals.h"
-#include "pinmap/PinCorrespondence.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -33,19 +27,15 @@ void TF_Main::Button1Click()
 
 void TF_Main::RunCorrespondence()
 {
-    const pinsync::AssignmentCounts counts =
-        pinsync::CountMatchedAssignments(m_netTable, m_qsfTable, pinsync::AssignmentKey::Signal);
-    AppendLog(pinsync::MatchedAssignmentsLine(counts));
-    // Hierarchical names match no assignment until their sheet path is left out.
-    const QString sheetPathName = pinsync::SheetPathNetName(m_netTable);
-    if (counts.assignments > 0 && counts.matched == 0 && !sheetPathName.isEmpty()
-        && !CH_StripSheetPath->isChecked())
-        AppendLog(tr("Имена цепей платы начинаются с пути листа (%1): включите \"%2\" и "
-                     "загрузите NetList снова")
-                      .arg(sheetPathName, CH_StripSheetPath->text()));
-    const pinsync::BoardBalls balls = pinsync::BoardBallsOfNetList(
-        m_netTable, CB_PathNetList->currentText(), CurrentNetListOptions(), Log());
-    pinsync::BuildPinCorrespondence(m_netTable, m_qsfTable, Log(), &balls);
+    m_workspace->Correspond(CB_PathNetList->currentText(), CurrentNetListOptions());
+}
+
+// Hierarchical names match no assignment until their sheet path is left out.
+void TF_Main::HintSheetPaths(const QString& sheetPathName)
+{
+    AppendLog(tr("Имена цепей платы начинаются с пути листа (%1): включите \"%2\" и "
+                 "загрузите NetList снова")
+                  .arg(sheetPathName, CH_StripSheetPath->text()));
 }
 
 void TF_Main::Button6Click()
@@ -54,7 +44,7 @@ void TF_Main::Button6Click()
         pinsync::RenameOptions options;
         options.addPinName = CH_AddPinName->isChecked();
         options.pinNamePrefix = LE_AddPinName->text();
-        pinsync::RenameQsfSignals(m_netTable, m_qsfTable, options, Log());
+        m_workspace->RenameSignals(options);
     });
 }
 
@@ -65,17 +55,12 @@ void TF_Main::Button2Click()
 
 void TF_Main::Button4Click()
 {
-    RunCommand([this] {
-        const QString path = OutputFolder() + pinsync::kQsfAssignmentsFileName;
-        pinsync::WriteQsfAssignments(m_qsfTable, pinsync::kQsfPinColumn, pinsync::kQsfSignalColumn,
-                                     path);
-        LogWrittenFile(path);
-    });
+    RunCommand([this] { m_workspace->WriteFreshAssignments(OutputFolder()); });
 }
 
 void TF_Main::B_ChechDuplicateSignalToOneDeviceClick()
 {
-    RunCommand([this] { pinsync::CheckDuplicateSignals(m_netTable, Log()); });
+    RunCommand([this] { m_workspace->CheckDuplicates(); });
 }
 
 bool TF_Main::SelectFirstHistoryItem(QComboBox* box, const char* whatIsMissing)
@@ -111,13 +96,7 @@ void TF_Main::Button3Click()
 
 void TF_Main::WriteReplacedFromPathBox()
 {
-    // The dialect by the path's extension; QSF for any other extension.
-    const QString path = CB_PathQSF->currentText();
     pinsync::ReplacementOptions options;
     options.renameEverywhere = CH_RenameEverywhere->isChecked();
-    qsizetype changed = 0;
-    LogWrittenFile(pinsync::WriteReplacedAssignments(
-        pinsync::DialectOfPath(path).value_or(pinsync::ConstraintDialect::Qsf), path, m_qsfTable,
-        options, QString(), &changed));
-    AppendLog(tr("Изменено строк: %1").arg(changed));
+    m_workspace->WriteReplaced(CB_PathQSF->currentText(), options);
 }

@@ -31,18 +31,6 @@ const QString TF_Main::kPinReportFilter = QStringLiteral(
     "package file (*.txt, *.csv)|*.txt;*.csv|Vivado I/O ports, Lattice pinout (*.csv)|*.csv|"
     "All(*.*)|*.*");
 
-namespace {
-
-void ClearNewPins(pinsync::PinTable& qsfTable)
-{
-    for (int row = 1; row < qsfTable.RowCount(); ++row) {
-        if (!qsfTable.Cell(pinsync::kQsfNewPinColumn, row).isEmpty())
-            qsfTable.SetCell(pinsync::kQsfNewPinColumn, row, QString());
-    }
-}
-
-} // namespace
-
 void TF_Main::ConnectSwapCommands()
 {
     connect(B_PathPinReport, &QPushButton::clicked, this, &TF_Main::B_PathPinReportClick);
@@ -111,48 +99,25 @@ pinsync::PackageData TF_Main::LoadChosenPackage()
     return package;
 }
 
-std::vector<pinsync::SwapVerdict> TF_Main::JudgeTableSwaps(const pinsync::PackageData& package)
+pinsync::SwapSources TF_Main::SwapJudgeSources() const
 {
-    pinsync::SwapJudgeInputs inputs;
-    inputs.ioStandards = m_ioStandards;
-    const QString assignments = CB_PathQSF->currentText().trimmed();
-    if (!assignments.isEmpty())
-        inputs.clockPorts = pinsync::LoadDeclaredClockPorts(assignments);
-    // The FPGA's nodes as the netlist file has them, whatever rows the net table keeps; the
-    // part is the one the net table's rows name.
-    std::optional<pinsync::BoardNets> board;
-    const QString netList = CB_PathNetList->currentText().trimmed();
-    if (!netList.isEmpty()) {
-        const QString designator = m_netTable.RowCount() > 2
-                                       ? m_netTable.Cell(pinsync::kNetDesignatorColumn, 1)
-                                       : LE_DesNameFpga->text().trimmed();
-        try {
-            board = pinsync::CollectBoardNets(pinsync::LoadBoardNodes(netList), designator);
-            inputs.board = &*board;
-        } catch (const pinsync::UserError& error) {
-            AppendLog(
-                tr("Напряжения банков по цепям платы не прочитаны: %1").arg(error.PlacedText()));
-        }
-    }
-    return pinsync::JudgeSwaps(m_qsfTable, package, inputs);
+    pinsync::SwapSources sources;
+    sources.assignmentsPath = CB_PathQSF->currentText();
+    sources.netListPath = CB_PathNetList->currentText();
+    sources.designator = LE_DesNameFpga->text();
+    return sources;
 }
 
 void TF_Main::B_CheckSwapsClick()
 {
     RunCommand([this] {
-        // The swaps of the tables as they are now: "New Pin" cells left from before (a
-        // renaming, an edit) are cleared and the correspondence runs afresh, all one undo step.
-        ClearNewPins(m_qsfTable);
-        Button1Click();
-        // A signal is judged by the I/O standard its assignment file gives, else by the
-        // one the package data gives its old ball. Without package data nothing is judged.
-        std::vector<pinsync::SwapVerdict> verdicts;
-        if (CB_PathPinReport->currentText().trimmed().isEmpty()) {
-            verdicts = pinsync::UncheckedSwaps(m_qsfTable, m_ioStandards);
-            AppendLog(tr("Выводы ПЛИС не заданы: свопы не проверены."));
-        } else {
-            verdicts = JudgeTableSwaps(LoadChosenPackage());
-        }
+        // Without package data the swaps are not judged, only listed.
+        std::function<pinsync::PackageData()> loadPackage;
+        if (!CB_PathPinReport->currentText().trimmed().isEmpty())
+            loadPackage = [this] { return LoadChosenPackage(); };
+        std::vector<pinsync::SwapVerdict> verdicts =
+            m_workspace->ReviewSwaps(CB_PathNetList->currentText(), CurrentNetListOptions(),
+                                     SwapJudgeSources(), loadPackage);
         AppendLog(tr("Проверка свопов: %1").arg(SwapsSummary(verdicts)));
         F_Swaps->ShowVerdicts(std::move(verdicts));
         pinsync::ShowInFront(*F_Swaps);
@@ -166,33 +131,18 @@ void TF_Main::WriteAcceptedSwapsFile(const std::vector<pinsync::SwapVerdict>& ju
                                      const std::vector<int>& acceptedRows)
 {
     RunCommand([&] {
-        // The verdicts stand for the table as it was judged; a table loaded or edited since
-        // would carry other pins under the same rows.
-        for (const pinsync::SwapVerdict& verdict : judged) {
-            if (m_qsfTable.Cell(pinsync::kQsfPinColumn, verdict.row) != verdict.oldPin
-                || m_qsfTable.Cell(pinsync::kQsfSignalColumn, verdict.row) != verdict.signal
-                || m_qsfTable.Cell(pinsync::kQsfNewPinColumn, verdict.row) != verdict.newPin)
-                throw pinsync::UserError(
-                    tr("Таблица QSF изменилась после проверки свопов (строка %1): "
-                       "проверьте свопы снова.")
-                        .arg(verdict.row));
-        }
-        const pinsync::SwapPlan plan = pinsync::BuildSwapPlan(m_qsfTable, judged, acceptedRows);
-        for (const pinsync::PlannedSwap& planned : plan.swaps)
+        const pinsync::AcceptedSwapsWrite write = m_workspace->WriteAcceptedSwaps(
+            QsfPathDialect(), CB_PathQSF->currentText(), judged, acceptedRows);
+        for (const pinsync::PlannedSwap& planned : write.plan.swaps)
             AppendLog(pinsync::PlannedSwapLine(planned));
-        if (plan.WrittenCount() == 0) {
+        if (write.written.isEmpty()) {
             AppendLog(tr("Нет свопов для записи: файл не записан."));
             return;
         }
-        // Only the written swaps' pin tokens change, in the file's own dialect.
-        const QString path = CB_PathQSF->currentText();
-        const QString written = pinsync::WriteAcceptedAssignments(
-            pinsync::DialectOfPath(path).value_or(pinsync::ConstraintDialect::Qsf), path,
-            m_qsfTable, plan.WrittenRows());
         AppendLog(tr("Записаны принятые свопы (%1 из %2): %3")
-                      .arg(plan.WrittenCount())
+                      .arg(write.plan.WrittenCount())
                       .arg(judged.size())
-                      .arg(QDir::toNativeSeparators(QFileInfo(written).absoluteFilePath())));
+                      .arg(QDir::toNativeSeparators(QFileInfo(write.written).absoluteFilePath())));
     });
 }
 
@@ -203,8 +153,8 @@ void TF_Main::RunBoardCheck()
         if (designator.isEmpty())
             throw pinsync::UserError(
                 tr("Проверка платы: укажите в DesNameFpga обозначение ПЛИС на плате."));
-        std::vector<pinsync::BoardFinding> findings = pinsync::CheckBoardFiles(
-            CB_PathNetList->currentText(), designator, LoadChosenPackage());
+        std::vector<pinsync::BoardFinding> findings =
+            m_workspace->CheckBoard(CB_PathNetList->currentText(), designator, LoadChosenPackage());
         AppendLog(tr("Проверка платы: %1").arg(FindingsSummary(findings)));
         F_Swaps->ShowFindings(std::move(findings));
         pinsync::ShowInFront(*F_Swaps);

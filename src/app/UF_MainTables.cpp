@@ -136,29 +136,28 @@ void MoveCurrentCell(QTableView& view, int row, int column)
     view.scrollTo(cell);
 }
 
-using FindFunction = pinsync::FindResult (*)(const pinsync::PinTable&, const QString&,
-                                             pinsync::FindPosition);
-
 // One press of a find button: the net table if its box is checked, then the QSF table if
 // its box is checked, the second search starting where the first left the position. A
 // match focuses and selects the found cell, moved out of the header row and the number
 // column, which the view cannot focus.
-void SearchCheckedTables(TF_Main& window, FindFunction find)
+void SearchCheckedTables(TF_Main& window, pinsync::Workspace::FindDirection direction)
 {
     const QString findText = window.E_Find->text();
-    const std::pair<QCheckBox*, QTableView*> tables[] = {
-        {window.CH_NetFind, window.SG_Pins},
-        {window.CH_QSF_Find, window.SG_QSF_Pins},
+    struct Searched {
+        QCheckBox* check;
+        QTableView* view;
+        pinsync::TableSide side;
     };
-    for (const auto& [check, view] : tables) {
-        if (!check->isChecked())
+    const Searched tables[] = {
+        {window.CH_NetFind, window.SG_Pins, pinsync::TableSide::Net},
+        {window.CH_QSF_Find, window.SG_QSF_Pins, pinsync::TableSide::Qsf},
+    };
+    for (const Searched& table : tables) {
+        if (!table.check->isChecked())
             continue;
-        const pinsync::PinTable& table =
-            view == window.SG_Pins ? window.NetTable() : window.QsfTable();
-        const pinsync::FindResult result = find(table, findText, window.FindPosition());
-        window.SetFindPosition(result.position);
+        const pinsync::FindResult result = window.Workspace().Find(table.side, findText, direction);
         if (result.found)
-            MoveCurrentCell(*view, result.focusRow, result.focusColumn);
+            MoveCurrentCell(*table.view, result.focusRow, result.focusColumn);
     }
 }
 
@@ -192,10 +191,11 @@ void TF_Main::IM_SaveTablesClick()
 {
     RunCommand([this] {
         const bool qsf = PopupOnQsf();
-        const QLabel* nameLabel = qsf ? L_NameQSFTabelFile : L_NameNetTableFile;
+        const pinsync::TableCaptions& captions = m_workspace->Captions();
         const QModelIndex current = (qsf ? SG_QSF_Pins : SG_Pins)->currentIndex();
-        const QString path = pinsync::TlbSaveName(nameLabel->text());
-        pinsync::SaveTableFile(PopupPinTable(), current.isValid() ? current.row() : 0, path);
+        const QString path =
+            pinsync::TlbSaveName(qsf ? captions.qsfFileName : captions.netFileName);
+        m_workspace->SaveTable(PopupSide(), current.isValid() ? current.row() : 0, path);
         LogWrittenFile(path);
     });
 }
@@ -221,15 +221,12 @@ void TF_Main::LoadTableFileInto(bool qsf, const QString& path)
         const int column = current.isValid() ? current.column() : 1;
         // A failing load ends here: the rows read so far stay, the widths and the name
         // label do not change.
-        const int row = pinsync::LoadTableFile(qsf ? m_qsfTable : m_netTable, path, Log());
-        if (qsf) {
-            RefreshQsfTable();
+        const int row =
+            m_workspace->LoadTable(qsf ? pinsync::TableSide::Qsf : pinsync::TableSide::Net, path);
+        if (qsf)
             AutoSizeQsfColumns();
-        } else {
-            RefreshNetTable();
+        else
             AutoSizeNetColumns();
-        }
-        SetNameLabel(qsf ? L_NameQSFTabelFile : L_NameNetTableFile, pinsync::FileNameOfPath(path));
         // Row 0 is the view's header and column 0 cannot take the focus: the nearest cell
         // the user can see and focus is taken instead.
         MoveCurrentCell(*view, std::max(row, 1), std::max(column, 1));
@@ -243,7 +240,7 @@ void TF_Main::MI_SaveInClibrdClick()
         QClipboard* clipboard = SystemClipboard ? SystemClipboard() : nullptr;
         if (clipboard == nullptr)
             throw pinsync::UserError::CannotOpenClipboard(tr("The system offers no clipboard."));
-        clipboard->setText(pinsync::CopyTableText(PopupPinTable()));
+        clipboard->setText(m_workspace->CopyTable(PopupSide()));
     });
 }
 
@@ -251,15 +248,12 @@ void TF_Main::MI_LoadFormClibrdClick()
 {
     RunCommand([this] {
         const bool qsf = PopupOnQsf();
-        pinsync::PinTable& table = PopupPinTable();
-        table.ClearGrid();
+        m_workspace->ClearTable(PopupSide());
         QClipboard* clipboard = SystemClipboard ? SystemClipboard() : nullptr;
         if (clipboard == nullptr)
             throw pinsync::UserError::CannotOpenClipboard(tr("The system offers no clipboard."));
         const QString text = clipboard->text();
-        pinsync::PasteTableText(text, table);
-        // The view learns the new row count before the columns are fitted to it.
-        RefreshTables();
+        m_workspace->PasteTable(PopupSide(), text);
         if (!text.isEmpty()) {
             if (qsf)
                 AutoSizeQsfColumns();
@@ -274,9 +268,8 @@ void TF_Main::MI_LoadFormClibrdClick()
 void TF_Main::IM_DeleteRowClick()
 {
     RunCommand([this] {
-        pinsync::PinTable& table = PopupPinTable();
-        for (const auto& [top, bottom] : SelectedRowRuns(*(PopupOnQsf() ? SG_QSF_Pins : SG_Pins)))
-            pinsync::BlankRows(table, top, bottom);
+        m_workspace->BlankRows(PopupSide(),
+                               SelectedRowRuns(*(PopupOnQsf() ? SG_QSF_Pins : SG_Pins)));
     });
 }
 
@@ -286,10 +279,8 @@ void TF_Main::MI_Type_InputClick(int tag)
     if (!word)
         return;
     RunCommand([this, &word] {
-        const bool qsf = PopupOnQsf();
-        pinsync::PinTable& table = PopupPinTable();
-        for (const auto& [top, bottom] : SelectedRowRuns(*(qsf ? SG_QSF_Pins : SG_Pins)))
-            pinsync::SetPinType(table, top, bottom, *word);
+        m_workspace->SetPinType(PopupSide(),
+                                SelectedRowRuns(*(PopupOnQsf() ? SG_QSF_Pins : SG_Pins)), *word);
     });
 }
 
@@ -302,8 +293,7 @@ void TF_Main::SG_PinsKeyPress(QChar key)
         return;
     m_popupTable = PopupTarget::NetTable;
     RunCommand([this, &word] {
-        for (const auto& [top, bottom] : SelectedRowRuns(*SG_Pins))
-            pinsync::SetPinType(m_netTable, top, bottom, *word);
+        m_workspace->SetPinType(pinsync::TableSide::Net, SelectedRowRuns(*SG_Pins), *word);
     });
 }
 
@@ -323,14 +313,14 @@ void TF_Main::B_FindMoveDownClick()
 {
     if (!FindTablesChosen())
         return;
-    RunCommand([this] { SearchCheckedTables(*this, &pinsync::FindNext); });
+    RunCommand([this] { SearchCheckedTables(*this, pinsync::Workspace::FindDirection::Next); });
 }
 
 void TF_Main::B_FindMoveClick()
 {
     if (!FindTablesChosen())
         return;
-    RunCommand([this] { SearchCheckedTables(*this, &pinsync::FindPrevious); });
+    RunCommand([this] { SearchCheckedTables(*this, pinsync::Workspace::FindDirection::Previous); });
 }
 
 // Painting never changes the selection: the find buttons select the found cell instead.
@@ -347,7 +337,7 @@ void TF_Main::SG_PinsDrawCell(QPainter* painter, const QStyleOptionViewItem& opt
     const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.contains(findText))
         return;
-    if (index.row() == m_findPosition.row && index.column() == m_findPosition.column)
+    if (index.row() == FindPosition().row && index.column() == FindPosition().column)
         return;
     painter->save();
     painter->setClipRect(option.rect, Qt::IntersectClip);

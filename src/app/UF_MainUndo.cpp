@@ -4,7 +4,6 @@
 #include "UF_Main.h"
 
 #include "PinTableModel.h"
-#include "TableUndo.h"
 #include "UiText.h"
 
 #include <QAction>
@@ -12,45 +11,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
-
-// The window as the undo steps see it.
-class TF_Main::UndoTarget : public pinsync::TableUndoTarget {
-public:
-    explicit UndoTarget(TF_Main& window) : m_window(window) {}
-
-    pinsync::PinTable& UndoNetTable() override { return m_window.m_netTable; }
-    pinsync::PinTable& UndoQsfTable() override { return m_window.m_qsfTable; }
-
-    pinsync::TableCaptions Captions() const override
-    {
-        return {m_window.L_NameNetTableFile->text(), m_window.L_CountNets->text(),
-                m_window.L_NameQSFTabelFile->text(), m_window.m_ioStandards};
-    }
-
-    void RestoreCaptions(const pinsync::TableCaptions& captions) override
-    {
-        m_window.SetNameLabel(m_window.L_NameNetTableFile, captions.netFileName);
-        m_window.L_CountNets->setText(captions.netCount);
-        m_window.SetNameLabel(m_window.L_NameQSFTabelFile, captions.qsfFileName);
-        m_window.m_ioStandards = captions.ioStandards;
-    }
-
-    // The views learn the new row counts before the columns are fitted to them.
-    void TablesRestored(bool net, bool qsf) override
-    {
-        if (net) {
-            m_window.RefreshNetTable();
-            m_window.Panel2Resize();
-        }
-        if (qsf) {
-            m_window.RefreshQsfTable();
-            m_window.Panel4Resize();
-        }
-    }
-
-private:
-    TF_Main& m_window;
-};
+#include <QUndoStack>
 
 namespace {
 
@@ -110,16 +71,9 @@ QList<QKeySequence> RedoKeys()
 
 } // namespace
 
-pinsync::TableHistory& TF_Main::History() noexcept
-{
-    return *m_history;
-}
-
 void TF_Main::ConnectUndoCommands()
 {
-    m_undoTarget = std::make_unique<UndoTarget>(*this);
-    m_history = std::make_unique<pinsync::TableHistory>(*m_undoTarget);
-    QUndoStack& stack = m_history->Stack();
+    QUndoStack& stack = History().Stack();
     A_Undo = MakeStepAction(
         *this, stack, QStringLiteral("A_Undo"), QT_TR_NOOP("Отменить"),
         QT_TR_NOOP("Отменить последнюю команду, изменившую таблицы (хранятся 100 шагов)"),
@@ -135,21 +89,21 @@ void TF_Main::ConnectUndoCommands()
 
 void TF_Main::RetranslateUndoTips()
 {
-    ShowStepToolTip(A_Undo, m_history->Stack().undoText());
-    ShowStepToolTip(A_Redo, m_history->Stack().redoText());
+    ShowStepToolTip(A_Undo, History().Stack().undoText());
+    ShowStepToolTip(A_Redo, History().Stack().redoText());
 }
 
 // Only between commands: a step undone inside another command would be taken for its work.
 void TF_Main::A_UndoClick()
 {
-    if (m_commandDepth > 0)
+    if (m_workspace->CommandRunning())
         return;
-    RunCommand([this] { m_history->Undo(); });
+    RunCommand([this] { History().Undo(); });
 }
 
 void TF_Main::A_RedoClick()
 {
-    if (m_commandDepth > 0)
+    if (m_workspace->CommandRunning())
         return;
-    RunCommand([this] { m_history->Redo(); });
+    RunCommand([this] { History().Redo(); });
 }

@@ -25,12 +25,6 @@
 
 namespace pinsync {
 
-void LogWrittenFile(LogSink& log, const QString& path)
-{
-    log.AppendLog(QCoreApplication::translate("TF_Main", "Записан файл: %1")
-                      .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
-}
-
 void ShowInFront(QWidget& window)
 {
     window.show();

@@ -24,9 +24,6 @@ struct OutputPlace {
     LogSink* log = nullptr;
 };
 
-// "Записан файл: <the absolute path>" in the log.
-void LogWrittenFile(LogSink& log, const QString& path);
-
 // Brings a window up in front: shown, raised and made active.
 void ShowInFront(QWidget& window);
 

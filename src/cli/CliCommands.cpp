@@ -20,6 +20,7 @@
 #include "pinmap/PinCorrespondence.h"
 #include "pinmap/SwapPlan.h"
 #include "pinmap/SwapVerdicts.h"
+#include "workspace/Workspace.h"
 
 #include <QSet>
 
@@ -221,13 +222,19 @@ QString LevelName(Severity severity)
     return QString();
 }
 
+// The workspace a command runs in: its log lines are collected, and nothing it reads gets a
+// backup copy.
+struct Session {
+    CollectingSink log;
+    Workspace workspace{log, log};
+};
+
 // The swaps of the board against the assignments: every record whose board pin differs
 // from its assigned pin, in the file's row order, judged against the pin report when one
-// is given and "unchecked" without one.
+// is given and "unchecked" without one. The tables are the session's.
 struct JudgedSwaps {
-    PinAssignmentFile constraints;
+    ConstraintDialect dialect = ConstraintDialect::Qsf;
     std::vector<SwapVerdict> verdicts;
-    PinTable netTable{PinTable::kNetColumns};
     // The counts and the warnings of the comparison, for the command's outcome.
     Outcome compared;
     std::optional<PackageData> package;
@@ -239,15 +246,16 @@ PackageData LoadPackage(const Inputs& inputs)
     return LoadPackageData(inputs.Text(Option::PinReport), inputs.Text(Option::Package));
 }
 
-JudgedSwaps JudgeBoardSwaps(const Inputs& inputs)
+JudgedSwaps JudgeBoardSwaps(const Inputs& inputs, Workspace& workspace)
 {
-    JudgedSwaps judged{ReadAssignmentsToCompare(inputs.Text(Option::Constraints)),
-                       {},
-                       ReadNetTable(inputs),
-                       {},
-                       {}};
-    const PinTable& netTable = judged.netTable;
-    PinTable& table = judged.constraints.table;
+    PinAssignmentFile constraints = ReadAssignmentsToCompare(inputs.Text(Option::Constraints));
+    workspace.AdoptTable(TableSide::Net, ReadNetTable(inputs));
+    workspace.AdoptTable(TableSide::Qsf, std::move(constraints.table),
+                         std::move(constraints.ioStandards));
+    JudgedSwaps judged;
+    judged.dialect = constraints.dialect;
+    const PinTable& netTable = workspace.NetTable();
+    PinTable& table = workspace.QsfTable();
     RequireMatches(inputs, netTable, table, AssignmentKey::Signal, judged.compared);
     if (!inputs.Text(Option::PinReport).isEmpty())
         judged.package = LoadPackage(inputs);
@@ -259,17 +267,16 @@ JudgedSwaps JudgeBoardSwaps(const Inputs& inputs)
                            "them: its new ball cannot be told")
                 .arg(swap.signal, swap.balls.join(QStringLiteral(", ")), swap.pin));
     if (!judged.package) {
-        judged.verdicts = UncheckedSwaps(table, judged.constraints.ioStandards);
+        judged.verdicts = UncheckedSwaps(table, workspace.QsfIoStandards());
         return judged;
     }
     // The table holds every node of the part: its supply balls' nets give the banks'
     // voltages the package data does not state.
     const BoardNets board = CollectBoardNets(netTable, netTable.Cell(kNetDesignatorColumn, 1));
-    SwapJudgeInputs judgeInputs;
-    judgeInputs.ioStandards = judged.constraints.ioStandards;
-    judgeInputs.clockPorts = LoadDeclaredClockPorts(inputs.Text(Option::Constraints));
-    judgeInputs.board = &board;
-    judged.verdicts = JudgeSwaps(table, *judged.package, judgeInputs);
+    SwapSources sources;
+    sources.assignmentsPath = inputs.Text(Option::Constraints);
+    sources.board = &board;
+    judged.verdicts = workspace.JudgeSwaps(*judged.package, sources);
     return judged;
 }
 
@@ -322,7 +329,8 @@ Outcome Constraints(const Inputs& inputs)
 
 Outcome Swaps(const Inputs& inputs)
 {
-    const JudgedSwaps judged = JudgeBoardSwaps(inputs);
+    Session session;
+    const JudgedSwaps judged = JudgeBoardSwaps(inputs, session.workspace);
     Report report{QStringLiteral("swaps"),
                   Names({"signal", "from", "to", "verdict", "reasons", "from_bank", "to_bank",
                          "io_standard"}),
@@ -349,7 +357,8 @@ Outcome Apply(const Inputs& inputs)
     // Without a report no verdict is an error: --only-legal would let everything through.
     if (inputs.IsSet(Option::OnlyLegal) && inputs.Text(Option::PinReport).isEmpty())
         throw UsageError{QStringLiteral("--only-legal needs --pin-report")};
-    const JudgedSwaps judged = JudgeBoardSwaps(inputs);
+    Session session;
+    const JudgedSwaps judged = JudgeBoardSwaps(inputs, session.workspace);
     const QStringList rejectedSignals = inputs.Values(Option::Reject);
     const QSet<QString> rejected(rejectedSignals.begin(), rejectedSignals.end());
     QSet<QString> swapped;
@@ -369,8 +378,11 @@ Outcome Apply(const Inputs& inputs)
             && !(inputs.IsSet(Option::OnlyLegal) && swap.verdict == Severity::Error))
             accepted.push_back(swap.row);
     }
-    const PinAssignmentFile& file = judged.constraints;
-    const SwapPlan plan = BuildSwapPlan(file.table, judged.verdicts, accepted);
+    // Only the pin tokens of the applied swaps change; every other byte stays.
+    const AcceptedSwapsWrite write = session.workspace.WriteAcceptedSwaps(
+        judged.dialect, inputs.Text(Option::Constraints), judged.verdicts, accepted,
+        inputs.Text(Option::Output));
+    const SwapPlan& plan = write.plan;
 
     Outcome outcome = judged.compared;
     for (const PlannedSwap& planned : plan.swaps) {
@@ -393,37 +405,35 @@ Outcome Apply(const Inputs& inputs)
                          ? QString()
                          : QStringLiteral(" (%1)").arg(notes.join(QStringLiteral(", ")))));
     }
-    if (plan.WrittenCount() == 0) {
+    if (write.written.isEmpty()) {
         outcome.notes.append(QStringLiteral("nothing to write: no swap is applied"));
         return outcome;
     }
-    // Only the pin tokens of the applied swaps change; every other byte stays.
-    outcome.notes.append(QStringLiteral("wrote %1")
-                             .arg(WriteAcceptedAssignments(
-                                 file.dialect, inputs.Text(Option::Constraints), file.table,
-                                 plan.WrittenRows(), inputs.Text(Option::Output))));
+    outcome.notes.append(QStringLiteral("wrote %1").arg(write.written));
     return outcome;
 }
 
 Outcome Rename(const Inputs& inputs)
 {
-    const PinTable netTable = ReadNetTable(inputs);
+    Session session;
+    Workspace& workspace = session.workspace;
+    workspace.AdoptTable(TableSide::Net, ReadNetTable(inputs));
     PinAssignmentFile file = ReadAssignmentsToCompare(inputs.Text(Option::Constraints));
+    workspace.AdoptTable(TableSide::Qsf, std::move(file.table), std::move(file.ioStandards));
     Outcome outcome;
-    RequireMatches(inputs, netTable, file.table, AssignmentKey::Pin, outcome);
-    CollectingSink log;
+    RequireMatches(inputs, workspace.NetTable(), workspace.QsfTable(), AssignmentKey::Pin, outcome);
     RenameOptions options;
     options.addPinName = !inputs.Text(Option::NamePrefix).isEmpty();
     options.pinNamePrefix = inputs.Text(Option::NamePrefix);
-    const qint64 renamed = RenameQsfSignals(netTable, file.table, options, log);
+    const qint64 renamed = workspace.RenameSignals(options);
     ReplacementOptions replacement;
     replacement.renameEverywhere = inputs.IsSet(Option::Everywhere);
     outcome.lines.append(QStringLiteral("renamed %1").arg(renamed));
     // A minimal patch, as apply writes: only the renamed tokens change.
-    outcome.lines.append(
-        QStringLiteral("wrote %1")
-            .arg(WritePatchedAssignments(file.dialect, inputs.Text(Option::Constraints), file.table,
-                                         replacement, inputs.Text(Option::Output))));
+    outcome.lines.append(QStringLiteral("wrote %1")
+                             .arg(WritePatchedAssignments(
+                                 file.dialect, inputs.Text(Option::Constraints),
+                                 workspace.QsfTable(), replacement, inputs.Text(Option::Output))));
     return outcome;
 }
 
@@ -515,8 +525,11 @@ Outcome Bdf(const Inputs& inputs)
     const bool fromNetlist = !inputs.Text(Option::Netlist).isEmpty();
     if (fromNetlist == !inputs.Text(Option::Constraints).isEmpty())
         throw UsageError{QStringLiteral("give either --netlist or --constraints")};
-    const PinTable table = fromNetlist ? ReadNetTable(inputs)
-                                       : ReadConstraints(inputs.Text(Option::Constraints)).table;
+    Session session;
+    const TableSide side = fromNetlist ? TableSide::Net : TableSide::Qsf;
+    session.workspace.AdoptTable(
+        side, fromNetlist ? ReadNetTable(inputs)
+                          : ReadConstraints(inputs.Text(Option::Constraints)).table);
     BdfOptions options;
     options.mode = fromNetlist ? BdfMode::NetTable : BdfMode::QsfTable;
     options.typeColumn = fromNetlist ? kNetTypeColumn : kQsfTypeColumn;
@@ -529,12 +542,13 @@ Outcome Bdf(const Inputs& inputs)
     // of an average character of the preview's 8-point font, so the file is the same on
     // every machine.
     const auto measure = [](const QString& text) { return static_cast<int>(6 * text.size()); };
-    const BdfDocument document = BuildBdf(table, options, measure);
     Outcome outcome;
-    if (!inputs.Text(Option::Output).isEmpty()) {
-        SaveBdf(inputs.Text(Option::Output), document);
+    const BdfDocument document =
+        inputs.Text(Option::Output).isEmpty()
+            ? BuildBdf(session.workspace.Table(side), options, measure)
+            : session.workspace.WriteBdf(side, options, measure, inputs.Text(Option::Output));
+    if (!inputs.Text(Option::Output).isEmpty())
         outcome.lines.append(QStringLiteral("wrote %1").arg(inputs.Text(Option::Output)));
-    }
     // The picture is drawn from the text as written, read back as the window reads it.
     if (!inputs.Text(Option::Picture).isEmpty()) {
         SaveBlockDiagramPicture(inputs.Text(Option::Picture), ReadBdfDrawing(document.Text()));
@@ -554,9 +568,10 @@ Outcome Map(const Inputs& inputs)
     PackageSources sources;
     std::optional<PackageData> package;
     std::optional<JudgedSwaps> judged;
+    Session session;
     // The swaps need both sides: the board's pins and the project's.
     if (boardGiven) {
-        judged = JudgeBoardSwaps(inputs);
+        judged = JudgeBoardSwaps(inputs, session.workspace);
         package = judged->package;
     } else {
         package = LoadPackage(inputs);
@@ -564,8 +579,8 @@ Outcome Map(const Inputs& inputs)
     if (package)
         sources.package = &*package;
     if (judged) {
-        sources.netTable = &judged->netTable;
-        sources.qsfTable = &judged->constraints.table;
+        sources.netTable = &session.workspace.NetTable();
+        sources.qsfTable = &session.workspace.QsfTable();
         sources.verdicts = &judged->verdicts;
     }
     const PackageLayout layout = BuildPackageLayout(sources);

@@ -4,7 +4,7 @@
 #include "UF_Swaps.h"
 #include "WindowTestSupport.h"
 
-#include "TableUndo.h"
+#include "workspace/TableUndo.h"
 
 #include "core/TableColumns.h"
 #include "core/TextFile.h"
@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QUndoStack>
 
 namespace pinsync::test {
 namespace {

@@ -273,8 +273,8 @@ TEST_F(TableCommands, EveryPopupItemActsOnTheTableItsMenuWasOpenedOn)
          }},
         {F_Main->IM_SaveTables,
          [](bool) {
-             F_Main->L_NameNetTableFile->setText(QStringLiteral("net_side"));
-             F_Main->L_NameQSFTabelFile->setText(QStringLiteral("qsf_side"));
+             F_Main->Workspace().NameTable(pinsync::TableSide::Net, QStringLiteral("net_side"));
+             F_Main->Workspace().NameTable(pinsync::TableSide::Qsf, QStringLiteral("qsf_side"));
          },
          [this](bool qsf, const PinTable& table) {
              const QString saved = ScratchPath(qsf ? "qsf_side.tlb" : "net_side.tlb");
@@ -544,7 +544,7 @@ TEST_F(TableCommands, ATableFileLoadedThroughTheDialogIsSavedBackOverItself)
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString file = folder + QStringLiteral("/qsf_table_two_rows.tlb");
     ASSERT_TRUE(QFile::copy(DataPath(QStringLiteral("tlb/qsf_table_two_rows.tlb")), file));
-    F_Main->L_NameNetTableFile->setText(QStringLiteral("board.net"));
+    F_Main->Workspace().NameTable(pinsync::TableSide::Net, QStringLiteral("board.net"));
     SetColumnWidths(QsfView(), 333);
     const QStringList netWidths = ColumnWidths(NetView());
     QsfView()->selectionModel()->setCurrentIndex(QsfView()->model()->index(1, 3),
@@ -601,9 +601,12 @@ TEST_F(TableCommands, SavingNamesTheFileAfterTheTablesNameLabel)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QLabel* label =
-            c.view == NetView() ? F_Main->L_NameNetTableFile : F_Main->L_NameQSFTabelFile;
-        label->setText(c.label);
+        F_Main->Workspace().NameTable(c.view == NetView() ? TableSide::Net : TableSide::Qsf,
+                                      c.label);
+        // The label shows the name the table is saved under.
+        EXPECT_EQ(
+            (c.view == NetView() ? F_Main->L_NameNetTableFile : F_Main->L_NameQSFTabelFile)->text(),
+            c.label);
         if (c.currentRow < 0)
             c.view->setCurrentIndex(QModelIndex());
         else
@@ -621,7 +624,7 @@ TEST_F(TableCommands, SavingNamesTheFileAfterTheTablesNameLabel)
 TEST_F(TableCommands, TableFileErrorsAreShownAndLeaveWhatWasDone)
 {
     Fill(F_Main->QsfTable(), kQsfRows);
-    F_Main->L_NameQSFTabelFile->setText(QStringLiteral("kept.tlb"));
+    F_Main->Workspace().NameTable(pinsync::TableSide::Qsf, QStringLiteral("kept.tlb"));
     struct Case {
         const char* what;
         QString fixture; // empty: the dialog is cancelled
@@ -667,7 +670,7 @@ TEST_F(TableCommands, TableFileErrorsAreShownAndLeaveWhatWasDone)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Fill(F_Main->QsfTable(), kQsfRows);
-        F_Main->L_NameQSFTabelFile->setText(QStringLiteral("kept.tlb"));
+        F_Main->Workspace().NameTable(pinsync::TableSide::Qsf, QStringLiteral("kept.tlb"));
         SetColumnWidths(QsfView(), 333);
         SelectCells(QsfView(), 3, 2, 3, 2);
         AnswerDialogs(c.fixture.isEmpty() ? QString() : Scratch(c.fixture));
@@ -690,7 +693,7 @@ TEST_F(TableCommands, TableFileErrorsAreShownAndLeaveWhatWasDone)
     }
 
     // A file that cannot be created: the label names a folder that is not there.
-    F_Main->L_NameQSFTabelFile->setText(QStringLiteral("missing/pins"));
+    F_Main->Workspace().NameTable(pinsync::TableSide::Qsf, QStringLiteral("missing/pins"));
     const auto boxes = Choose(QsfView(), F_Main->IM_SaveTables);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(

@@ -2,9 +2,9 @@
 // that leads back to the tables (and their captions) as they were before it and forward
 // again, through the window's actions, their keys and the tables' popup menu.
 #include "PinTableView.h"
-#include "TableUndo.h"
 #include "UF_Swaps.h"
 #include "WindowTestSupport.h"
+#include "workspace/TableUndo.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUndoStack>
 
 #include <functional>
 #include <vector>

@@ -1,7 +1,8 @@
-#include "TableUndo.h"
+#include "workspace/TableUndo.h"
 
 #include <QCoreApplication>
 #include <QUndoCommand>
+#include <QUndoStack>
 
 #include <optional>
 #include <utility>
@@ -65,10 +66,13 @@ private:
 
 } // namespace
 
-TableHistory::TableHistory(TableUndoTarget& target) : m_target(target)
+TableHistory::TableHistory(TableUndoTarget& target)
+    : m_target(target), m_stack(std::make_unique<QUndoStack>())
 {
-    m_stack.setUndoLimit(kUndoLimit);
+    m_stack->setUndoLimit(kUndoLimit);
 }
+
+TableHistory::~TableHistory() = default;
 
 TableHistory::Before TableHistory::Take() const
 {
@@ -88,29 +92,32 @@ void TableHistory::Record(Before before) noexcept
         TableCaptions after = m_target.Captions();
         if (!(after == before.captions))
             captions.emplace(std::move(before.captions), std::move(after));
-        m_stack.push(new TableStep(m_target, std::move(net), std::move(qsf), std::move(captions)));
+        m_stack->push(new TableStep(m_target, std::move(net), std::move(qsf), std::move(captions)));
     } catch (...) {
-        m_stack.clear();
+        m_stack->clear();
     }
 }
 
 void TableHistory::Undo()
 {
-    Replay(&QUndoStack::undo);
+    Replay(Move::Undo);
 }
 
 void TableHistory::Redo()
 {
-    Replay(&QUndoStack::redo);
+    Replay(Move::Redo);
 }
 
-void TableHistory::Replay(void (QUndoStack::*move)())
+void TableHistory::Replay(Move move)
 {
     ++m_replays;
     try {
-        (m_stack.*move)();
+        if (move == Move::Undo)
+            m_stack->undo();
+        else
+            m_stack->redo();
     } catch (...) {
-        m_stack.clear();
+        m_stack->clear();
         throw;
     }
 }

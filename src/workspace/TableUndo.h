@@ -5,11 +5,14 @@
 #include "tables/TableDelta.h"
 
 #include <QString>
-#include <QUndoStack>
+
+#include <memory>
+
+class QUndoStack;
 
 namespace pinsync {
 
-// What a table command changes in the window besides the cells: the file names shown over
+// What a table command changes besides the cells: the file names shown over
 // the tables, the net count, and the I/O standards read with the QSF table. A step puts
 // them back with the cells, so that a table saved after an undo goes to the file it came
 // from.
@@ -22,7 +25,7 @@ struct TableCaptions {
     friend bool operator==(const TableCaptions&, const TableCaptions&) = default;
 };
 
-// The window the steps act on.
+// The workspace the steps act on.
 class TableUndoTarget {
 public:
     virtual ~TableUndoTarget() = default;
@@ -37,7 +40,7 @@ public:
 // What a step changes ("таблица QSF"), given its text, in the current language.
 QString TableStepText(const QString& stepText);
 
-// The main window's undo stack: one step per command that changed the cells of either
+// The workspace's undo stack: one step per command that changed the cells of either
 // table, holding only what it changed (a TableDelta per changed table). The stack keeps
 // the last kUndoLimit steps.
 class TableHistory {
@@ -45,8 +48,10 @@ public:
     static constexpr int kUndoLimit = 100;
 
     explicit TableHistory(TableUndoTarget& target);
+    ~TableHistory();
 
-    QUndoStack& Stack() noexcept { return m_stack; }
+    // The stack itself (QtGui): the window's actions follow it.
+    QUndoStack& Stack() noexcept { return *m_stack; }
 
     // The state at a command's start. The table copies share their cells with the window's
     // tables until the command writes to them: taking it costs nothing.
@@ -67,10 +72,11 @@ public:
     void Redo();
 
 private:
-    void Replay(void (QUndoStack::*move)());
+    enum class Move { Undo, Redo };
+    void Replay(Move move);
 
     TableUndoTarget& m_target;
-    QUndoStack m_stack;
+    std::unique_ptr<QUndoStack> m_stack;
     int m_replays = 0;
 };
 
