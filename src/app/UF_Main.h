@@ -205,11 +205,13 @@ public:
     {
         m_workspace->SetFindAt(position);
     }
-    // Where the clipboard commands take the system clipboard from; nullptr stands for a
-    // system that gives none (tests replace it).
-    static QClipboard* (*SystemClipboard)();
+    // Where the clipboard commands take the system clipboard from; a source giving nullptr
+    // stands for a system that gives none (tests replace it).
+    using ClipboardSource = QClipboard* (*)();
+    static void SetClipboardSource(ClipboardSource source) noexcept { s_clipboard = source; }
 
 private:
+    static ClipboardSource s_clipboard;
     void ConnectTablesCommands();
 
     // UF_MainSwaps.cpp: the pin report, the swap review and the board check.
@@ -277,11 +279,13 @@ private:
     // command line.
 public:
     // The folder of the example files (pinsync::kExampleFiles), or empty; tests replace it.
-    static QString (*ExamplesFolder)();
+    using ExamplesSource = QString (*)();
+    static void SetExamplesSource(ExamplesSource source) noexcept { s_examples = source; }
     // Reads the files of the command line as if chosen in their boxes, the designator first.
     void OpenStartFiles(const pinsync::StartFiles& files);
 
 private:
+    static ExamplesSource s_examples;
     void ConnectGuide();
     void SetToolTips();
     // At a first start (no options.ini): the example files join the path boxes' histories

@@ -41,7 +41,7 @@ QString FindExamples()
 
 } // namespace
 
-QString (*TF_Main::ExamplesFolder)() = &FindExamples;
+TF_Main::ExamplesSource TF_Main::s_examples = &FindExamples;
 
 void TF_Main::ConnectGuide()
 {
@@ -343,8 +343,8 @@ void TF_Main::WelcomeAtFirstStart()
     m_shareTablesHeight = true;
     QStringList copied;
     const QString folder =
-        ExamplesFolder ? pinsync::WritableExamplesFolder(ExamplesFolder(), OutputFolder(), &copied)
-                       : QString();
+        s_examples ? pinsync::WritableExamplesFolder(s_examples(), OutputFolder(), &copied)
+                   : QString();
     if (folder.isEmpty())
         return;
     for (const QString& file : copied)

@@ -29,7 +29,7 @@
 #include <utility>
 #include <vector>
 
-QClipboard* (*TF_Main::SystemClipboard)() = &QGuiApplication::clipboard;
+TF_Main::ClipboardSource TF_Main::s_clipboard = &QGuiApplication::clipboard;
 
 namespace {
 
@@ -237,7 +237,7 @@ void TF_Main::LoadTableFileInto(bool qsf, const QString& path)
 void TF_Main::MI_SaveInClibrdClick()
 {
     RunCommand([this] {
-        QClipboard* clipboard = SystemClipboard ? SystemClipboard() : nullptr;
+        QClipboard* clipboard = s_clipboard ? s_clipboard() : nullptr;
         if (clipboard == nullptr)
             throw pinsync::UserError::CannotOpenClipboard(tr("The system offers no clipboard."));
         clipboard->setText(m_workspace->CopyTable(PopupSide()));
@@ -249,7 +249,7 @@ void TF_Main::MI_LoadFormClibrdClick()
     RunCommand([this] {
         const bool qsf = PopupOnQsf();
         m_workspace->ClearTable(PopupSide());
-        QClipboard* clipboard = SystemClipboard ? SystemClipboard() : nullptr;
+        QClipboard* clipboard = s_clipboard ? s_clipboard() : nullptr;
         if (clipboard == nullptr)
             throw pinsync::UserError::CannotOpenClipboard(tr("The system offers no clipboard."));
         const QString text = clipboard->text();

@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // Every test starts without options.ini; the example files stay out of the path boxes
     // unless a test offers them.
-    TF_Main::ExamplesFolder = [] { return QString(); };
+    TF_Main::SetExamplesSource([] { return QString(); });
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -99,7 +99,7 @@ class Newcomer : public WindowTest {
 protected:
     void TearDown() override
     {
-        TF_Main::ExamplesFolder = [] { return QString(); };
+        TF_Main::SetExamplesSource([] { return QString(); });
         QDir::setCurrent(m_startFolder);
         WindowTest::TearDown();
     }
@@ -309,7 +309,7 @@ TEST_F(Newcomer, AFirstStartListsTheExamplesWithoutReadingThem)
     static QString examples;
     examples =
         QDir::toNativeSeparators(ScratchPath(QStringLiteral("examples"))) + QDir::separator();
-    TF_Main::ExamplesFolder = [] { return examples; };
+    TF_Main::SetExamplesSource([] { return examples; });
     Start();
     const QComboBox* boxes[] = {F_Main->CB_PathNetList, F_Main->CB_PathQSF,
                                 F_Main->CB_PathPinReport};

@@ -37,7 +37,7 @@ class TableCommands : public TableWindowTest {
 protected:
     void TearDown() override
     {
-        TF_Main::SystemClipboard = &QGuiApplication::clipboard;
+        TF_Main::SetClipboardSource(&QGuiApplication::clipboard);
         TableWindowTest::TearDown();
     }
 
@@ -783,7 +783,7 @@ TEST_F(TableCommands, CopyingPutsThePopupTableOnTheClipboard)
 
 TEST_F(TableCommands, WithoutAClipboardTheCommandsSayWhy)
 {
-    TF_Main::SystemClipboard = [] { return static_cast<QClipboard*>(nullptr); };
+    TF_Main::SetClipboardSource([] { return static_cast<QClipboard*>(nullptr); });
     Fill(F_Main->QsfTable(), kQsfRows);
     const QString message =
         QStringLiteral("Cannot open clipboard: The system offers no clipboard.");
