@@ -1,11 +1,29 @@
 // Any bytes as a QSF: rows or the short-line error, never a crash or a hang. Every location
-// line read gives exactly one row, numbered by its row.
+// line read gives exactly one row, numbered by its row. Read in one pass line by line from
+// the bytes, the same rows, log, I/O standards and error as from the decoded lines.
+#include "core/LineCursor.h"
 #include "core/TextFile.h"
 #include "core/UserError.h"
 #include "formats/qsf/QsfReader.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace {
+
+std::optional<QString> Read(const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const pinsync::UserError& error) {
+        return error.PlacedText();
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -15,10 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pinsync::CollectingSink log;
     pinsync::QsfReadOptions options;
     options.deleteBrackets = size > 0 && (data[0] & 1) != 0;
-    try {
+    pinsync::IoStandards standards;
+    const std::optional<QString> error = Read([&] {
         pinsync::ReadQsfLines(text.lines, options, table, log);
-    } catch (const pinsync::UserError&) {
-    }
+        standards = pinsync::ReadQsfIoStandards(text.lines, options);
+    });
     if (table.RowCount() < 2 || log.logLines.size() > 2)
         __builtin_trap();
     for (int row = 1; row < table.RowCount() - 1; ++row) {
@@ -28,6 +47,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int col = 0; col < table.ColCount(); ++col) {
         if (!table.Cell(col, table.RowCount() - 1).isEmpty())
             __builtin_trap();
+    }
+
+    pinsync::PinTable streamed(pinsync::PinTable::kQsfColumns);
+    pinsync::CollectingSink streamedLog;
+    pinsync::IoStandards streamedStandards;
+    const std::optional<QString> streamedError = Read([&] {
+        pinsync::LineCursor lines(bytes);
+        streamedStandards = pinsync::ReadQsf(lines, options, streamed, streamedLog);
+    });
+    if (streamedError != error || streamedLog.logLines != log.logLines
+        || streamed.RowCount() != table.RowCount() || (!error && !(streamedStandards == standards)))
+        __builtin_trap();
+    for (int row = 0; row < table.RowCount(); ++row) {
+        for (int col = 0; col < table.ColCount(); ++col) {
+            if (streamed.Cell(col, row) != table.Cell(col, row))
+                __builtin_trap();
+        }
     }
     return 0;
 }

@@ -81,9 +81,8 @@ void ReadNetListNodes(const Inputs& inputs, const NetListOptions& options, PinTa
     table.SetHeaders(NetTableHeaders());
     const QString source = FileNameOfPath(inputs.Text(Option::Netlist));
     ReadingFile(source, [&] {
-        const QStringList lines = NetListLines(LoadBytes(inputs.Text(Option::Netlist)), dialect);
-        return dialect ? ReadNetList(*dialect, lines, source, options, table)
-                       : ReadNetList(lines, source, options, table);
+        return ReadNetListBytes(LoadBytes(inputs.Text(Option::Netlist)), dialect, source, options,
+                                table);
     });
 }
 

@@ -43,13 +43,19 @@ const ReverseTable& Reverse()
 
 QString DecodeCodePage1251(const char* data, qsizetype size)
 {
-    QString text(size, Qt::Uninitialized);
+    QString text;
+    DecodeCodePage1251Into(data, size, text);
+    return text;
+}
+
+void DecodeCodePage1251Into(const char* data, qsizetype size, QString& text)
+{
+    text.resize(size);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (qsizetype i = 0; i < size; ++i) {
         const auto byte = static_cast<unsigned char>(data[i]);
         out[i] = byte < 0x80 ? char16_t(byte) : kHighHalf[byte - 0x80];
     }
-    return text;
 }
 
 bool AppendCodePage1251(const QString& text, QByteArray& out)

@@ -9,6 +9,8 @@ namespace pinsync {
 // that every byte survives a read and a write: the one unassigned byte 0x98 maps to U+0098
 // and back. Characters the code page lacks are written as '?'.
 QString DecodeCodePage1251(const char* data, qsizetype size);
+// The same into out, whose buffer is reused when it is large enough.
+void DecodeCodePage1251Into(const char* data, qsizetype size, QString& out);
 QByteArray EncodeCodePage1251(const QString& text);
 // Appends the encoding of text to out; false when a character had to be replaced.
 bool AppendCodePage1251(const QString& text, QByteArray& out);

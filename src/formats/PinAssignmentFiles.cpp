@@ -1,5 +1,6 @@
 #include "formats/PinAssignmentFiles.h"
 
+#include "core/LineCursor.h"
 #include "core/U_parsstrings.h"
 #include "formats/constraints/ConstraintFile.h"
 #include "formats/cst/CstWriter.h"
@@ -79,9 +80,8 @@ PinAssignmentFile ReadPinAssignmentFile(const QString& path, const QsfReadOption
     file.table.SetHeaders(QsfTableHeaders());
     if (*dialect == ConstraintDialect::Qsf) {
         file.ioStandards = ReadingFile(FileNameOfPath(path), [&] {
-            const QStringList lines = LoadLines(path).lines;
-            ReadQsfLines(lines, options, file.table, log);
-            return ReadQsfIoStandards(lines, options);
+            LineCursor lines(LoadBytes(path));
+            return ReadQsf(lines, options, file.table, log);
         });
     } else {
         file.ioStandards =

@@ -8,6 +8,7 @@
 #include "formats/netlist/TangoNetList.h"
 #include "formats/netlist/TelesisNetList.h"
 
+#include "core/LineCursor.h"
 #include "core/TextFile.h"
 
 #include <algorithm>
@@ -115,6 +116,24 @@ QString ReadNetList(const QStringList& lines, const QString& source, const NetLi
                     PinTable& netTable)
 {
     return ReadNetList(DetectNetListDialect(lines), lines, source, options, netTable);
+}
+
+QString ReadNetListBytes(const QByteArray& bytes, std::optional<NetListDialect> dialect,
+                         const QString& source, const NetListOptions& options, PinTable& netTable)
+{
+    if (!dialect) {
+        // Told by the first non-blank line, the same in either decoding.
+        LineCursor first(bytes);
+        while (!dialect && first.Next()) {
+            if (!QStringView(first.Line()).trimmed().isEmpty())
+                dialect = DetectNetListDialect(QStringList{first.Line()});
+        }
+    }
+    if (dialect.value_or(NetListDialect::Tango) == NetListDialect::Tango) {
+        LineCursor lines(bytes);
+        return LoadNetList(lines, options, netTable);
+    }
+    return ReadNetList(*dialect, NetListLines(bytes, dialect), source, options, netTable);
 }
 
 } // namespace pinsync

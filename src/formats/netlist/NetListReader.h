@@ -41,4 +41,9 @@ QString ReadNetList(NetListDialect dialect, const QStringList& lines, const QStr
 QString ReadNetList(const QStringList& lines, const QString& source, const NetListOptions& options,
                     PinTable& netTable);
 
+// The same from a file's bytes, in dialect or, when it is empty, the one the content tells. A
+// Tango netlist is read line by line from the bytes, never held as a list of lines.
+QString ReadNetListBytes(const QByteArray& bytes, std::optional<NetListDialect> dialect,
+                         const QString& source, const NetListOptions& options, PinTable& netTable);
+
 } // namespace pinsync

@@ -10,6 +10,7 @@
 
 #include "formats/netlist/NetListReader.h"
 
+#include "core/LineCursor.h"
 #include "core/TextFile.h"
 #include "core/U_parsstrings.h"
 #include "core/UserError.h"
@@ -24,22 +25,6 @@ namespace pinsync {
 
 namespace {
 
-// A line past the end is reported at the file's last line: the block is still open there.
-const QString& LineAt(const QStringList& lines, qsizetype index)
-{
-    if (index < 0 || index >= lines.size())
-        throw UserError::ListIndexOutOfBounds(index).AtLine(std::max<qsizetype>(lines.size(), 1));
-    return lines.at(index);
-}
-
-QChar FirstCharacter(const QStringList& lines, qsizetype index)
-{
-    const QString& line = LineAt(lines, index);
-    if (line.isEmpty())
-        throw UserError::RangeCheck().AtLine(index + 1);
-    return line.at(0);
-}
-
 // The designator "Eq" compares: the node line's text before its first "-" or ",", the two
 // ways a node line parts the designator from the pin ("U6-208", "U6,208"); the empty text
 // when it has neither.
@@ -52,33 +37,36 @@ QStringView DesignatorOf(const QString& line)
     return QStringView();
 }
 
+// Moves to the line a block needs: a line past the end is reported at the file's last line,
+// where the block is still open.
+const QString& NeededLine(LineCursor& lines)
+{
+    if (!lines.Next())
+        throw UserError::ListIndexOutOfBounds(lines.LinesRead())
+            .AtLine(std::max<qsizetype>(lines.LinesRead(), 1));
+    return lines.Line();
+}
+
 } // namespace
 
-QString LoadNetList(const QStringList& lines, const NetListOptions& options, PinTable& netTable)
+QString LoadNetList(LineCursor& lines, const NetListOptions& options, PinTable& netTable)
 {
     NetTableWriter writer(options, netTable);
-    const qsizetype count = lines.size();
-    // Room for every line the designator filter could accept, so a large netlist does not
-    // regrow the table while it is read.
-    qsizetype candidates = 0;
-    for (const QString& line : lines)
-        candidates += writer.Accepts(line, DesignatorOf(line)) ? 1 : 0;
-    netTable.Reserve(
-        static_cast<int>(std::min<qsizetype>(netTable.RowCount() + candidates, INT_MAX / 8)));
-
     QStringList items;
-    qsizetype i = 0;
-    while (i < count) {
-        const QString& opening = lines.at(i);
-        if (opening.isEmpty() || opening.at(0) != u'(') {
-            ++i;
+    // The net's name stays while its nodes are read: the cursor reuses its line.
+    QString name;
+    while (lines.Next()) {
+        const QString& opening = lines.Line();
+        if (opening.isEmpty() || opening.at(0) != u'(')
             continue;
-        }
-        writer.BeginNet(LineAt(lines, i + 1));
-        qsizetype k = i + 2;
-        while (FirstCharacter(lines, k) != u')') {
-            const QString& node = lines.at(k);
-            ++k;
+        name = NeededLine(lines);
+        writer.BeginNet(name);
+        for (;;) {
+            const QString& node = NeededLine(lines);
+            if (node.isEmpty())
+                throw UserError::RangeCheck().AtLine(lines.LinesRead());
+            if (node.at(0) == u')')
+                break;
             if (!writer.Accepts(node, DesignatorOf(node)) || !writer.TakeRow())
                 continue;
             // Every "-" reads as a blank; items 1 to 5 land in columns 2 to 6, columns 0 and 1
@@ -89,9 +77,14 @@ QString LoadNetList(const QStringList& lines, const NetListOptions& options, Pin
             SplitDelimitedInto(node, u',', u'"', false, items, u'-');
             writer.AppendItems(items);
         }
-        i = k + 1;
     }
     return writer.CountText();
+}
+
+QString LoadNetList(const QStringList& lines, const NetListOptions& options, PinTable& netTable)
+{
+    LineCursor cursor(lines);
+    return LoadNetList(cursor, options, netTable);
 }
 
 void AddPathToHistory(QStringList& history, const QString& path)
@@ -112,9 +105,8 @@ void AddPathToHistory(QStringList& history, const QString& path)
 QString LoadNetListFile(const QString& path, const NetListOptions& options, PinTable& netTable)
 {
     const QString source = FileNameOfPath(path);
-    return ReadingFile(source, [&] {
-        return ReadNetList(NetListLines(LoadBytes(path)), source, options, netTable);
-    });
+    return ReadingFile(
+        source, [&] { return ReadNetListBytes(LoadBytes(path), {}, source, options, netTable); });
 }
 
 } // namespace pinsync

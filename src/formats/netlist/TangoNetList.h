@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LineCursor.h"
 #include "core/PinTable.h"
 #include "formats/netlist/NetListOptions.h"
 
@@ -12,6 +13,7 @@ namespace pinsync {
 // text of the row-count label. Throws "List index out of bounds (n)" for a net block not
 // closed before the end and "Range check error" for an empty line inside a block; the
 // rows appended before the error stay.
+QString LoadNetList(LineCursor& lines, const NetListOptions& options, PinTable& netTable);
 QString LoadNetList(const QStringList& lines, const NetListOptions& options, PinTable& netTable);
 // A netlist file in whichever dialect its content tells (Tango when none claims it):
 // "Cannot open file ..." when it cannot be read; an error met in the file names the file

@@ -14,6 +14,7 @@
 #include "formats/qsf/QsfReader.h"
 
 #include "core/Backup.h"
+#include "core/LineCursor.h"
 #include "core/TableColumns.h"
 #include "core/TextFile.h"
 #include "core/U_parsstrings.h"
@@ -36,46 +37,85 @@ bool TakesValue(const QString& option)
            || option == QLatin1String("-tag");
 }
 
+// The I/O-standard setting of an instance assignment line, if it is one.
+void CollectIoStandardSetting(const QString& line, IoStandardCollector& standards)
+{
+    if (!line.contains(QLatin1String("IO_STANDARD"), Qt::CaseInsensitive))
+        return;
+    const QStringList fields = SplitCommaText(line);
+    if (fields.isEmpty() || fields.front() != QLatin1String("set_instance_assignment"))
+        return;
+    QString name;
+    QString value;
+    QString target;
+    for (qsizetype i = 1; i < fields.size(); ++i) {
+        const QString& field = fields.at(i);
+        if (field == QLatin1String("-name") && i + 2 < fields.size()) {
+            name = fields.at(i + 1);
+            value = fields.at(i + 2);
+            i += 2;
+        } else if (field == QLatin1String("-to") && i + 1 < fields.size()) {
+            target = fields.at(++i);
+        } else if (TakesValue(field)) {
+            ++i;
+        }
+    }
+    if (name.compare(QLatin1String("IO_STANDARD"), Qt::CaseInsensitive) == 0 && !target.isEmpty())
+        standards.Setting(target, value, target.contains(u'*') || target.contains(u'?'));
+}
+
+// One pass over the lines: the rows of the location lines and the log of the first family
+// and device; with standards, the I/O standards too.
+void ReadQsfRows(LineCursor& lines, const QsfReadOptions& options, PinTable& qsfTable, LogSink& log,
+                 IoStandardCollector* standards)
+{
+    // Each flag means the first line of its kind is still awaited.
+    bool awaitingFamily = true;
+    bool awaitingDevice = true;
+    while (lines.Next()) {
+        const QString& line = lines.Line();
+        const bool family = awaitingFamily && IsFamilyLine(line);
+        const bool device = awaitingDevice && IsDeviceLine(line);
+        const bool location = IsLocationLine(line);
+        if (family || device || location) {
+            const QStringList fields = SplitCommaText(line);
+            // A line holding these substrings always has a field; the check keeps that local.
+            const QString lastField = fields.isEmpty() ? QString() : fields.constLast();
+            if (family) {
+                log.AppendLog(lastField);
+                awaitingFamily = false;
+            }
+            if (device) {
+                log.AppendLog(lastField);
+                awaitingDevice = false;
+            }
+            if (location) {
+                // Checked before any cell is written, so a short line leaves the append row
+                // blank.
+                if (fields.size() <= kSignalField)
+                    throw UserError::ListIndexOutOfBounds(kSignalField).AtLine(lines.LinesRead());
+                const QString signal =
+                    SignalAsRead(fields.at(kSignalField), PinNameOptions{options.deleteBrackets});
+                const int row = qsfTable.TakeAppendRow();
+                qsfTable.SetCell(kNumberColumn, row, NumberToText(row));
+                qsfTable.SetCell(kQsfPinColumn, row, fields.at(1).mid(kPinPrefixLength));
+                qsfTable.SetCell(kQsfSignalColumn, row, signal);
+                if (standards != nullptr)
+                    standards->Assigned(fields.at(kSignalField));
+            }
+        }
+        if (standards != nullptr)
+            CollectIoStandardSetting(line, *standards);
+    }
+}
+
 } // namespace
 
 void ReadQsfLines(const QStringList& lines, const QsfReadOptions& options, PinTable& qsfTable,
                   LogSink& log)
 {
-    // Each flag means the first line of its kind is still awaited.
-    bool awaitingFamily = true;
-    bool awaitingDevice = true;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines.at(i);
-        const bool family = awaitingFamily && IsFamilyLine(line);
-        const bool device = awaitingDevice && IsDeviceLine(line);
-        const bool location = IsLocationLine(line);
-        if (!family && !device && !location)
-            continue;
-
-        const QStringList fields = SplitCommaText(line);
-        // A line holding these substrings always has a field; the check keeps that local.
-        const QString lastField = fields.isEmpty() ? QString() : fields.constLast();
-        if (family) {
-            log.AppendLog(lastField);
-            awaitingFamily = false;
-        }
-        if (device) {
-            log.AppendLog(lastField);
-            awaitingDevice = false;
-        }
-        if (!location)
-            continue;
-
-        // Checked before any cell is written, so a short line leaves the append row blank.
-        if (fields.size() <= kSignalField)
-            throw UserError::ListIndexOutOfBounds(kSignalField).AtLine(i + 1);
-        const QString signal =
-            SignalAsRead(fields.at(kSignalField), PinNameOptions{options.deleteBrackets});
-        const int row = qsfTable.TakeAppendRow();
-        qsfTable.SetCell(kNumberColumn, row, NumberToText(row));
-        qsfTable.SetCell(kQsfPinColumn, row, fields.at(1).mid(kPinPrefixLength));
-        qsfTable.SetCell(kQsfSignalColumn, row, signal);
-    }
+    LineCursor cursor(lines);
+    ReadQsfRows(cursor, options, qsfTable, log, nullptr);
 }
 
 IoStandards ReadQsfIoStandards(const QStringList& lines, const QsfReadOptions& options)
@@ -87,30 +127,16 @@ IoStandards ReadQsfIoStandards(const QStringList& lines, const QsfReadOptions& o
             if (fields.size() > kSignalField)
                 standards.Assigned(fields.at(kSignalField));
         }
-        if (!line.contains(QLatin1String("IO_STANDARD"), Qt::CaseInsensitive))
-            continue;
-        const QStringList fields = SplitCommaText(line);
-        if (fields.isEmpty() || fields.front() != QLatin1String("set_instance_assignment"))
-            continue;
-        QString name;
-        QString value;
-        QString target;
-        for (qsizetype i = 1; i < fields.size(); ++i) {
-            const QString& field = fields.at(i);
-            if (field == QLatin1String("-name") && i + 2 < fields.size()) {
-                name = fields.at(i + 1);
-                value = fields.at(i + 2);
-                i += 2;
-            } else if (field == QLatin1String("-to") && i + 1 < fields.size()) {
-                target = fields.at(++i);
-            } else if (TakesValue(field)) {
-                ++i;
-            }
-        }
-        if (name.compare(QLatin1String("IO_STANDARD"), Qt::CaseInsensitive) == 0
-            && !target.isEmpty())
-            standards.Setting(target, value, target.contains(u'*') || target.contains(u'?'));
+        CollectIoStandardSetting(line, standards);
     }
+    return standards.Take();
+}
+
+IoStandards ReadQsf(LineCursor& lines, const QsfReadOptions& options, PinTable& qsfTable,
+                    LogSink& log)
+{
+    IoStandardCollector standards(PinNameOptions{options.deleteBrackets});
+    ReadQsfRows(lines, options, qsfTable, log, &standards);
     return standards.Take();
 }
 
@@ -120,9 +146,8 @@ IoStandards LoadQsf(const QString& path, const QsfReadOptions& options, PinTable
     BackupFile(path, messages);
     qsfTable.ClearGrid();
     return ReadingFile(FileNameOfPath(path), [&] {
-        const QStringList lines = LoadLines(path).lines;
-        ReadQsfLines(lines, options, qsfTable, log);
-        return ReadQsfIoStandards(lines, options);
+        LineCursor lines(LoadBytes(path));
+        return ReadQsf(lines, options, qsfTable, log);
     });
 }
 

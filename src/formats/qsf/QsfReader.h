@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LineCursor.h"
 #include "core/PinTable.h"
 #include "core/Sinks.h"
 #include "core/UserError.h"
@@ -28,6 +29,11 @@ void ReadQsfLines(const QStringList& lines, const QsfReadOptions& options, PinTa
 // applies to every signal of a location line it matches). Signals and values are fields of
 // the line split as comma text; CH_Delete_Skobki applies to the signals as to the table's.
 IoStandards ReadQsfIoStandards(const QStringList& lines, const QsfReadOptions& options);
+
+// Both in one pass over the lines, which a cursor over a file's bytes decodes one at a
+// time: the rows appended, and the I/O standards returned.
+IoStandards ReadQsf(LineCursor& lines, const QsfReadOptions& options, PinTable& qsfTable,
+                    LogSink& log);
 
 // The QSF load command: backs the file up (a failure goes to messages, reading goes on),
 // clears the table, reads the file and its lines, and returns the file's I/O standards.

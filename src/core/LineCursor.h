@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/TextFile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace pinsync {
+
+// A text's lines one at a time, split as DecodeLines splits them (at CR LF, lone LF or lone
+// CR; a break at the very end gives no extra empty line). Over a file's bytes it decodes
+// only the line it stands on, into a buffer it reuses, so that a large file is never held
+// as a list of lines or as a second, decoded copy: the 8-bit code page line by line, a text
+// with a byte-order mark (UTF-8, UTF-16) decoded whole first. Over a list of lines (tests,
+// callers that hold one) it walks the list.
+class LineCursor {
+public:
+    // The encoding by the byte-order mark, as DecodeText chooses it.
+    explicit LineCursor(QByteArray bytes);
+    explicit LineCursor(const QStringList& lines);
+
+    // Moves to the next line; false, with Line() empty, when there is none.
+    bool Next();
+    // The line the cursor stands on; valid until the next call of Next.
+    const QString& Line() const noexcept { return m_line; }
+    // Lines moved onto so far: the current line's number, counted from 1; at the end, how
+    // many lines the text has.
+    qsizetype LinesRead() const noexcept { return m_read; }
+
+private:
+    bool NextOfBytes();
+    bool NextOfText();
+
+    QByteArray m_bytes;
+    QString m_text; // the whole text, when it is not read line by line from the bytes
+    const QStringList* m_list = nullptr;
+    bool m_codePage = false;
+    qsizetype m_pos = 0;
+    qsizetype m_read = 0;
+    QString m_line;
+};
+
+} // namespace pinsync

@@ -1,0 +1,68 @@
+#include "core/LineCursor.h"
+
+#include <gtest/gtest.h>
+
+namespace pinsync {
+namespace {
+
+QStringList CursorLines(LineCursor cursor, qsizetype* count = nullptr)
+{
+    QStringList lines;
+    while (cursor.Next()) {
+        lines.append(cursor.Line());
+        EXPECT_EQ(cursor.LinesRead(), lines.size());
+    }
+    EXPECT_TRUE(cursor.Line().isEmpty());
+    if (count != nullptr)
+        *count = cursor.LinesRead();
+    return lines;
+}
+
+// Line by line from the bytes, the lines DecodeLines gives: every kind of break, a break at
+// the very end, empty lines, code-page letters, and the texts with a byte-order mark.
+TEST(LineCursor, GivesTheLinesOfDecodeLines)
+{
+    const QByteArray cases[] = {
+        "",
+        "one",
+        "one\r\ntwo\r\n",
+        "a\rb\nc\r\nd",
+        "\r\n\r\n",
+        "\n\r",
+        "\r\r\n\n",
+        "last\r",
+        "\xcf\xeb\xe0\xf2\xe0 \x98\xff\r\n\x80",
+        "\xEF\xBB\xBF"
+        "utf8 \xd0\x96\r\nx",
+        "\xEF\xBB\xBF",
+        QByteArray("\xFF\xFE"
+                   "a\0\r\0\n\0b\0",
+                   10),
+        QByteArray("\xFE\xFF\0a\0\r\0b", 8),
+    };
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        const QStringList expected = DecodeLines(bytes).lines;
+        qsizetype count = -1;
+        EXPECT_EQ(CursorLines(LineCursor(bytes), &count), expected);
+        EXPECT_EQ(count, expected.size());
+        EXPECT_EQ(CursorLines(LineCursor(expected)), expected);
+    }
+}
+
+// A line taken from the cursor keeps its text after the cursor moved on.
+TEST(LineCursor, ALineKeptStaysWhenTheCursorMovesOn)
+{
+    LineCursor cursor(QByteArray("first line\nsecond"));
+    ASSERT_TRUE(cursor.Next());
+    const QString kept = cursor.Line();
+    ASSERT_TRUE(cursor.Next());
+    EXPECT_EQ(kept, QStringLiteral("first line"));
+    EXPECT_EQ(cursor.Line(), QStringLiteral("second"));
+    EXPECT_FALSE(cursor.Next());
+    EXPECT_FALSE(cursor.Next());
+    EXPECT_EQ(cursor.LinesRead(), 2);
+}
+
+} // namespace
+} // namespace pinsync
