@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaMethod>
 
 #include <algorithm>
 #include <exception>
@@ -107,11 +108,16 @@ void Workspace::Run(const std::function<void()>& command)
 
 void Workspace::AnnounceChanges()
 {
-    if (!m_netTable.SharesCellsWith(m_announcedNet)) {
+    // Without a view the copies are not kept: the next write to a table would copy it whole.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&Workspace::NetTableChanged))) {
+        m_announcedNet = PinTable(PinTable::kNetColumns);
+    } else if (!m_netTable.SharesCellsWith(m_announcedNet)) {
         m_announcedNet = m_netTable;
         emit NetTableChanged();
     }
-    if (!m_qsfTable.SharesCellsWith(m_announcedQsf)) {
+    if (!isSignalConnected(QMetaMethod::fromSignal(&Workspace::QsfTableChanged))) {
+        m_announcedQsf = PinTable(PinTable::kQsfColumns);
+    } else if (!m_qsfTable.SharesCellsWith(m_announcedQsf)) {
         m_announcedQsf = m_qsfTable;
         emit QsfTableChanged();
     }

@@ -191,7 +191,7 @@ private:
     TableCaptions m_captions;
     FindPosition m_findPosition;
     int m_depth = 0;
-    // The tables as last announced: they share the cells until one changes.
+    // The tables as last announced to a view: they share the cells until one changes.
     PinTable m_announcedNet{PinTable::kNetColumns};
     PinTable m_announcedQsf{PinTable::kQsfColumns};
     // Declared after the tables, so the steps go before what they point at.
