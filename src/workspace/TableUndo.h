@@ -13,14 +13,16 @@ class QUndoStack;
 namespace pinsync {
 
 // What a table command changes besides the cells: the file names shown over
-// the tables, the net count, and the I/O standards read with the QSF table. A step puts
-// them back with the cells, so that a table saved after an undo goes to the file it came
-// from.
+// the tables, the net count, the I/O standards read with the QSF table, and the files read. A step
+// puts them back with the cells, so that a table saved after an undo goes to the file it came from.
 struct TableCaptions {
     QString netFileName;
     QString netCount;
     QString qsfFileName;
     IoStandards ioStandards;
+    // The files the tables were read from by their readers.
+    QString netListPath;
+    QString assignmentsPath;
 
     friend bool operator==(const TableCaptions&, const TableCaptions&) = default;
 };

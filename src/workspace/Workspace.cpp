@@ -138,6 +138,7 @@ void Workspace::LoadNetList(const QString& path, const NetListOptions& options)
     m_netTable.ClearGrid();
     TableCaptions captions = m_captions;
     captions.netFileName = FileNameOfPath(path);
+    captions.netListPath = path;
     SetCaptions(captions);
     captions.netCount = LoadNetListFile(path, options, m_netTable);
     SetCaptions(std::move(captions));
@@ -157,6 +158,9 @@ void Workspace::LoadAssignments(const QString& path, QsfPathReader reader,
 {
     if (reader == QsfPathReader::None)
         return;
+    TableCaptions read = m_captions;
+    read.assignmentsPath = path;
+    SetCaptions(std::move(read));
     // The block reader appends to what the table holds; each of the others starts from an
     // empty table.
     int rowsBefore = 2;
@@ -270,7 +274,9 @@ std::vector<SwapVerdict> Workspace::JudgeSwaps(const PackageData& package,
                     .arg(error.PlacedText()));
         }
     }
-    return pinsync::JudgeSwaps(m_qsfTable, package, inputs);
+    m_verdicts = pinsync::JudgeSwaps(m_qsfTable, package, inputs);
+    m_package = package;
+    return m_verdicts;
 }
 
 std::vector<SwapVerdict> Workspace::ReviewSwaps(const QString& netListPath,
@@ -287,7 +293,9 @@ std::vector<SwapVerdict> Workspace::ReviewSwaps(const QString& netListPath,
     if (!loadPackage) {
         m_log.AppendLog(QCoreApplication::translate("pinsync::Workspace",
                                                     "Выводы ПЛИС не заданы: свопы не проверены."));
-        return UncheckedSwaps(m_qsfTable, m_captions.ioStandards);
+        m_package.reset();
+        m_verdicts = UncheckedSwaps(m_qsfTable, m_captions.ioStandards);
+        return m_verdicts;
     }
     return JudgeSwaps(loadPackage(), sources);
 }

@@ -76,8 +76,11 @@ public:
     // The I/O standard of each signal of the pin-assignment file read last into the QSF
     // table (empty after a QSF file without IO_STANDARD assignments).
     const IoStandards& QsfIoStandards() const noexcept { return m_captions.ioStandards; }
-    // The file names shown over the tables and the net count.
+    // The file names shown over the tables, the net count, and the files read.
     const TableCaptions& Captions() const noexcept { return m_captions; }
+    // The package data and the verdicts of the last swap review or judgement (none before).
+    const std::optional<PackageData>& Package() const noexcept { return m_package; }
+    const std::vector<SwapVerdict>& Verdicts() const noexcept { return m_verdicts; }
     TableHistory& History() noexcept { return *m_history; }
     LogSink& Log() noexcept { return m_log; }
 
@@ -190,6 +193,8 @@ private:
     PinTable m_qsfTable{PinTable::kQsfColumns};
     TableCaptions m_captions;
     FindPosition m_findPosition;
+    std::optional<PackageData> m_package;
+    std::vector<SwapVerdict> m_verdicts;
     int m_depth = 0;
     // The tables as last announced to a view: they share the cells until one changes.
     PinTable m_announcedNet{PinTable::kNetColumns};

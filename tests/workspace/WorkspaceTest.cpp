@@ -99,8 +99,15 @@ TEST_F(WorkspaceTest, TheChainWritesTheAcceptedSwapsAndEveryStepUndoesAndRedoes)
     EXPECT_EQ(raised.qsf, 1);
     const PinTable loadedQsf = m_workspace.QsfTable();
 
+    EXPECT_EQ(m_workspace.Captions().netListPath, m_netList);
+    EXPECT_EQ(m_workspace.Captions().assignmentsPath, m_assignments);
+    EXPECT_FALSE(m_workspace.Package().has_value());
+
     const std::vector<SwapVerdict> verdicts = Review();
     ASSERT_EQ(verdicts.size(), 7u);
+    EXPECT_EQ(m_workspace.Verdicts().size(), verdicts.size());
+    ASSERT_TRUE(m_workspace.Package().has_value());
+    EXPECT_FALSE(m_workspace.Package()->balls.empty());
     EXPECT_EQ(raised.net, 1) << "the review changes the QSF table only";
     EXPECT_EQ(raised.qsf, 2);
     const PinTable reviewedQsf = m_workspace.QsfTable();
@@ -171,6 +178,8 @@ TEST_F(WorkspaceTest, ASwapReviewWithoutPackageDataJudgesNothing)
     std::vector<SwapVerdict> verdicts;
     m_workspace.Run([&] { verdicts = m_workspace.ReviewSwaps(m_netList, m_options, {}, {}); });
     ASSERT_EQ(verdicts.size(), 7u);
+    EXPECT_EQ(m_workspace.Verdicts().size(), verdicts.size());
+    EXPECT_FALSE(m_workspace.Package().has_value());
     for (const SwapVerdict& verdict : verdicts)
         EXPECT_EQ(verdict.verdict, Severity::Unchecked) << verdict.signal.toStdString();
     EXPECT_TRUE(
