@@ -162,13 +162,12 @@ PinAssignmentFile ReadAssignmentsToCompare(const QString& path)
     return file;
 }
 
-// How many assignments found a board net, by key, into the outcome's summary and counts.
+// The counts of the assignments that found a board net, by key, into the outcome's summary.
 // None: the command would compare nothing; for signals, net names of the board that carry
 // sheet paths are the usual reason.
-void RequireMatches(const Inputs& inputs, const PinTable& netTable, const PinTable& qsfTable,
+void RequireMatches(const Inputs& inputs, const PinTable& netTable, const AssignmentCounts& counts,
                     AssignmentKey key, Outcome& outcome)
 {
-    const AssignmentCounts counts = CountMatchedAssignments(netTable, qsfTable, key);
     if (counts.matched == 0) {
         const QString named = key == AssignmentKey::Signal ? SheetPathNetName(netTable) : QString();
         throw UsageError{
@@ -255,12 +254,14 @@ JudgedSwaps JudgeBoardSwaps(const Inputs& inputs, Workspace& workspace)
     judged.dialect = constraints.dialect;
     const PinTable& netTable = workspace.NetTable();
     PinTable& table = workspace.QsfTable();
-    RequireMatches(inputs, netTable, table, AssignmentKey::Signal, judged.compared);
+    // The table holds every node of the part, so a net's balls are all in it. The
+    // correspondence counts the matches from the index it builds anyway.
+    CollectingSink log;
+    const CorrespondenceResult correspondence = CorrespondPins(netTable, table, log);
+    RequireMatches(inputs, netTable, correspondence.counts, AssignmentKey::Signal, judged.compared);
     if (!inputs.Text(Option::PinReport).isEmpty())
         judged.package = LoadPackage(inputs);
-    // The table holds every node of the part, so a net's balls are all in it.
-    CollectingSink log;
-    for (const UnresolvedSwap& swap : CorrespondPins(netTable, table, log).unresolved)
+    for (const UnresolvedSwap& swap : correspondence.unresolved)
         judged.compared.warnings.append(
             QStringLiteral("warning: %1 is on balls %2 of the board and assigned to %3, none of "
                            "them: its new ball cannot be told")
@@ -420,7 +421,10 @@ Outcome Rename(const Inputs& inputs)
     PinAssignmentFile file = ReadAssignmentsToCompare(inputs.Text(Option::Constraints));
     workspace.AdoptTable(TableSide::Qsf, std::move(file.table), std::move(file.ioStandards));
     Outcome outcome;
-    RequireMatches(inputs, workspace.NetTable(), workspace.QsfTable(), AssignmentKey::Pin, outcome);
+    RequireMatches(
+        inputs, workspace.NetTable(),
+        CountMatchedAssignments(workspace.NetTable(), workspace.QsfTable(), AssignmentKey::Pin),
+        AssignmentKey::Pin, outcome);
     RenameOptions options;
     options.addPinName = !inputs.Text(Option::NamePrefix).isEmpty();
     options.pinNamePrefix = inputs.Text(Option::NamePrefix);

@@ -168,6 +168,12 @@ CorrespondenceResult CorrespondPins(const PinTable& netTable, PinTable& qsfTable
     std::vector<int> groupOfUnresolved;
     const std::vector<int> groupOfQsfRow =
         signalIndex.FindAll(LowerCaseColumn(qsfTable, kQsfSignalColumn).Views());
+    for (int q = 1; q + 1 < qsfTable.RowCount(); ++q) {
+        ++result.counts.assignments;
+        if (!PinTable::IsBlank(qsfTable.Cell(kQsfSignalColumn, q))
+            && groupOfQsfRow[static_cast<size_t>(q - 1)] >= 0)
+            ++result.counts.matched;
+    }
     for (int q = 1; q < qsfTable.RowCount(); ++q) {
         const int groupId = groupOfQsfRow[static_cast<size_t>(q - 1)];
         if (groupId < 0)

@@ -61,9 +61,18 @@ struct UnresolvedSwap {
     QStringList balls; // the balls of the signal on the board, in the order first met
 };
 
+// How many assignments a QSF table holds and how many of them found a board net.
+struct AssignmentCounts {
+    qint64 assignments = 0; // the records: rows 1 to RowCount - 2, the append row left out
+    qint64 matched = 0;     // records whose key is not blank and equals a net row's
+};
+
 struct CorrespondenceResult {
     qint64 swapped = 0; // rows given a "New Pin"
     std::vector<UnresolvedSwap> unresolved;
+    // The assignments whose signal found a board net, as CountMatchedAssignments counts them
+    // by signal, from the same index.
+    AssignmentCounts counts;
 };
 
 // The log line of an unresolved swap: names the signal, its assigned pin and the balls.
@@ -85,11 +94,6 @@ CorrespondenceResult CorrespondPins(const PinTable& netTable, PinTable& qsfTable
 qint64 BuildPinCorrespondence(const PinTable& netTable, PinTable& qsfTable, LogSink& log,
                               const BoardBalls* boardBalls = nullptr);
 
-// How many assignments a QSF table holds and how many of them found a board net.
-struct AssignmentCounts {
-    qint64 assignments = 0; // the records: rows 1 to RowCount - 2, the append row left out
-    qint64 matched = 0;     // records whose key is not blank and equals a net row's
-};
 // What the key of an assignment is: its signal (the correspondence) or its pin (the renaming),
 // compared with the net table's with letter case ignored.
 enum class AssignmentKey { Signal, Pin };

@@ -67,11 +67,17 @@ TEST(Equivalence, CorrespondenceMatchesTheNestedLoop)
         const bool withBoard = round % 2 == 1;
         const BoardBalls balls = BoardBalls::FromNetTable(board);
         CollectingSink log;
-        BuildPinCorrespondence(net, indexed, log, withBoard ? &balls : nullptr);
+        const AssignmentCounts counts =
+            CountMatchedAssignments(net, indexed, AssignmentKey::Signal);
+        const CorrespondenceResult result =
+            CorrespondPins(net, indexed, log, withBoard ? &balls : nullptr);
         const QStringList expectedLines =
             reference::Correspondence(net, looped, withBoard ? &board : nullptr);
         ASSERT_EQ(AllCells(indexed), AllCells(looped));
         ASSERT_EQ(log.logLines, expectedLines);
+        // The correspondence counts the matches from its own index, as the count does.
+        ASSERT_EQ(result.counts.assignments, counts.assignments);
+        ASSERT_EQ(result.counts.matched, counts.matched);
     }
 }
 
