@@ -127,9 +127,7 @@ void BM_SwapsChain(benchmark::State& state)
         pinsync::CollectingSink log;
         pinsync::LineCursor lines(qsf);
         const pinsync::IoStandards standards = pinsync::ReadQsf(lines, {}, assignments, log);
-        benchmark::DoNotOptimize(
-            pinsync::CountMatchedAssignments(net, assignments, pinsync::AssignmentKey::Signal));
-        pinsync::CorrespondPins(net, assignments, log);
+        benchmark::DoNotOptimize(pinsync::CorrespondPins(net, assignments, log).counts);
         state.counters["swaps"] =
             static_cast<double>(pinsync::UncheckedSwaps(assignments, standards).size());
     }
