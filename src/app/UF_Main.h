@@ -122,8 +122,7 @@ public:
     void ReadQsfPathBox(pinsync::QsfPathReader reader);
     // The replacement on the file named by the QSF path box, in its dialect.
     void WriteReplacedFromPathBox();
-    // The correspondence (Button1) with the netlist path box's file (Workspace::Correspond),
-    // and the hint when hierarchical net names matched nothing.
+    // The correspondence (Button1) with the netlist path box's file (Workspace::Correspond).
     void RunCorrespondence();
     // The workspace found board nets with sheet paths and no assignment matched: the log
     // names the check box that leaves the paths out.
