@@ -6,25 +6,10 @@
 #include "core/UserError.h"
 #include "formats/netlist/NetListReader.h"
 
+#include "FuzzSupport.h"
+
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-bool SameTables(const pinsync::PinTable& a, const pinsync::PinTable& b)
-{
-    if (a.RowCount() != b.RowCount())
-        return false;
-    for (int row = 0; row < a.RowCount(); ++row) {
-        for (int col = 0; col < a.ColCount(); ++col) {
-            if (a.Cell(col, row) != b.Cell(col, row))
-                return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -64,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 __builtin_trap();
         }
     } catch (const pinsync::UserError&) {
-        if (dialect != pinsync::NetListDialect::Tango && !SameTables(table, before))
+        if (dialect != pinsync::NetListDialect::Tango && !pinsync::fuzz::SameCells(table, before))
             __builtin_trap();
     }
     if (table.RowCount() < 2)

@@ -5,38 +5,10 @@
 #include "core/UserError.h"
 #include "formats/netlist/TangoNetList.h"
 
+#include "FuzzSupport.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <optional>
-
-namespace {
-
-// The rows and the error's placed text of one read.
-std::optional<QString> Read(const std::function<void()>& read)
-{
-    try {
-        read();
-    } catch (const pinsync::UserError& error) {
-        return error.PlacedText();
-    }
-    return std::nullopt;
-}
-
-bool SameCells(const pinsync::PinTable& a, const pinsync::PinTable& b)
-{
-    if (a.RowCount() != b.RowCount() || a.ColCount() != b.ColCount())
-        return false;
-    for (int row = 0; row < a.RowCount(); ++row) {
-        for (int col = 0; col < a.ColCount(); ++col) {
-            if (a.Cell(col, row) != b.Cell(col, row))
-                return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -52,12 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         options.deleteSubStrings = true;
         options.deletionList = {QStringLiteral("FPGA_"), QStringLiteral("-")};
         const std::optional<QString> error =
-            Read([&] { pinsync::LoadNetList(text.lines, options, table); });
-        const std::optional<QString> streamedError = Read([&] {
+            pinsync::fuzz::PlacedErrorOf([&] { pinsync::LoadNetList(text.lines, options, table); });
+        const std::optional<QString> streamedError = pinsync::fuzz::PlacedErrorOf([&] {
             pinsync::LineCursor lines(bytes);
             pinsync::LoadNetList(lines, options, streamed);
         });
-        if (table.RowCount() < 2 || error != streamedError || !SameCells(table, streamed))
+        if (table.RowCount() < 2 || error != streamedError
+            || !pinsync::fuzz::SameCells(table, streamed))
             __builtin_trap();
     }
     return 0;

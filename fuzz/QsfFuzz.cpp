@@ -6,24 +6,10 @@
 #include "core/UserError.h"
 #include "formats/qsf/QsfReader.h"
 
+#include "FuzzSupport.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <optional>
-
-namespace {
-
-std::optional<QString> Read(const std::function<void()>& read)
-{
-    try {
-        read();
-    } catch (const pinsync::UserError& error) {
-        return error.PlacedText();
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -34,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pinsync::QsfReadOptions options;
     options.deleteBrackets = size > 0 && (data[0] & 1) != 0;
     pinsync::IoStandards standards;
-    const std::optional<QString> error = Read([&] {
+    const std::optional<QString> error = pinsync::fuzz::PlacedErrorOf([&] {
         pinsync::ReadQsfLines(text.lines, options, table, log);
         standards = pinsync::ReadQsfIoStandards(text.lines, options);
     });
@@ -52,18 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pinsync::PinTable streamed(pinsync::PinTable::kQsfColumns);
     pinsync::CollectingSink streamedLog;
     pinsync::IoStandards streamedStandards;
-    const std::optional<QString> streamedError = Read([&] {
+    const std::optional<QString> streamedError = pinsync::fuzz::PlacedErrorOf([&] {
         pinsync::LineCursor lines(bytes);
         streamedStandards = pinsync::ReadQsf(lines, options, streamed, streamedLog);
     });
     if (streamedError != error || streamedLog.logLines != log.logLines
-        || streamed.RowCount() != table.RowCount() || (!error && !(streamedStandards == standards)))
+        || !pinsync::fuzz::SameCells(streamed, table)
+        || (!error && !(streamedStandards == standards)))
         __builtin_trap();
-    for (int row = 0; row < table.RowCount(); ++row) {
-        for (int col = 0; col < table.ColCount(); ++col) {
-            if (streamed.Cell(col, row) != table.Cell(col, row))
-                __builtin_trap();
-        }
-    }
     return 0;
 }

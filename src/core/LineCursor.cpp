@@ -7,6 +7,22 @@
 
 namespace pinsync {
 
+namespace {
+
+// Where the line starting at pos ends, and where the next one starts: after CR LF, a lone LF
+// or a lone CR.
+template <typename Unit>
+std::pair<qsizetype, qsizetype> LineFrom(const Unit* data, qsizetype pos, qsizetype size)
+{
+    qsizetype end = pos;
+    while (end < size && data[end] != Unit('\r') && data[end] != Unit('\n'))
+        ++end;
+    const bool crLf = end + 1 < size && data[end] == Unit('\r') && data[end + 1] == Unit('\n');
+    return {end, end + (crLf ? 2 : 1)};
+}
+
+} // namespace
+
 LineCursor::LineCursor(QByteArray bytes) : m_bytes(std::move(bytes))
 {
     const TextEncoding encoding = EncodingOf(m_bytes);
@@ -36,37 +52,28 @@ bool LineCursor::Next()
 
 bool LineCursor::NextOfBytes()
 {
-    const qsizetype size = m_bytes.size();
-    if (m_pos >= size) {
+    if (m_pos >= m_bytes.size()) {
         m_line.clear();
         return false;
     }
-    const char* data = m_bytes.constData();
-    qsizetype end = m_pos;
-    while (end < size && data[end] != '\r' && data[end] != '\n')
-        ++end;
-    DecodeCodePage1251Into(data + m_pos, end - m_pos, m_line);
-    m_pos = end < size && data[end] == '\r' && end + 1 < size && data[end + 1] == '\n' ? end + 2
-                                                                                       : end + 1;
+    const auto [end, next] = LineFrom(m_bytes.constData(), m_pos, m_bytes.size());
+    DecodeCodePage1251Into(m_bytes.constData() + m_pos, end - m_pos, m_line);
+    m_pos = next;
     ++m_read;
     return true;
 }
 
 bool LineCursor::NextOfText()
 {
-    const qsizetype size = m_text.size();
-    if (m_pos >= size) {
+    if (m_pos >= m_text.size()) {
         m_line.clear();
         return false;
     }
-    const QChar* data = m_text.constData();
-    qsizetype end = m_pos;
-    while (end < size && data[end] != u'\r' && data[end] != u'\n')
-        ++end;
+    const auto [end, next] = LineFrom(m_text.utf16(), m_pos, m_text.size());
     m_line.resize(end - m_pos);
-    std::memcpy(m_line.data(), data + m_pos, sizeof(QChar) * static_cast<size_t>(end - m_pos));
-    m_pos = end < size && data[end] == u'\r' && end + 1 < size && data[end + 1] == u'\n' ? end + 2
-                                                                                         : end + 1;
+    std::memcpy(m_line.data(), m_text.constData() + m_pos,
+                sizeof(QChar) * static_cast<size_t>(end - m_pos));
+    m_pos = next;
     ++m_read;
     return true;
 }
