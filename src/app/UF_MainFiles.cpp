@@ -4,14 +4,10 @@
 #include "UF_Main.h"
 
 #include "FileDialogs.h"
-#include "PinTableModel.h"
 
-#include "core/TextFile.h"
 #include "core/U_parsstrings.h"
 #include "core/UserError.h"
 #include "formats/ReaderChoice.h"
-#include "formats/blockfile/BlockPinReader.h"
-#include "formats/netlist/TakenDesignators.h"
 #include "formats/qsf/QsfReader.h"
 
 #include <QCheckBox>
@@ -115,8 +111,8 @@ void TF_Main::B_PathNetListClick()
 
 void TF_Main::ChooseNetListPath(const QString& path)
 {
+    // The workspace's read empties the net table first.
     RunCommand([this, &path] {
-        m_workspace->ClearTable(pinsync::TableSide::Net);
         // A path chosen again moves to the top of the history.
         CB_PathNetList->setEditText(path);
         AddPathToHistory(CB_PathNetList, path);
@@ -126,10 +122,7 @@ void TF_Main::ChooseNetListPath(const QString& path)
 
 void TF_Main::B_LoadNetListClick()
 {
-    RunCommand([this] {
-        m_workspace->ClearTable(pinsync::TableSide::Net);
-        ReadNetListFromPathBox();
-    });
+    RunCommand([this] { ReadNetListFromPathBox(); });
 }
 
 void TF_Main::B_ClearNetTableClick()

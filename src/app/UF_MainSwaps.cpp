@@ -9,13 +9,9 @@
 #include "UF_Swaps.h"
 #include "WindowSupport.h"
 
-#include "core/TableColumns.h"
 #include "core/U_parsstrings.h"
 #include "core/UserError.h"
-#include "formats/ClockPorts.h"
-#include "formats/PinAssignmentFiles.h"
 #include "formats/package/PackageFile.h"
-#include "formats/pinreport/PinReport.h"
 #include "pinmap/BoardCheck.h"
 #include "pinmap/SwapPlan.h"
 

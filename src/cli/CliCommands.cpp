@@ -6,7 +6,6 @@
 #include "core/TextFile.h"
 #include "core/U_parsstrings.h"
 #include "core/UserError.h"
-#include "formats/ClockPorts.h"
 #include "formats/PinAssignmentFiles.h"
 #include "formats/blockfile/BdfDrawing.h"
 #include "formats/blockfile/BdfFile.h"

@@ -137,10 +137,11 @@ void Workspace::LoadNetList(const QString& path, const NetListOptions& options)
 {
     m_netTable.ClearGrid();
     TableCaptions captions = m_captions;
+    // The name shows while the file is read; the path is kept once it has been read.
     captions.netFileName = FileNameOfPath(path);
-    captions.netListPath = path;
     SetCaptions(captions);
     captions.netCount = LoadNetListFile(path, options, m_netTable);
+    captions.netListPath = path;
     SetCaptions(std::move(captions));
     const QString note = SeveralDesignatorsNote(options, TakenDesignators(m_netTable));
     if (!note.isEmpty())
@@ -158,26 +159,25 @@ void Workspace::LoadAssignments(const QString& path, QsfPathReader reader,
 {
     if (reader == QsfPathReader::None)
         return;
-    TableCaptions read = m_captions;
-    read.assignmentsPath = path;
-    SetCaptions(std::move(read));
     // The block reader appends to what the table holds; each of the others starts from an
     // empty table.
     int rowsBefore = 2;
+    TableCaptions captions = m_captions;
     if (const std::optional<ConstraintDialect> dialect = DialectOfReader(reader)) {
         // The QSF reader empties the table before it reads; the others keep it when they fail.
-        TableCaptions captions = m_captions;
         if (*dialect == ConstraintDialect::Qsf) {
             captions.ioStandards.clear();
             SetCaptions(captions);
         }
         captions.ioStandards =
             LoadPinAssignments(*dialect, path, options, m_qsfTable, m_log, m_messages);
-        SetCaptions(std::move(captions));
     } else {
         rowsBefore = std::max(2, m_qsfTable.RowCount());
         LoadBlockPins(path, m_qsfTable, m_log, m_messages);
     }
+    // Named only once its reader has read it.
+    captions.assignmentsPath = path;
+    SetCaptions(std::move(captions));
     AnnounceChanges();
     if (m_qsfTable.RowCount() <= rowsBefore)
         throw UserError(QCoreApplication::translate(
