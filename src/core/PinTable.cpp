@@ -1,60 +1,201 @@
 #include "core/PinTable.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <limits>
+#include <stdexcept>
+#include <utility>
 
 namespace pinsync {
 
 namespace {
-const QString kEmpty;
 const QString kSingleBlank = QStringLiteral(" ");
+
+// A text of 2^15 units or more takes a second unit for its length.
+constexpr char16_t kLongText = 0x8000;
+
+qsizetype StoredSize(qsizetype length) noexcept
+{
+    return length + (length >= kLongText ? 2 : 1);
+}
 } // namespace
 
-PinTable::PinTable(int colCount, int rowCount) : m_colCount(std::max(colCount, 1))
+QStringView PinTable::Column::View(quint32 position) const noexcept
 {
+    const char16_t* unit = text.data() + position;
+    if ((*unit & kLongText) == 0)
+        return QStringView(unit + 1, *unit);
+    const qsizetype length = (qsizetype(*unit & ~kLongText) << 16) | unit[1];
+    return QStringView(unit + 2, length);
+}
+
+quint32 PinTable::Column::Append(QStringView added)
+{
+    const qsizetype length = added.size();
+    const qsizetype position = text.size();
+    if (length > std::numeric_limits<qint32>::max()
+        || position + StoredSize(length) > qsizetype(std::numeric_limits<quint32>::max()))
+        throw std::length_error("a table column holds more text than it can address");
+    text.resize(position + StoredSize(length));
+    char16_t* unit = text.data() + position;
+    if (length >= kLongText) {
+        *unit++ = char16_t(kLongText | (length >> 16));
+        *unit++ = char16_t(length & 0xFFFF);
+    } else {
+        *unit++ = char16_t(length);
+    }
+    std::copy_n(added.utf16(), length, unit);
+    last = quint32(position);
+    return last;
+}
+
+PinTable::Column PinTable::Column::Compacted(int rows) const
+{
+    Column result;
+    result.text.reserve(std::max<qsizetype>(text.size() - garbage, 1));
+    result.at.reserve(rows);
+    // Rows of one run of equal texts point to one position, and keep doing so.
+    quint32 previousOld = 0;
+    quint32 previousNew = 0;
+    for (int row = 0; row < rows; ++row) {
+        const quint32 old = at[row];
+        if (old != 0 && old != previousOld) {
+            previousOld = old;
+            previousNew = result.Append(View(old));
+        }
+        result.at.push_back(old == 0 ? 0 : previousNew);
+    }
+    return result;
+}
+
+PinTable::PinTable(int colCount, int rowCount)
+{
+    m_columns.reserve(std::size_t(std::max(colCount, 1)));
+    for (int col = 0; col < std::max(colCount, 1); ++col)
+        m_columns.emplace_back(new Column);
     SetRowCount(rowCount);
+}
+
+PinTable::Column& PinTable::Own(int col, int keepRows)
+{
+    QSharedDataPointer<Column>& column = m_columns[std::size_t(col)];
+    if (std::as_const(column)->ref.loadRelaxed() != 1)
+        column.reset(new Column(std::as_const(column)->Compacted(keepRows)));
+    return *column.data();
+}
+
+void PinTable::CompactIfSparse(Column& column)
+{
+    const qsizetype size = column.text.size();
+    if (column.garbage <= std::max<qsizetype>({size / 2, qsizetype(column.at.size()), 65536}))
+        return;
+    Column fresh = column.Compacted(int(column.at.size()));
+    column.text.swap(fresh.text);
+    column.at.swap(fresh.at);
+    column.last = fresh.last;
+    column.garbage = 0;
 }
 
 void PinTable::SetRowCount(int rowCount)
 {
-    m_rowCount = std::max(rowCount, 0);
-    m_cells.resize(qsizetype(m_rowCount) * m_colCount);
+    rowCount = std::max(rowCount, 0);
+    if (rowCount < m_rowCount) {
+        // Shrinks first, so that a failure on the way leaves every column long enough.
+        const int kept = m_rowCount;
+        m_rowCount = rowCount;
+        for (int col = 0; col < ColCount(); ++col) {
+            Column& column = Own(col, rowCount);
+            for (qsizetype row = rowCount; row < column.at.size() && row < kept; ++row) {
+                if (column.at[row] != 0)
+                    column.garbage += StoredSize(column.View(column.at[row]).size());
+            }
+            column.at.resize(rowCount);
+            CompactIfSparse(column);
+        }
+        return;
+    }
+    for (int col = 0; col < ColCount(); ++col) {
+        Column& column = Own(col, m_rowCount);
+        // Rows past the count (left by a failed shrink) come back empty.
+        column.at.resize(m_rowCount);
+        column.at.resize(rowCount, 0);
+    }
+    m_rowCount = rowCount;
 }
 
 void PinTable::Reserve(int rowCount)
 {
-    if (rowCount > m_rowCount)
-        m_cells.reserve(qsizetype(rowCount) * m_colCount);
-    m_cells.detach();
+    for (int col = 0; col < ColCount(); ++col)
+        Own(col, m_rowCount).at.reserve(std::max(rowCount, m_rowCount));
 }
 
-const QString& PinTable::Cell(int col, int row) const noexcept
+QStringView PinTable::CellView(int col, int row) const noexcept
 {
     if (!Contains(col, row))
-        return kEmpty;
-    return m_cells[qsizetype(row) * m_colCount + col];
+        return QStringView();
+    const Column& column = *m_columns[std::size_t(col)];
+    return column.View(column.at[row]);
 }
 
-void PinTable::SetCell(int col, int row, const QString& text)
+void PinTable::SetCell(int col, int row, QStringView text)
 {
     if (!Contains(col, row))
         return;
-    m_cells[qsizetype(row) * m_colCount + col] = text;
+    const Column& current = *std::as_const(m_columns[std::size_t(col)]);
+    const quint32 old = current.at[row];
+    const QStringView oldText = current.View(old);
+    if (oldText == text)
+        return;
+    const qsizetype oldSize = old == 0 ? 0 : StoredSize(oldText.size());
+    // A view of this column would move with its buffer.
+    QString own;
+    const char16_t* begin = current.text.data();
+    if (text.utf16() >= begin && text.utf16() < begin + current.text.size()) {
+        own = text.toString();
+        text = own;
+    }
+    Column& column = Own(col, m_rowCount);
+    quint32 position = 0;
+    if (!text.isEmpty())
+        position = column.last != 0 && column.View(column.last) == text ? column.last
+                                                                        : column.Append(text);
+    column.garbage += oldSize;
+    column.at[row] = position;
+    CompactIfSparse(column);
+}
+
+bool PinTable::SharesCellsWith(const PinTable& other) const noexcept
+{
+    if (m_rowCount != other.m_rowCount || ColCount() != other.ColCount())
+        return false;
+    for (int col = 0; col < ColCount(); ++col) {
+        if (!SharesColumnWith(col, other))
+            return false;
+    }
+    return true;
+}
+
+bool PinTable::SharesColumnWith(int col, const PinTable& other) const noexcept
+{
+    return col >= 0 && col < ColCount() && col < other.ColCount()
+           && m_columns[std::size_t(col)].constData()
+                  == other.m_columns[std::size_t(col)].constData();
 }
 
 void PinTable::ClearRow(int row)
 {
     if (row < 0 || row >= m_rowCount)
         return;
-    auto first = m_cells.begin() + qsizetype(row) * m_colCount;
-    std::for_each(first, first + m_colCount, [](QString& cell) { cell.clear(); });
+    for (int col = 0; col < ColCount(); ++col)
+        SetCell(col, row, QStringView());
 }
-
 void PinTable::FillRow(int row, const QStringList& items)
 {
     if (row < 0 || row >= m_rowCount)
         return;
     ClearRow(row);
-    const int count = static_cast<int>(std::min<qsizetype>(items.size(), m_colCount));
+    const int count = static_cast<int>(std::min<qsizetype>(items.size(), ColCount()));
     for (int col = 0; col < count; ++col)
         SetCell(col, row, items.at(col).isEmpty() ? kSingleBlank : items.at(col));
 }
@@ -67,7 +208,7 @@ void PinTable::ClearGrid()
 
 void PinTable::SetHeaders(const QStringList& headers)
 {
-    for (int col = 0; col < m_colCount; ++col)
+    for (int col = 0; col < ColCount(); ++col)
         SetCell(col, 0, col < headers.size() ? headers.at(col) : QString());
 }
 
@@ -80,11 +221,20 @@ int PinTable::TakeAppendRow()
     return row;
 }
 
+void PinTable::NumberRow(int row)
+{
+    char digits[16];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), row).ptr;
+    char16_t text[16];
+    std::copy(std::begin(digits), end, std::begin(text));
+    SetCell(0, row, QStringView(text, end - std::begin(digits)));
+}
+
 int PinTable::AppendRecord(const QStringList& items)
 {
     const int row = TakeAppendRow();
     FillRow(row, items);
-    SetCell(0, row, QString::number(row));
+    NumberRow(row);
     return row;
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QList>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <vector>
 
 namespace pinsync {
 
@@ -10,6 +15,10 @@ namespace pinsync {
 // the headers and column 0 the row numbers. The column count is fixed; the row count is
 // set freely (new rows come empty, dropped rows are gone). The last row is the blank
 // "append row" into which readers write their next record.
+//
+// Each column keeps its texts one after another in one buffer, with one position per row:
+// a million rows cost a few large blocks instead of a heap block per cell. A run of equal
+// texts written one after another (a designator, a part, a pin type) is stored once.
 class PinTable {
 public:
     static constexpr int kNetColumns = 7;
@@ -17,33 +26,35 @@ public:
 
     explicit PinTable(int colCount, int rowCount = 2);
 
-    int ColCount() const noexcept { return m_colCount; }
+    int ColCount() const noexcept { return static_cast<int>(m_columns.size()); }
     int RowCount() const noexcept { return m_rowCount; }
     // The rows below the header, the append row included.
     int RowsBelowHeader() const noexcept { return m_rowCount > 1 ? m_rowCount - 1 : 0; }
     void SetRowCount(int rowCount);
     // Makes room for rowCount rows without changing the row count (a reader that knows
     // how many rows may come saves the regrowth of a large table), and gives the table its
-    // own cells: no write within that room allocates afterwards.
+    // own cells.
     void Reserve(int rowCount);
 
-    // A position outside the table reads as the empty text.
-    const QString& Cell(int col, int row) const noexcept;
-    // Writes outside the table have no effect.
-    void SetCell(int col, int row, const QString& text);
+    // The cell's text, viewed in the table's storage: valid until the table is next written
+    // to or destroyed. A position outside the table reads as the empty text.
+    QStringView CellView(int col, int row) const noexcept;
+    // The cell's text as a string of its own.
+    QString Cell(int col, int row) const { return CellView(col, row).toString(); }
+    // Writes outside the table have no effect. The text may be a view of this table.
+    void SetCell(int col, int row, QStringView text);
+    void SetCell(int col, int row, const QString& text) { SetCell(col, row, QStringView(text)); }
 
-    // A copy of a table shares its cells with the original until either is written to
+    // A copy of a table shares its columns with the original until either is written to
     // (an undo step compares a table with its copy from before a command for the price of
-    // the cells the command wrote). True while this table and other are such copies.
-    bool SharesCellsWith(const PinTable& other) const noexcept
-    {
-        return m_colCount == other.m_colCount && m_rowCount == other.m_rowCount
-               && m_cells.isSharedWith(other.m_cells);
-    }
+    // the columns the command wrote). True while this table and other are such copies.
+    bool SharesCellsWith(const PinTable& other) const noexcept;
+    // True while column col of both tables is one shared column (the same texts).
+    bool SharesColumnWith(int col, const PinTable& other) const noexcept;
 
     bool Contains(int col, int row) const noexcept
     {
-        return col >= 0 && col < m_colCount && row >= 0 && row < m_rowCount;
+        return col >= 0 && col < ColCount() && row >= 0 && row < m_rowCount;
     }
 
     // Empties every cell of row, then puts item k into column k; items past the last
@@ -63,17 +74,40 @@ public:
     // holds): returns the append row and adds the next blank append row after it. A table
     // below the empty state (fewer than two rows) is brought to it first.
     int TakeAppendRow();
+    // Writes the row's own index into column 0, as AppendRecord does.
+    void NumberRow(int row);
 
     // A cell that is empty or holds the single blank FillRow stores for an empty item.
-    static bool IsBlank(const QString& text) noexcept
+    static bool IsBlank(QStringView text) noexcept
     {
         return text.isEmpty() || (text.size() == 1 && text.at(0) == QLatin1Char(' '));
     }
 
 private:
-    int m_colCount;
+    // One column: its texts, each after its length (one unit, or two from 2^15 on), and the
+    // position of each row's text. Position 0 is the empty text. Texts no row points to any
+    // more are dropped when they make up half the buffer.
+    struct Column : QSharedData {
+        // Lists rather than vectors: a large one grows by realloc, which moves no text.
+        QList<char16_t> text{0};
+        QList<quint32> at;
+        // The text written last, for the runs of equal texts.
+        quint32 last = 0;
+        // Units of the buffer no row may point to any more (an estimate from above).
+        qsizetype garbage = 0;
+
+        QStringView View(quint32 position) const noexcept;
+        quint32 Append(QStringView text);
+        // A copy holding the first rows rows, without the texts no row points to.
+        Column Compacted(int rows) const;
+    };
+
+    // Column col, made this table's own (its first keepRows rows at least).
+    Column& Own(int col, int keepRows);
+    static void CompactIfSparse(Column& column);
+
     int m_rowCount = 0;
-    QList<QString> m_cells; // row-major, implicitly shared between copies
+    std::vector<QSharedDataPointer<Column>> m_columns;
 };
 
 // The headers written into row 0 of the two tables (note the trailing blanks).

@@ -117,6 +117,43 @@ DelimitedScan SplitDelimitedInto(QStringView text, QChar delimiter, QChar quote,
     return scan;
 }
 
+bool SplitUnquotedInto(QStringView text, QChar delimiter, QChar quote,
+                       std::vector<QStringView>& items, int readAsBlank)
+{
+    // The loop of SplitDelimitedInto, not strict: an unquoted item ends at the delimiter or
+    // a loose separator, so a character read as a blank never falls inside one.
+    const qsizetype size = text.size();
+    const QChar* data = text.data();
+    const size_t itemsBefore = items.size();
+    const auto separates = [&](qsizetype i) {
+        return IsLooseSeparator(data[i]) || data[i].unicode() == readAsBlank;
+    };
+    qsizetype pos = 0;
+    const auto skipLoose = [&] {
+        while (pos < size && separates(pos))
+            ++pos;
+    };
+    skipLoose();
+    while (pos < size) {
+        if (data[pos] == quote && quote.unicode() != readAsBlank) {
+            items.resize(itemsBefore);
+            return false;
+        }
+        const qsizetype start = pos;
+        while (pos < size && data[pos] != delimiter && !separates(pos))
+            ++pos;
+        items.push_back(text.sliced(start, pos - start));
+        skipLoose();
+        if (pos < size && data[pos] == delimiter && !separates(pos)) {
+            if (pos == size - 1)
+                items.emplace_back();
+            ++pos;
+            skipLoose();
+        }
+    }
+    return true;
+}
+
 QStringList SplitDelimited(const QString& text, QChar delimiter, QChar quote, bool strict)
 {
     QStringList items;

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <vector>
 
 namespace pinsync {
 
@@ -33,6 +36,12 @@ QString JoinDelimited(const QStringList& items, QChar delimiter, QChar quote, bo
 
 // "comma text": delimiter comma, quote double quote, not strict.
 QStringList SplitCommaText(const QString& text);
+// The not strict split of SplitDelimitedInto (the character readAsBlank read as a blank),
+// its items appended to items as views of text, for the readers' common line where no item
+// opens with the quote. Returns false, with items as they were, for a line where one does:
+// such an item is not a piece of text and takes SplitDelimitedInto.
+bool SplitUnquotedInto(QStringView text, QChar delimiter, QChar quote,
+                       std::vector<QStringView>& items, int readAsBlank = -1);
 QString JoinCommaText(const QStringList& items);
 
 // Removes the first occurrence of each line of the list, in list order, each search on

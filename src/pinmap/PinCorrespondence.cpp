@@ -37,7 +37,7 @@ size_t qHash(const GroupPin& key, size_t seed) noexcept
 struct SignalGroup {
     int firstRow = 0; // the group's first net row
     int ballCount = 0;
-    const QString* firstBall = nullptr;
+    QStringView firstBall;
 };
 
 // The net rows that land on one pin (letter case ignored).
@@ -138,21 +138,21 @@ CorrespondenceResult CorrespondPins(const PinTable& netTable, PinTable& qsfTable
     // Every distinct ball of every group, numbered in the order first met.
     KeyIndex<GroupPin> ballIndex(netTable.RowsBelowHeader());
     std::vector<GroupPin> balls;
-    const auto addBall = [&](int groupId, const QString& ball) {
+    const auto addBall = [&](int groupId, QStringView ball) {
         const auto id = static_cast<size_t>(ballIndex.Add(GroupPin{groupId, ball}));
         if (id < balls.size())
             return;
         balls.push_back(GroupPin{groupId, ball});
         SignalGroup& group = groups[static_cast<size_t>(groupId)];
         if (group.ballCount++ == 0)
-            group.firstBall = &ball;
+            group.firstBall = ball;
     };
     const std::vector<int> groupOfNetRow = signalIndex.AddAll(netSignals.Views());
     for (int r = 1; r < netTable.RowCount(); ++r) {
         const int groupId = groupOfNetRow[static_cast<size_t>(r - 1)];
         if (static_cast<size_t>(groupId) == groups.size())
-            groups.push_back(SignalGroup{r, 0, nullptr});
-        addBall(groupId, netTable.Cell(kNetPinColumn, r));
+            groups.push_back(SignalGroup{r, 0, {}});
+        addBall(groupId, netTable.CellView(kNetPinColumn, r));
     }
     // The board's other balls of the signals the table pairs by; their strings live in
     // boardBalls for the whole call.
@@ -170,7 +170,7 @@ CorrespondenceResult CorrespondPins(const PinTable& netTable, PinTable& qsfTable
         signalIndex.FindAll(LowerCaseColumn(qsfTable, kQsfSignalColumn).Views());
     for (int q = 1; q + 1 < qsfTable.RowCount(); ++q) {
         ++result.counts.assignments;
-        if (!PinTable::IsBlank(qsfTable.Cell(kQsfSignalColumn, q))
+        if (!PinTable::IsBlank(qsfTable.CellView(kQsfSignalColumn, q))
             && groupOfQsfRow[static_cast<size_t>(q - 1)] >= 0)
             ++result.counts.matched;
     }
@@ -178,16 +178,17 @@ CorrespondenceResult CorrespondPins(const PinTable& netTable, PinTable& qsfTable
         const int groupId = groupOfQsfRow[static_cast<size_t>(q - 1)];
         if (groupId < 0)
             continue;
-        const QString& pin = qsfTable.Cell(kQsfPinColumn, q);
+        const QStringView pin = qsfTable.CellView(kQsfPinColumn, q);
         if (ballIndex.Find(GroupPin{groupId, pin}) >= 0)
             continue;
         const SignalGroup& group = groups[static_cast<size_t>(groupId)];
         if (group.ballCount == 1) {
-            qsfTable.SetCell(kQsfNewPinColumn, q, *group.firstBall);
+            qsfTable.SetCell(kQsfNewPinColumn, q, group.firstBall);
             ++result.swapped;
             continue;
         }
-        result.unresolved.push_back(UnresolvedSwap{q, qsfTable.Cell(kQsfSignalColumn, q), pin, {}});
+        result.unresolved.push_back(
+            UnresolvedSwap{q, qsfTable.Cell(kQsfSignalColumn, q), pin.toString(), {}});
         groupOfUnresolved.push_back(groupId);
     }
 
@@ -229,7 +230,7 @@ AssignmentCounts CountMatchedAssignments(const PinTable& netTable, const PinTabl
     AssignmentCounts counts;
     for (int q = 1; q + 1 < qsfTable.RowCount(); ++q) {
         ++counts.assignments;
-        if (!PinTable::IsBlank(qsfTable.Cell(qsfColumn, q))
+        if (!PinTable::IsBlank(qsfTable.CellView(qsfColumn, q))
             && found[static_cast<size_t>(q - 1)] >= 0)
             ++counts.matched;
     }
@@ -278,15 +279,18 @@ qint64 RenameQsfSignals(const PinTable& netTable, PinTable& qsfTable, const Rena
     const std::vector<int> groupOfQsfRow =
         pinIndex.FindAll(LowerCaseColumn(qsfTable, kQsfPinColumn).Views());
     for (int q = 1; q < qsfTable.RowCount(); ++q) {
-        if (PinTable::IsBlank(qsfTable.Cell(kQsfPinColumn, q)))
+        if (PinTable::IsBlank(qsfTable.CellView(kQsfPinColumn, q)))
             continue;
         const int groupId = groupOfQsfRow[static_cast<size_t>(q - 1)];
         if (groupId < 0)
             continue;
         const PinGroup& group = groups[static_cast<size_t>(groupId)];
         renamedCount += group.rows;
-        const QString& netSignal = netTable.Cell(kNetSignalColumn, group.lastRow);
-        qsfTable.SetCell(kQsfSignalColumn, q, prefix.isEmpty() ? netSignal : prefix + netSignal);
+        const QStringView netSignal = netTable.CellView(kNetSignalColumn, group.lastRow);
+        if (prefix.isEmpty())
+            qsfTable.SetCell(kQsfSignalColumn, q, netSignal);
+        else
+            qsfTable.SetCell(kQsfSignalColumn, q, prefix + netSignal.toString());
     }
     log.AppendLog(SwappedPinsLine(renamedCount));
     return renamedCount;

@@ -43,12 +43,12 @@ QString CopyTableText(const PinTable& table)
     qsizetype total = 0;
     for (int row = 1; row < table.RowCount(); ++row) {
         for (int col = 0; col < table.ColCount(); ++col)
-            total += table.Cell(col, row).size() + 1;
+            total += table.CellView(col, row).size() + 1;
     }
     text.reserve(total);
     for (int row = 1; row < table.RowCount(); ++row) {
         for (int col = 0; col < table.ColCount(); ++col) {
-            text.append(table.Cell(col, row));
+            text.append(table.CellView(col, row));
             text.append(col + 1 < table.ColCount() ? kTab : kLf);
         }
     }

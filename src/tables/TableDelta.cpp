@@ -4,17 +4,6 @@
 
 namespace pinsync {
 
-namespace {
-
-// Most cells of a table after a command still share their text with the version before
-// it; those compare by their storage alone.
-bool SameText(const QString& a, const QString& b) noexcept
-{
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}
-
-} // namespace
-
 TableDelta TableDelta::Between(const PinTable& other, const PinTable& current)
 {
     TableDelta delta;
@@ -22,13 +11,19 @@ TableDelta TableDelta::Between(const PinTable& other, const PinTable& current)
         return delta;
     const int columns = current.ColCount();
     const int commonRows = std::min(other.RowCount(), current.RowCount());
+    // A column both versions still share compares by its storage alone.
+    std::vector<bool> shared(static_cast<size_t>(columns));
+    for (int col = 0; col < columns; ++col)
+        shared[static_cast<size_t>(col)] = other.SharesColumnWith(col, current);
     for (int row = 0; row < other.RowCount(); ++row) {
         const bool common = row < commonRows;
         for (int col = 0; col < columns; ++col) {
-            const QString& text = other.Cell(col, row);
-            if (common ? SameText(text, current.Cell(col, row)) : text.isEmpty())
+            if (common && shared[static_cast<size_t>(col)])
                 continue;
-            delta.m_cells.push_back({qsizetype(row) * columns + col, text});
+            const QStringView text = other.CellView(col, row);
+            if (common ? text == current.CellView(col, row) : text.isEmpty())
+                continue;
+            delta.m_cells.push_back({qsizetype(row) * columns + col, text.toString()});
         }
     }
     delta.m_otherRowCount = other.RowCount();
@@ -47,15 +42,11 @@ void TableDelta::Swap(PinTable& table)
         std::lower_bound(m_cells.begin(), m_cells.end(), commonCells,
                          [](const KeptCell& cell, qsizetype index) { return cell.index < index; });
 
-    // Every allocation comes first, so that a failing one leaves the table as it was.
-    std::size_t dropped = 0;
-    for (int row = std::min(rows, m_otherRowCount); row < rows; ++row) {
-        for (int col = 0; col < columns; ++col)
-            dropped += table.Cell(col, row).isEmpty() ? 0 : 1;
-    }
+    // The other version is built in a copy that shares the table's columns, so that a
+    // failing allocation leaves the table and the delta as they were.
+    PinTable other = table;
     std::vector<KeptCell> kept;
-    kept.reserve(std::size_t(firstOtherOnly - m_cells.begin()) + dropped);
-    table.Reserve(std::max(rows, m_otherRowCount));
+    kept.reserve(std::size_t(firstOtherOnly - m_cells.begin()));
 
     // The cells both versions have: exchanged.
     for (auto cell = m_cells.begin(); cell != firstOtherOnly; ++cell) {
@@ -64,20 +55,21 @@ void TableDelta::Swap(PinTable& table)
         const int row = int(cell->index / columns);
         const int col = int(cell->index % columns);
         kept.push_back({cell->index, table.Cell(col, row)});
-        table.SetCell(col, row, cell->text);
+        other.SetCell(col, row, cell->text);
     }
     // The rows only this version has go into the delta, those only the other has come out.
     for (int row = std::min(rows, m_otherRowCount); row < rows; ++row) {
         for (int col = 0; col < columns; ++col) {
-            const QString& text = table.Cell(col, row);
+            const QStringView text = table.CellView(col, row);
             if (!text.isEmpty())
-                kept.push_back({qsizetype(row) * columns + col, text});
+                kept.push_back({qsizetype(row) * columns + col, text.toString()});
         }
     }
-    table.SetRowCount(m_otherRowCount);
+    other.SetRowCount(m_otherRowCount);
     for (auto cell = firstOtherOnly; cell != m_cells.end(); ++cell)
-        table.SetCell(int(cell->index % columns), int(cell->index / columns), cell->text);
+        other.SetCell(int(cell->index % columns), int(cell->index / columns), cell->text);
 
+    table = std::move(other);
     m_cells = std::move(kept);
     m_otherRowCount = rows;
 }

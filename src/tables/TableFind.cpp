@@ -31,7 +31,7 @@ bool CellMatches(const PinTable& table, int row, int col, const QString& findTex
 {
     if (findText.isEmpty() || !table.Contains(col, row))
         return false;
-    return table.Cell(col, row).contains(findText);
+    return table.CellView(col, row).contains(findText);
 }
 
 FindResult FindNext(const PinTable& table, const QString& findText, FindPosition position)
@@ -53,7 +53,7 @@ FindResult FindNext(const PinTable& table, const QString& findText, FindPosition
         column = std::max<qint64>(column, 0);
         for (int r = static_cast<int>(row); r < rowCount; ++r, column = 0) {
             for (int c = static_cast<int>(std::min<qint64>(column, colCount)); c < colCount; ++c) {
-                if (table.Cell(c, r).contains(findText))
+                if (table.CellView(c, r).contains(findText))
                     return Found(r, c);
             }
         }
@@ -80,7 +80,7 @@ FindResult FindPrevious(const PinTable& table, const QString& findText, FindPosi
         column = std::min<qint64>(column, colCount - 1);
         for (int r = static_cast<int>(row); r > 0; --r, column = colCount - 1) {
             for (int c = static_cast<int>(std::max<qint64>(column, -1)); c >= 0; --c) {
-                if (table.Cell(c, r).contains(findText))
+                if (table.CellView(c, r).contains(findText))
                     return Found(r, c);
             }
         }

@@ -114,6 +114,66 @@ TEST(PinTable, ACopyKeepsItsCellsWhicheverSideIsWritten)
     }
 }
 
+// The packed columns against a plain model of the cells: overwrites that leave most of a
+// column's buffer unused (so it is compacted), runs of one text, a text long enough to take
+// two units for its length, and writes of a view of the table itself.
+TEST(PinTable, PackedColumnsKeepEveryCellThroughOverwritesAndCompaction)
+{
+    const int rows = 3000;
+    PinTable table(3, rows);
+    std::vector<QString> model(static_cast<size_t>(rows));
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int row = 0; row < rows; ++row)
+            ASSERT_EQ(table.CellView(1, row), model[static_cast<size_t>(row)]) << row;
+    };
+    for (int round = 0; round < 40; ++round) {
+        for (int row = 0; row < rows; ++row) {
+            // Every third row keeps one text across the round: a run stored once.
+            const QString text = row % 3 == 0 ? QStringLiteral("U1")
+                                              : QStringLiteral("SIG_%1_%2").arg(row).arg(round);
+            table.SetCell(1, row, text);
+            model[static_cast<size_t>(row)] = text;
+        }
+    }
+    check("after the overwrites");
+
+    const QString longText(70000, QChar(u'Ж'));
+    table.SetCell(1, 5, longText);
+    model[5] = longText;
+    table.SetCell(1, 6, QString());
+    model[6].clear();
+    // A view of a cell of the same column, which moves with the column's buffer.
+    for (int row = 7; row < 1000; ++row) {
+        table.SetCell(1, row, table.CellView(1, row - 1));
+        model[static_cast<size_t>(row)] = model[static_cast<size_t>(row - 1)];
+    }
+    check("after the long text and the views");
+    EXPECT_EQ(table.CellView(1, 999).size(), 0) << "the empty cell was copied down";
+
+    const PinTable copy = table;
+    table.SetCell(1, 1, QStringLiteral("changed"));
+    EXPECT_TRUE(table.SharesColumnWith(0, copy)) << "an untouched column stays shared";
+    EXPECT_FALSE(table.SharesColumnWith(1, copy));
+    table.SetRowCount(10);
+    table.SetRowCount(rows);
+    EXPECT_EQ(copy.CellView(1, 2999), model[2999]) << "the copy keeps the dropped rows";
+    EXPECT_EQ(copy.CellView(1, 1), model[1]);
+    EXPECT_TRUE(table.CellView(1, 2999).isEmpty());
+}
+
+TEST(PinTable, RowNumbersAndViewsOutsideTheTable)
+{
+    PinTable table(PinTable::kQsfColumns, 4);
+    table.NumberRow(3);
+    table.NumberRow(4);
+    EXPECT_EQ(table.Cell(0, 3), QStringLiteral("3"));
+    EXPECT_EQ(table.RowCount(), 4);
+    EXPECT_TRUE(table.CellView(0, 4).isEmpty());
+    EXPECT_TRUE(table.CellView(5, 1).isEmpty());
+    EXPECT_TRUE(table.CellView(-1, 1).isEmpty());
+}
+
 TEST(PinTable, BlankCells)
 {
     EXPECT_TRUE(PinTable::IsBlank(QString()));

@@ -132,6 +132,46 @@ TEST(SplitDelimitedInto, TellsOpenQuotesAndTextAfterAClosingQuote)
     }
 }
 
+// The view split gives the items of the not strict split, or declines a line where an
+// item opens with the quote.
+TEST(SplitUnquotedInto, SameItemsAsTheSplitOrDeclines)
+{
+    struct Case {
+        QString text;
+        int readAsBlank;
+        bool declines;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("set_location_assignment PIN_R8 -to CLK"), -1, false},
+        {QStringLiteral("  a,b ,, c ,"), -1, false},
+        {QStringLiteral("a,"), -1, false},
+        {QStringLiteral(","), -1, false},
+        {QString(), -1, false},
+        {QStringLiteral("\t x\u0001y\u0000z "), -1, false},
+        {QStringLiteral("U6-208-A"), u'-', false},
+        {QStringLiteral("U6,208-"), u'-', false},
+        {QStringLiteral("--U6--"), u'-', false},
+        {QStringLiteral("a\"b c"), -1, false},
+        {QStringLiteral("a \"b c\""), -1, true},
+        {QStringLiteral("U1-\"A 1\""), u'-', true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QStringList expected;
+        SplitDelimitedInto(c.text, u',', u'"', false, expected, c.readAsBlank);
+        std::vector<QStringView> items{QStringView(u"kept")};
+        const bool split = SplitUnquotedInto(c.text, u',', u'"', items, c.readAsBlank);
+        EXPECT_EQ(split, !c.declines);
+        if (!split) {
+            EXPECT_EQ(items.size(), 1u) << "nothing appended";
+            continue;
+        }
+        ASSERT_EQ(items.size(), size_t(expected.size()) + 1);
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(items[size_t(i) + 1], expected.at(i)) << i;
+    }
+}
+
 TEST(JoinDelimited, QuotingRules)
 {
     EXPECT_EQ(JoinCommaText({"A5", "x y", ""}), QStringLiteral("A5,\"x y\","));

@@ -65,6 +65,7 @@ std::vector<TextEdit> PlanReplacement(const ConstraintGrammar& grammar,
     for (const PinAssignment& assignment : document.assignments) {
         const int paired = cursor++;
         const QString& newPin = qsfTable.Cell(kQsfNewPinColumn, paired);
+        QString signalOfRow;
         const QString* signal = &assignment.signal.value;
         const QString& pairedPin = qsfTable.Cell(kQsfPinColumn, paired);
         const int row = !PinTable::IsBlank(pairedPin) && pairedPin == assignment.pin.value
@@ -75,7 +76,8 @@ std::vector<TextEdit> PlanReplacement(const ConstraintGrammar& grammar,
                 edits.push_back(
                     EditFor(grammar, assignment.pin, newPin, QStringLiteral("pin"), outputPath));
         } else if (row > 0) {
-            signal = &qsfTable.Cell(kQsfSignalColumn, row);
+            signalOfRow = qsfTable.Cell(kQsfSignalColumn, row);
+            signal = &signalOfRow;
             if (*signal != assignment.signal.value)
                 edits.push_back(EditFor(grammar, assignment.signal, *signal,
                                         QStringLiteral("signal"), outputPath));

@@ -58,13 +58,19 @@ bool MatchesPattern(QStringView name, QStringView pattern)
     return p == pattern.size();
 }
 
-void IoStandardCollector::Named(const QString& signal)
+void IoStandardCollector::Named(QStringView signal)
 {
-    if (m_named.empty() || !m_named.back().isSharedWith(signal))
-        m_named.push_back(signal);
+    if (!m_namedEnds.empty()) {
+        const size_t start = m_namedEnds.size() > 1 ? m_namedEnds[m_namedEnds.size() - 2] : 0;
+        if (QStringView(m_namedText.data() + start, qsizetype(m_namedEnds.back() - start))
+            == signal)
+            return;
+    }
+    m_namedText.insert(m_namedText.end(), signal.utf16(), signal.utf16() + signal.size());
+    m_namedEnds.push_back(m_namedText.size());
 }
 
-void IoStandardCollector::Assigned(const QString& signal)
+void IoStandardCollector::Assigned(QStringView signal)
 {
     Named(signal);
 }
@@ -87,7 +93,11 @@ IoStandards IoStandardCollector::Take()
     // The signals it can reach: those the file names in an assignment or a setting.
     QStringList known;
     QSet<QString> seen;
-    for (const QString& signal : m_named) {
+    size_t start = 0;
+    for (const size_t end : m_namedEnds) {
+        const QString signal =
+            QStringView(m_namedText.data() + start, qsizetype(end - start)).toString();
+        start = end;
         if (!seen.contains(signal)) {
             seen.insert(signal);
             known.append(signal);

@@ -25,7 +25,7 @@ public:
     explicit IoStandardCollector(const PinNameOptions& options) : m_options(options) {}
 
     // A signal the file places on a pin.
-    void Assigned(const QString& signal);
+    void Assigned(QStringView signal);
     void Setting(const QString& signal, const QString& standard, bool isPattern);
     // The standards, keyed by the signal as the QSF table holds it; the collector is spent.
     IoStandards Take();
@@ -37,15 +37,16 @@ private:
         size_t settingsBefore = 0; // the plain settings that come before it in the file
     };
 
-    void Named(const QString& signal);
+    void Named(QStringView signal);
 
     PinNameOptions m_options;
     // The plain settings in file order, each signal as the table holds it.
     std::vector<IoStandards::Setting> m_settings;
     std::vector<Pattern> m_patterns;
-    // Every signal named, for the patterns; a name shared with the one before it (the same
-    // port in one statement after another) is kept once.
-    std::vector<QString> m_named;
+    // Every signal named, for the patterns, one after another in one buffer; a name equal
+    // to the one before it (the same port in one statement after another) is kept once.
+    std::vector<char16_t> m_namedText;
+    std::vector<size_t> m_namedEnds;
 };
 
 // Appends one QSF-table row per pin assignment as a reader hands them over, in file order,

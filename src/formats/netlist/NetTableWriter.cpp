@@ -27,7 +27,6 @@ QStringView WithoutSheetPath(QStringView name)
 NetTableWriter::NetTableWriter(const NetListOptions& options, PinTable& table)
     : m_options(options), m_table(table), m_filterHasStar(options.designatorFilter.contains(u'*'))
 {
-    m_items.reserve(PinTable::kNetColumns);
 }
 
 void NetTableWriter::AddPart(QStringView designator, QStringView part)
@@ -87,36 +86,40 @@ void NetTableWriter::AddNodeOfPart(QStringView designator, QStringView pin, QStr
 {
     if (!Accepts(designator, designator) || !TakeRow())
         return;
-    Append(m_designators.Of(designator), pin, m_parts.Of(part), QStringView(), QStringView());
+    Append(designator, pin, part, QStringView(), QStringView());
 }
 
-void NetTableWriter::Append(const QString& designator, QStringView pin, const QString& part,
+void NetTableWriter::Append(QStringView designator, QStringView pin, QStringView part,
                             QStringView description, QStringView type)
 {
-    m_items.clear();
-    m_items.append(QString());
-    m_items.append(Signal());
-    m_items.append(designator);
-    m_items.append(pin.toString());
-    const int row = m_table.AppendRecord(m_items);
+    // The row filling rule for the number, the net, the designator and the pin (an empty one
+    // stored as a blank), the net's name kept as it is; the other cells only when given.
+    const QStringView blank = u" ";
+    const int row = m_table.TakeAppendRow();
+    m_table.ClearRow(row);
+    m_table.NumberRow(row);
     m_table.SetCell(kNetSignalColumn, row, Signal());
+    m_table.SetCell(kNetDesignatorColumn, row, designator.isEmpty() ? blank : designator);
+    m_table.SetCell(kNetPinColumn, row, pin.isEmpty() ? blank : pin);
     if (!part.isEmpty())
         m_table.SetCell(kNetPartNameColumn, row, part);
     if (!description.isEmpty())
-        m_table.SetCell(kNetDescriptionColumn, row, m_descriptions.Of(description));
+        m_table.SetCell(kNetDescriptionColumn, row, description);
     if (!type.isEmpty())
-        m_table.SetCell(kNetTypeColumn, row, m_types.Of(type));
+        m_table.SetCell(kNetTypeColumn, row, type);
 }
 
-void NetTableWriter::AppendItems(QStringList& items)
+void NetTableWriter::AppendItems(const std::vector<QStringView>& items)
 {
-    if (items.size() < 2)
-        items.resize(2);
-    items[kNetSignalColumn] = Signal();
-    items.resize(std::min<qsizetype>(items.size(), PinTable::kNetColumns));
-    const int row = m_table.AppendRecord(items);
-    // The row filling rule would store an empty name as a blank; the name stays as it is.
+    const QStringView blank = u" ";
+    const int row = m_table.TakeAppendRow();
+    m_table.ClearRow(row);
+    m_table.NumberRow(row);
     m_table.SetCell(kNetSignalColumn, row, Signal());
+    const size_t count =
+        std::min<size_t>(items.size(), PinTable::kNetColumns - kNetDesignatorColumn);
+    for (size_t i = 0; i < count; ++i)
+        m_table.SetCell(kNetDesignatorColumn + int(i), row, items[i].isEmpty() ? blank : items[i]);
 }
 
 QString NetTableWriter::CountText() const
@@ -130,14 +133,20 @@ QString NetTableWriter::ShownName(QStringView name, const NetListOptions& option
     return options.deleteSubStrings ? DeleteSubStrings(shown, options.deletionList) : shown;
 }
 
-const QString& NetTableWriter::Signal()
+QStringView NetTableWriter::Signal()
 {
     // Made once per net, and only for a net that gives a row.
     if (!m_signalReady) {
-        m_signal = ShownName(m_name, m_options);
+        const QStringView shown = m_options.stripSheetPath ? WithoutSheetPath(m_name) : m_name;
+        if (m_options.deleteSubStrings) {
+            m_signal = DeleteSubStrings(shown.toString(), m_options.deletionList);
+            m_signalView = m_signal;
+        } else {
+            m_signalView = shown;
+        }
         m_signalReady = true;
     }
-    return m_signal;
+    return m_signalView;
 }
 
 QString NetTableWriter::PartOf(const QString& designator)

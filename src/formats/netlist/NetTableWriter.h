@@ -47,9 +47,10 @@ public:
     // The same for a dialect that names the part at each node.
     void AddNodeOfPart(QStringView designator, QStringView pin, QStringView part);
 
-    // A Tango row: items from index 2 on fill the columns from "Designator" on by the row
-    // filling rule (an empty item is stored as a single blank).
-    void AppendItems(QStringList& items);
+    // A Tango row: the node line's items fill the columns from "Designator" on by the row
+    // filling rule (an empty item is stored as a single blank); items past the last column
+    // are dropped.
+    void AppendItems(const std::vector<QStringView>& items);
 
     // The text of the row-count label.
     QString CountText() const;
@@ -59,33 +60,18 @@ public:
     static QString ShownName(QStringView name, const NetListOptions& options);
 
 private:
-    // A view's text as a string, the same string as the last time while the text repeats:
-    // rows of one part, pin type or function share one string instead of a copy each.
-    class RepeatedText {
-    public:
-        const QString& Of(QStringView text)
-        {
-            if (!m_set || text != m_text) {
-                m_text = text.toString();
-                m_set = true;
-            }
-            return m_text;
-        }
-
-    private:
-        QString m_text;
-        bool m_set = false;
-    };
-
-    void Append(const QString& designator, QStringView pin, const QString& part,
-                QStringView description, QStringView type);
-    const QString& Signal();
+    void Append(QStringView designator, QStringView pin, QStringView part, QStringView description,
+                QStringView type);
+    // The current net's name as shown: a view of the name, or of m_signal when the deletion
+    // list changed it.
+    QStringView Signal();
     QString PartOf(const QString& designator);
 
     const NetListOptions& m_options;
     PinTable& m_table;
     QStringView m_name;
     QString m_signal;
+    QStringView m_signalView;
     bool m_signalReady = false;
     bool m_netHasRow = false;
     bool m_filterHasStar;
@@ -103,11 +89,6 @@ private:
     QString m_designator;
     QString m_designatorPart;
     bool m_designatorCached = false;
-    RepeatedText m_designators;
-    RepeatedText m_parts;
-    RepeatedText m_descriptions;
-    RepeatedText m_types;
-    QStringList m_items;
 };
 
 } // namespace pinsync

@@ -52,14 +52,18 @@ const QString& NeededLine(LineCursor& lines)
 QString LoadNetList(LineCursor& lines, const NetListOptions& options, PinTable& netTable)
 {
     NetTableWriter writer(options, netTable);
-    QStringList items;
+    std::vector<QStringView> items;
+    QStringList quoted;
     // The net's name stays while its nodes are read: the cursor reuses its line.
     QString name;
     while (lines.Next()) {
         const QString& opening = lines.Line();
         if (opening.isEmpty() || opening.at(0) != u'(')
             continue;
-        name = NeededLine(lines);
+        // Copied into the name's own buffer, which the next nets reuse.
+        const QString& nameLine = NeededLine(lines);
+        name.truncate(0);
+        name.append(nameLine);
         writer.BeginNet(name);
         for (;;) {
             const QString& node = NeededLine(lines);
@@ -69,12 +73,13 @@ QString LoadNetList(LineCursor& lines, const NetListOptions& options, PinTable& 
                 break;
             if (!writer.Accepts(node, DesignatorOf(node)) || !writer.TakeRow())
                 continue;
-            // Every "-" reads as a blank; items 1 to 5 land in columns 2 to 6, columns 0 and 1
-            // get the row and the net.
+            // Every "-" reads as a blank; the items land in the columns from "Designator" on.
             items.clear();
-            items.append(QString());
-            items.append(QString());
-            SplitDelimitedInto(node, u',', u'"', false, items, u'-');
+            if (!SplitUnquotedInto(node, u',', u'"', items, u'-')) {
+                quoted.clear();
+                SplitDelimitedInto(node, u',', u'"', false, quoted, u'-');
+                items.assign(quoted.cbegin(), quoted.cend());
+            }
             writer.AppendItems(items);
         }
     }

@@ -37,31 +37,47 @@ bool TakesValue(const QString& option)
            || option == QLatin1String("-tag");
 }
 
-// The I/O-standard setting of an instance assignment line, if it is one.
-void CollectIoStandardSetting(const QString& line, IoStandardCollector& standards)
+// The I/O-standard setting of an instance assignment line, if it is one. fields are the
+// line's, when the caller has split it already.
+void CollectIoStandardSetting(const QString& line, IoStandardCollector& standards,
+                              const std::vector<QStringView>* fields = nullptr)
 {
+    if (fields != nullptr
+        && (fields->empty() || fields->front() != QLatin1String("set_instance_assignment")))
+        return;
     if (!line.contains(QLatin1String("IO_STANDARD"), Qt::CaseInsensitive))
         return;
-    const QStringList fields = SplitCommaText(line);
-    if (fields.isEmpty() || fields.front() != QLatin1String("set_instance_assignment"))
+    const QStringList split = SplitCommaText(line);
+    if (split.isEmpty() || split.front() != QLatin1String("set_instance_assignment"))
         return;
     QString name;
     QString value;
     QString target;
-    for (qsizetype i = 1; i < fields.size(); ++i) {
-        const QString& field = fields.at(i);
-        if (field == QLatin1String("-name") && i + 2 < fields.size()) {
-            name = fields.at(i + 1);
-            value = fields.at(i + 2);
+    for (qsizetype i = 1; i < split.size(); ++i) {
+        const QString& field = split.at(i);
+        if (field == QLatin1String("-name") && i + 2 < split.size()) {
+            name = split.at(i + 1);
+            value = split.at(i + 2);
             i += 2;
-        } else if (field == QLatin1String("-to") && i + 1 < fields.size()) {
-            target = fields.at(++i);
+        } else if (field == QLatin1String("-to") && i + 1 < split.size()) {
+            target = split.at(++i);
         } else if (TakesValue(field)) {
             ++i;
         }
     }
     if (name.compare(QLatin1String("IO_STANDARD"), Qt::CaseInsensitive) == 0 && !target.isEmpty())
         standards.Setting(target, value, target.contains(u'*') || target.contains(u'?'));
+}
+
+// The line's comma-text fields as views: of the line itself, or of quoted, which holds the
+// items of a line with a quoted one.
+void SplitFields(const QString& line, std::vector<QStringView>& fields, QStringList& quoted)
+{
+    fields.clear();
+    if (SplitUnquotedInto(line, u',', u'"', fields))
+        return;
+    quoted = SplitCommaText(line);
+    fields.assign(quoted.cbegin(), quoted.cend());
 }
 
 // One pass over the lines: the rows of the location lines and the log of the first family
@@ -72,40 +88,50 @@ void ReadQsfRows(LineCursor& lines, const QsfReadOptions& options, PinTable& qsf
     // Each flag means the first line of its kind is still awaited.
     bool awaitingFamily = true;
     bool awaitingDevice = true;
+    std::vector<QStringView> fields;
+    QStringList quoted;
     while (lines.Next()) {
         const QString& line = lines.Line();
         const bool family = awaitingFamily && IsFamilyLine(line);
         const bool device = awaitingDevice && IsDeviceLine(line);
         const bool location = IsLocationLine(line);
-        if (family || device || location) {
-            const QStringList fields = SplitCommaText(line);
-            // A line holding these substrings always has a field; the check keeps that local.
-            const QString lastField = fields.isEmpty() ? QString() : fields.constLast();
-            if (family) {
-                log.AppendLog(lastField);
-                awaitingFamily = false;
-            }
-            if (device) {
-                log.AppendLog(lastField);
-                awaitingDevice = false;
-            }
-            if (location) {
-                // Checked before any cell is written, so a short line leaves the append row
-                // blank.
-                if (fields.size() <= kSignalField)
-                    throw UserError::ListIndexOutOfBounds(kSignalField).AtLine(lines.LinesRead());
-                const QString signal =
-                    SignalAsRead(fields.at(kSignalField), PinNameOptions{options.deleteBrackets});
-                const int row = qsfTable.TakeAppendRow();
-                qsfTable.SetCell(kNumberColumn, row, NumberToText(row));
-                qsfTable.SetCell(kQsfPinColumn, row, fields.at(1).mid(kPinPrefixLength));
+        if (!family && !device && !location) {
+            if (standards != nullptr)
+                CollectIoStandardSetting(line, *standards);
+            continue;
+        }
+        SplitFields(line, fields, quoted);
+        // A line holding these substrings always has a field; the check keeps that local.
+        const QString lastField = fields.empty() ? QString() : fields.back().toString();
+        if (family) {
+            log.AppendLog(lastField);
+            awaitingFamily = false;
+        }
+        if (device) {
+            log.AppendLog(lastField);
+            awaitingDevice = false;
+        }
+        if (location) {
+            // Checked before any cell is written, so a short line leaves the append row blank.
+            if (fields.size() <= size_t(kSignalField))
+                throw UserError::ListIndexOutOfBounds(kSignalField).AtLine(lines.LinesRead());
+            const QStringView signal = fields[kSignalField];
+            const QStringView pin = fields[1];
+            const int row = qsfTable.TakeAppendRow();
+            qsfTable.NumberRow(row);
+            qsfTable.SetCell(kQsfPinColumn, row,
+                             pin.size() > kPinPrefixLength ? pin.sliced(kPinPrefixLength)
+                                                           : QStringView());
+            if (options.deleteBrackets)
+                qsfTable.SetCell(kQsfSignalColumn, row,
+                                 SignalAsRead(signal.toString(), PinNameOptions{true}));
+            else
                 qsfTable.SetCell(kQsfSignalColumn, row, signal);
-                if (standards != nullptr)
-                    standards->Assigned(fields.at(kSignalField));
-            }
+            if (standards != nullptr)
+                standards->Assigned(signal);
         }
         if (standards != nullptr)
-            CollectIoStandardSetting(line, *standards);
+            CollectIoStandardSetting(line, *standards, &fields);
     }
 }
 

@@ -55,7 +55,7 @@ public:
         std::vector<QStringView> pins;
         std::vector<int> pinnedRows;
         for (int row = 1; row < qsfTable.RowCount(); ++row) {
-            const QString& pin = qsfTable.Cell(kQsfPinColumn, row);
+            const QStringView pin = qsfTable.CellView(kQsfPinColumn, row);
             if (!PinTable::IsBlank(pin)) {
                 pins.emplace_back(pin);
                 pinnedRows.push_back(row);
