@@ -80,8 +80,7 @@ void ReadNetListNodes(const Inputs& inputs, const NetListOptions& options, PinTa
     table.SetHeaders(NetTableHeaders());
     const QString source = FileNameOfPath(inputs.Text(Option::Netlist));
     ReadingFile(source, [&] {
-        return ReadNetListBytes(LoadBytes(inputs.Text(Option::Netlist)), dialect, source, options,
-                                table);
+        return ReadNetListFile(inputs.Text(Option::Netlist), dialect, source, options, table);
     });
 }
 

@@ -1,8 +1,12 @@
 #include "core/LineCursor.h"
 
 #include "core/CodePage1251.h"
+#include "core/UserError.h"
+
+#include <QFile>
 
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 namespace pinsync {
@@ -36,6 +40,44 @@ LineCursor::LineCursor(QByteArray bytes) : m_bytes(std::move(bytes))
 
 LineCursor::LineCursor(const QStringList& lines) : m_list(&lines) {}
 
+LineCursor::LineCursor(LineCursor&&) noexcept = default;
+LineCursor::~LineCursor() = default;
+
+LineCursor LineCursor::OfFile(const QString& path)
+{
+    LineCursor cursor;
+    cursor.m_file = std::make_unique<QFile>(path);
+    OpenForReading(*cursor.m_file);
+    cursor.ReadBlock();
+    const TextEncoding encoding = EncodingOf(cursor.m_bytes);
+    cursor.m_codePage = encoding == TextEncoding::CodePage;
+    if (!cursor.m_codePage) {
+        while (cursor.ReadBlock()) {
+        }
+        return LineCursor(std::move(cursor.m_bytes));
+    }
+    return cursor;
+}
+
+bool LineCursor::ReadBlock()
+{
+    // Large enough that the system calls cost nothing, small enough to stay in the cache.
+    constexpr qsizetype kBlock = qsizetype(1) << 20;
+    if (!m_file)
+        return false;
+    m_bytes.remove(0, m_pos);
+    m_pos = 0;
+    const qsizetype kept = m_bytes.size();
+    m_bytes.resize(kept + kBlock);
+    const qint64 got = m_file->read(m_bytes.data() + kept, kBlock);
+    if (got < 0)
+        throw UserError::CannotOpenFile(m_file->fileName(), m_file->errorString());
+    m_bytes.resize(kept + got);
+    if (got == 0)
+        m_file.reset();
+    return got > 0;
+}
+
 bool LineCursor::Next()
 {
     if (m_list != nullptr) {
@@ -52,11 +94,19 @@ bool LineCursor::Next()
 
 bool LineCursor::NextOfBytes()
 {
-    if (m_pos >= m_bytes.size()) {
+    if (m_pos >= m_bytes.size() && !ReadBlock()) {
         m_line.clear();
         return false;
     }
-    const auto [end, next] = LineFrom(m_bytes.constData(), m_pos, m_bytes.size());
+    auto [end, next] = LineFrom(m_bytes.constData(), m_pos, m_bytes.size());
+    // A line the block cut off, or a CR whose LF may start the next block, waits for more.
+    // Reading moves the bytes kept, so the line is found again either way.
+    while (end == m_bytes.size() || (end + 1 == m_bytes.size() && m_bytes.at(end) == '\r')) {
+        const bool more = ReadBlock();
+        std::tie(end, next) = LineFrom(m_bytes.constData(), m_pos, m_bytes.size());
+        if (!more)
+            break;
+    }
     DecodeCodePage1251Into(m_bytes.constData() + m_pos, end - m_pos, m_line);
     m_pos = next;
     ++m_read;

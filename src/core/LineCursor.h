@@ -6,19 +6,29 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QFile;
+
 namespace pinsync {
 
 // A text's lines one at a time, split as DecodeLines splits them (at CR LF, lone LF or lone
 // CR; a break at the very end gives no extra empty line). Over a file's bytes it decodes
 // only the line it stands on, into a buffer it reuses, so that a large file is never held
 // as a list of lines or as a second, decoded copy: the 8-bit code page line by line, a text
-// with a byte-order mark (UTF-8, UTF-16) decoded whole first. Over a list of lines (tests,
-// callers that hold one) it walks the list.
+// with a byte-order mark (UTF-8, UTF-16) decoded whole first. Over a file it reads blocks
+// of the file as it goes, so that not even the file's bytes are held whole. Over a list of
+// lines (tests, callers that hold one) it walks the list.
 class LineCursor {
 public:
     // The encoding by the byte-order mark, as DecodeText chooses it.
     explicit LineCursor(QByteArray bytes);
     explicit LineCursor(const QStringList& lines);
+    // The file at path, refused and failing as LoadBytes does (UserError).
+    static LineCursor OfFile(const QString& path);
+
+    LineCursor(LineCursor&&) noexcept;
+    ~LineCursor();
 
     // Moves to the next line; false, with Line() empty, when there is none.
     bool Next();
@@ -29,10 +39,14 @@ public:
     qsizetype LinesRead() const noexcept { return m_read; }
 
 private:
+    LineCursor() = default;
+    // Keeps the bytes not yet read and appends the file's next block; false at its end.
+    bool ReadBlock();
     bool NextOfBytes();
     bool NextOfText();
 
     QByteArray m_bytes;
+    std::unique_ptr<QFile> m_file; // while there is more of the file to read
     QString m_text; // the whole text, when it is not read line by line from the bytes
     const QStringList* m_list = nullptr;
     bool m_codePage = false;

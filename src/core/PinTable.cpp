@@ -23,7 +23,7 @@ qsizetype StoredSize(qsizetype length) noexcept
 
 QStringView PinTable::Column::View(quint32 position) const noexcept
 {
-    const char16_t* unit = text.data() + position;
+    const char16_t* unit = QStringView(text).utf16() + position;
     if ((*unit & kLongText) == 0)
         return QStringView(unit + 1, *unit);
     const qsizetype length = (qsizetype(*unit & ~kLongText) << 16) | unit[1];
@@ -37,15 +37,13 @@ quint32 PinTable::Column::Append(QStringView added)
     if (length > std::numeric_limits<qint32>::max()
         || position + StoredSize(length) > qsizetype(std::numeric_limits<quint32>::max()))
         throw std::length_error("a table column holds more text than it can address");
-    text.resize(position + StoredSize(length));
-    char16_t* unit = text.data() + position;
     if (length >= kLongText) {
-        *unit++ = char16_t(kLongText | (length >> 16));
-        *unit++ = char16_t(length & 0xFFFF);
+        text.append(QChar(char16_t(kLongText | (length >> 16))));
+        text.append(QChar(char16_t(length & 0xFFFF)));
     } else {
-        *unit++ = char16_t(length);
+        text.append(QChar(char16_t(length)));
     }
-    std::copy_n(added.utf16(), length, unit);
+    text.append(added);
     last = quint32(position);
     return last;
 }
@@ -150,7 +148,7 @@ void PinTable::SetCell(int col, int row, QStringView text)
     const qsizetype oldSize = old == 0 ? 0 : StoredSize(oldText.size());
     // A view of this column would move with its buffer.
     QString own;
-    const char16_t* begin = current.text.data();
+    const char16_t* begin = QStringView(current.text).utf16();
     if (text.utf16() >= begin && text.utf16() < begin + current.text.size()) {
         own = text.toString();
         text = own;

@@ -88,8 +88,9 @@ private:
     // position of each row's text. Position 0 is the empty text. Texts no row points to any
     // more are dropped when they make up half the buffer.
     struct Column : QSharedData {
-        // Lists rather than vectors: a large one grows by realloc, which moves no text.
-        QList<char16_t> text{0};
+        // A string and a list rather than vectors: a large one grows by realloc, which need
+        // not copy it.
+        QString text{1, QChar(0)};
         QList<quint32> at;
         // The text written last, for the runs of equal texts.
         quint32 last = 0;

@@ -310,16 +310,22 @@ std::optional<QString> UnreadableKindReason(const QString& path)
 
 } // namespace
 
-QByteArray LoadBytes(const QString& path)
+void OpenForReading(QFile& file)
 {
+    const QString path = file.fileName();
     if (const std::optional<QString> reason =
             path.isEmpty() ? std::nullopt : UnreadableKindReason(path))
         throw UserError::CannotOpenFile(path, *reason);
-    QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         throw UserError::CannotOpenFile(path, path.isEmpty() ? QCoreApplication::translate(
                                                   "pinsync::TextFile", "No file name specified")
                                                              : file.errorString());
+}
+
+QByteArray LoadBytes(const QString& path)
+{
+    QFile file(path);
+    OpenForReading(file);
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw UserError::CannotOpenFile(path, file.errorString());

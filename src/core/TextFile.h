@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+class QFile;
+
 namespace pinsync {
 
 // How a text file was read, so that it can be written back the same way.
@@ -70,6 +72,8 @@ constexpr qint64 kLargestFileBytes = qint64(1) << 30;
 // and at once, with the reason, when the path names a folder, a named pipe, a device or a
 // socket, or a file larger than kLargestFileBytes.
 QByteArray LoadBytes(const QString& path);
+// Opens the file named by file for reading, refusing what LoadBytes refuses, with its error.
+void OpenForReading(QFile& file);
 TextLines LoadLines(const QString& path);
 
 // The canonical path of a file that may not exist yet: links and "." / ".." resolved, of the

@@ -80,7 +80,7 @@ PinAssignmentFile ReadPinAssignmentFile(const QString& path, const QsfReadOption
     file.table.SetHeaders(QsfTableHeaders());
     if (*dialect == ConstraintDialect::Qsf) {
         file.ioStandards = ReadingFile(FileNameOfPath(path), [&] {
-            LineCursor lines(LoadBytes(path));
+            LineCursor lines = LineCursor::OfFile(path);
             return ReadQsf(lines, options, file.table, log);
         });
     } else {

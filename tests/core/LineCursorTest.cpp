@@ -1,5 +1,10 @@
 #include "core/LineCursor.h"
 
+#include "core/UserError.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace pinsync {
@@ -48,6 +53,41 @@ TEST(LineCursor, GivesTheLinesOfDecodeLines)
         EXPECT_EQ(count, expected.size());
         EXPECT_EQ(CursorLines(LineCursor(expected)), expected);
     }
+}
+
+// From a file, read a block at a time: the same lines, also where a block ends inside a
+// line, between the CR and the LF of a break, or exactly at the file's end.
+TEST(LineCursor, AFileReadInBlocksGivesTheLinesOfDecodeLines)
+{
+    const qsizetype block = qsizetype(1) << 20;
+    const QByteArray cases[] = {
+        "",
+        "a\rb\nc\r\nd",
+        "\xcf\xeb\xe0\r\n\x80",
+        "\xEF\xBB\xBF"
+        "utf8 \xd0\x96\r\nx",
+        QByteArray(block - 1, 'x') + "\r\nnext\r\n",
+        QByteArray(block - 2, 'x') + "\r\n",
+        QByteArray(block - 1, 'x') + "\r",
+        "first\n" + QByteArray(block * 5 / 2, '\xe0') + "\r\nlast",
+        QByteArray(block, '\n'),
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("lines.txt"));
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.left(16).toHex().toStdString() + " of " + std::to_string(bytes.size()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+        const QStringList expected = DecodeLines(bytes).lines;
+        qsizetype count = -1;
+        EXPECT_EQ(CursorLines(LineCursor::OfFile(path), &count), expected);
+        EXPECT_EQ(count, expected.size());
+    }
+    EXPECT_THROW(LineCursor::OfFile(folder.filePath(QStringLiteral("missing.txt"))), UserError);
+    EXPECT_THROW(LineCursor::OfFile(folder.path()), UserError) << "a folder is no file";
 }
 
 // A line taken from the cursor keeps its text after the cursor moved on.

@@ -61,12 +61,11 @@ bool MatchesPattern(QStringView name, QStringView pattern)
 void IoStandardCollector::Named(QStringView signal)
 {
     if (!m_namedEnds.empty()) {
-        const size_t start = m_namedEnds.size() > 1 ? m_namedEnds[m_namedEnds.size() - 2] : 0;
-        if (QStringView(m_namedText.data() + start, qsizetype(m_namedEnds.back() - start))
-            == signal)
+        const qsizetype start = m_namedEnds.size() > 1 ? m_namedEnds.at(m_namedEnds.size() - 2) : 0;
+        if (QStringView(m_namedText).sliced(start, m_namedEnds.back() - start) == signal)
             return;
     }
-    m_namedText.insert(m_namedText.end(), signal.utf16(), signal.utf16() + signal.size());
+    m_namedText.append(signal);
     m_namedEnds.push_back(m_namedText.size());
 }
 
@@ -93,10 +92,9 @@ IoStandards IoStandardCollector::Take()
     // The signals it can reach: those the file names in an assignment or a setting.
     QStringList known;
     QSet<QString> seen;
-    size_t start = 0;
-    for (const size_t end : m_namedEnds) {
-        const QString signal =
-            QStringView(m_namedText.data() + start, qsizetype(end - start)).toString();
+    qsizetype start = 0;
+    for (const qsizetype end : std::as_const(m_namedEnds)) {
+        const QString signal = QStringView(m_namedText).sliced(start, end - start).toString();
         start = end;
         if (!seen.contains(signal)) {
             seen.insert(signal);

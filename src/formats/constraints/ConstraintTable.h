@@ -3,6 +3,7 @@
 #include "core/PinTable.h"
 #include "formats/constraints/ConstraintDocument.h"
 
+#include <QList>
 #include <QString>
 
 #include <vector>
@@ -45,8 +46,8 @@ private:
     std::vector<Pattern> m_patterns;
     // Every signal named, for the patterns, one after another in one buffer; a name equal
     // to the one before it (the same port in one statement after another) is kept once.
-    std::vector<char16_t> m_namedText;
-    std::vector<size_t> m_namedEnds;
+    QString m_namedText;
+    QList<qsizetype> m_namedEnds;
 };
 
 // Appends one QSF-table row per pin assignment as a reader hands them over, in file order,

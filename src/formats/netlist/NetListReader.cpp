@@ -118,22 +118,43 @@ QString ReadNetList(const QStringList& lines, const QString& source, const NetLi
     return ReadNetList(DetectNetListDialect(lines), lines, source, options, netTable);
 }
 
-QString ReadNetListBytes(const QByteArray& bytes, std::optional<NetListDialect> dialect,
-                         const QString& source, const NetListOptions& options, PinTable& netTable)
+namespace {
+
+// The dialect the first non-blank line tells (the same in either decoding), then the reading:
+// Tango line by line from a cursor, the other dialects from the text's lines.
+template <typename OpenCursor, typename LoadWhole>
+QString ReadNetListFrom(OpenCursor openCursor, LoadWhole loadWhole,
+                        std::optional<NetListDialect> dialect, const QString& source,
+                        const NetListOptions& options, PinTable& netTable)
 {
     if (!dialect) {
-        // Told by the first non-blank line, the same in either decoding.
-        LineCursor first(bytes);
+        LineCursor first = openCursor();
         while (!dialect && first.Next()) {
             if (!QStringView(first.Line()).trimmed().isEmpty())
                 dialect = DetectNetListDialect(QStringList{first.Line()});
         }
     }
     if (dialect.value_or(NetListDialect::Tango) == NetListDialect::Tango) {
-        LineCursor lines(bytes);
+        LineCursor lines = openCursor();
         return LoadNetList(lines, options, netTable);
     }
-    return ReadNetList(*dialect, NetListLines(bytes, dialect), source, options, netTable);
+    return ReadNetList(*dialect, NetListLines(loadWhole(), dialect), source, options, netTable);
+}
+
+} // namespace
+
+QString ReadNetListBytes(const QByteArray& bytes, std::optional<NetListDialect> dialect,
+                         const QString& source, const NetListOptions& options, PinTable& netTable)
+{
+    return ReadNetListFrom([&] { return LineCursor(bytes); }, [&] { return bytes; }, dialect,
+                           source, options, netTable);
+}
+
+QString ReadNetListFile(const QString& path, std::optional<NetListDialect> dialect,
+                        const QString& source, const NetListOptions& options, PinTable& netTable)
+{
+    return ReadNetListFrom([&] { return LineCursor::OfFile(path); },
+                           [&] { return LoadBytes(path); }, dialect, source, options, netTable);
 }
 
 } // namespace pinsync

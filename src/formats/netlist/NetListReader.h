@@ -45,5 +45,9 @@ QString ReadNetList(const QStringList& lines, const QString& source, const NetLi
 // Tango netlist is read line by line from the bytes, never held as a list of lines.
 QString ReadNetListBytes(const QByteArray& bytes, std::optional<NetListDialect> dialect,
                          const QString& source, const NetListOptions& options, PinTable& netTable);
+// The same from the file at path, read as LoadBytes reads it; a Tango netlist is read a block
+// of the file at a time.
+QString ReadNetListFile(const QString& path, std::optional<NetListDialect> dialect,
+                        const QString& source, const NetListOptions& options, PinTable& netTable);
 
 } // namespace pinsync

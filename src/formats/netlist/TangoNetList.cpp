@@ -110,8 +110,8 @@ void AddPathToHistory(QStringList& history, const QString& path)
 QString LoadNetListFile(const QString& path, const NetListOptions& options, PinTable& netTable)
 {
     const QString source = FileNameOfPath(path);
-    return ReadingFile(
-        source, [&] { return ReadNetListBytes(LoadBytes(path), {}, source, options, netTable); });
+    return ReadingFile(source,
+                       [&] { return ReadNetListFile(path, {}, source, options, netTable); });
 }
 
 } // namespace pinsync

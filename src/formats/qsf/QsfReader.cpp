@@ -172,7 +172,7 @@ IoStandards LoadQsf(const QString& path, const QsfReadOptions& options, PinTable
     BackupFile(path, messages);
     qsfTable.ClearGrid();
     return ReadingFile(FileNameOfPath(path), [&] {
-        LineCursor lines(LoadBytes(path));
+        LineCursor lines = LineCursor::OfFile(path);
         return ReadQsf(lines, options, qsfTable, log);
     });
 }
