@@ -188,6 +188,7 @@ void PinTable::ClearRow(int row)
     for (int col = 0; col < ColCount(); ++col)
         SetCell(col, row, QStringView());
 }
+
 void PinTable::FillRow(int row, const QStringList& items)
 {
     if (row < 0 || row >= m_rowCount)

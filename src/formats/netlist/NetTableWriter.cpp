@@ -92,13 +92,10 @@ void NetTableWriter::AddNodeOfPart(QStringView designator, QStringView pin, QStr
 void NetTableWriter::Append(QStringView designator, QStringView pin, QStringView part,
                             QStringView description, QStringView type)
 {
-    // The row filling rule for the number, the net, the designator and the pin (an empty one
-    // stored as a blank), the net's name kept as it is; the other cells only when given.
+    // The row filling rule for the designator and the pin (an empty one stored as a blank);
+    // the other cells only when given.
     const QStringView blank = u" ";
-    const int row = m_table.TakeAppendRow();
-    m_table.ClearRow(row);
-    m_table.NumberRow(row);
-    m_table.SetCell(kNetSignalColumn, row, Signal());
+    const int row = StartRow();
     m_table.SetCell(kNetDesignatorColumn, row, designator.isEmpty() ? blank : designator);
     m_table.SetCell(kNetPinColumn, row, pin.isEmpty() ? blank : pin);
     if (!part.isEmpty())
@@ -112,14 +109,20 @@ void NetTableWriter::Append(QStringView designator, QStringView pin, QStringView
 void NetTableWriter::AppendItems(const std::vector<QStringView>& items)
 {
     const QStringView blank = u" ";
-    const int row = m_table.TakeAppendRow();
-    m_table.ClearRow(row);
-    m_table.NumberRow(row);
-    m_table.SetCell(kNetSignalColumn, row, Signal());
+    const int row = StartRow();
     const size_t count =
         std::min<size_t>(items.size(), PinTable::kNetColumns - kNetDesignatorColumn);
     for (size_t i = 0; i < count; ++i)
         m_table.SetCell(kNetDesignatorColumn + int(i), row, items[i].isEmpty() ? blank : items[i]);
+}
+
+int NetTableWriter::StartRow()
+{
+    const int row = m_table.TakeAppendRow();
+    m_table.ClearRow(row);
+    m_table.NumberRow(row);
+    m_table.SetCell(kNetSignalColumn, row, Signal());
+    return row;
 }
 
 QString NetTableWriter::CountText() const
@@ -129,21 +132,25 @@ QString NetTableWriter::CountText() const
 
 QString NetTableWriter::ShownName(QStringView name, const NetListOptions& options)
 {
-    const QString shown = (options.stripSheetPath ? WithoutSheetPath(name) : name).toString();
-    return options.deleteSubStrings ? DeleteSubStrings(shown, options.deletionList) : shown;
+    QString changed;
+    return ShownNameIn(name, options, changed).toString();
+}
+
+QStringView NetTableWriter::ShownNameIn(QStringView name, const NetListOptions& options,
+                                        QString& changed)
+{
+    const QStringView shown = options.stripSheetPath ? WithoutSheetPath(name) : name;
+    if (!options.deleteSubStrings)
+        return shown;
+    changed = DeleteSubStrings(shown.toString(), options.deletionList);
+    return changed;
 }
 
 QStringView NetTableWriter::Signal()
 {
     // Made once per net, and only for a net that gives a row.
     if (!m_signalReady) {
-        const QStringView shown = m_options.stripSheetPath ? WithoutSheetPath(m_name) : m_name;
-        if (m_options.deleteSubStrings) {
-            m_signal = DeleteSubStrings(shown.toString(), m_options.deletionList);
-            m_signalView = m_signal;
-        } else {
-            m_signalView = shown;
-        }
+        m_signalView = ShownNameIn(m_name, m_options, m_signal);
         m_signalReady = true;
     }
     return m_signalView;

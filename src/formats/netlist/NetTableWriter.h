@@ -60,11 +60,17 @@ public:
     static QString ShownName(QStringView name, const NetListOptions& options);
 
 private:
+    // Takes the append row, emptied, with its number and the net's name as it is (the row
+    // filling rule would store an empty name as a blank); returns it.
+    int StartRow();
     void Append(QStringView designator, QStringView pin, QStringView part, QStringView description,
                 QStringView type);
     // The current net's name as shown: a view of the name, or of m_signal when the deletion
     // list changed it.
     QStringView Signal();
+    // ShownName as a view of name, or of changed when the deletion list changes it.
+    static QStringView ShownNameIn(QStringView name, const NetListOptions& options,
+                                   QString& changed);
     QString PartOf(const QString& designator);
 
     const NetListOptions& m_options;
