@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CaseFolded.h"
 #include "core/PinTable.h"
 #include "core/TableColumns.h"
 
@@ -13,16 +14,13 @@ namespace pinsync {
 // element i is row i + 1. They stay valid while those cells are not written.
 std::vector<QStringView> ColumnViews(const PinTable& table, int column);
 
-// The same cells in lower case (LowerCase), stored one after another in a single buffer
-// with a view of each, so that a column of 10^5 rows costs no string per cell.
-class LowerCaseColumn {
-public:
-    LowerCaseColumn(const PinTable& table, int column);
-    const std::vector<QStringView>& Views() const noexcept { return m_views; }
-
-private:
-    std::vector<char16_t> m_buffer;
-    std::vector<QStringView> m_views;
-};
+// Key i of the same cells compared with letter case ignored, for KeyIndex::AddEach and
+// FindEach over RowsBelowHeader() keys: no copy of the column is made.
+inline auto CaseFoldedCells(const PinTable& table, int column)
+{
+    return [&table, column](size_t i) {
+        return CaseFolded{table.CellView(column, static_cast<int>(i) + 1)};
+    };
+}
 
 } // namespace pinsync

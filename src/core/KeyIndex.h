@@ -36,12 +36,24 @@ public:
     // overlap instead of adding up.
     std::vector<int> AddAll(const std::vector<Key>& keys)
     {
-        return Pipelined(keys, [this](const Key& key, size_t hash) { return Add(key, hash); });
+        return AddEach(keys.size(), [&keys](size_t i) { return keys[i]; });
     }
     std::vector<int> FindAll(const std::vector<Key>& keys) const
     {
-        return Pipelined(
-            keys, [this](const Key& key, size_t hash) { return m_slots[Locate(key, hash)].id; });
+        return FindEach(keys.size(), [&keys](size_t i) { return keys[i]; });
+    }
+    // The same for count keys made on demand by keyAt(i), so that a column's keys need not be
+    // gathered first. A key that is added is kept, so it must stay valid while the index is.
+    template <typename KeyAt> std::vector<int> AddEach(size_t count, KeyAt keyAt)
+    {
+        return Pipelined(count, keyAt,
+                         [this](const Key& key, size_t hash) { return Add(key, hash); });
+    }
+    template <typename KeyAt> std::vector<int> FindEach(size_t count, KeyAt keyAt) const
+    {
+        return Pipelined(count, keyAt, [this](const Key& key, size_t hash) {
+            return m_slots[Locate(key, hash)].id;
+        });
     }
 
 private:
@@ -60,15 +72,14 @@ private:
         return id;
     }
 
-    // Runs operation(key, hash) on every key in order, with the hash of the key kFetchAhead
-    // places ahead computed and its slot fetched meanwhile.
-    template <typename Operation>
-    std::vector<int> Pipelined(const std::vector<Key>& keys, Operation operation) const
+    // Runs operation(keyAt(i), hash) for every i in order, with the hash of the key
+    // kFetchAhead places ahead computed and its slot fetched meanwhile.
+    template <typename KeyAt, typename Operation>
+    std::vector<int> Pipelined(size_t count, KeyAt& keyAt, Operation operation) const
     {
-        const size_t count = keys.size();
         size_t ahead[kFetchAhead];
         const auto fetch = [&](size_t i) {
-            ahead[i % kFetchAhead] = qHash(keys[i], 0);
+            ahead[i % kFetchAhead] = qHash(Key(keyAt(i)), 0);
             __builtin_prefetch(&m_slots[ahead[i % kFetchAhead] & m_mask]);
         };
         for (size_t i = 0; i < count && i < kFetchAhead; ++i)
@@ -78,7 +89,7 @@ private:
             const size_t hash = ahead[i % kFetchAhead];
             if (i + kFetchAhead < count)
                 fetch(i + kFetchAhead);
-            ids[i] = operation(keys[i], hash);
+            ids[i] = operation(Key(keyAt(i)), hash);
         }
         return ids;
     }

@@ -21,9 +21,45 @@ qsizetype StoredSize(qsizetype length) noexcept
 }
 } // namespace
 
+PinTable::Column::Column()
+{
+    AddBlock(16);
+    blocks.back()[0] = 0;
+    used = size = 1;
+}
+
+PinTable::Column::Column(const Column& other) : Column()
+{
+    Take(other.Compacted(int(other.at.size())));
+}
+
+void PinTable::Column::Take(Column&& other) noexcept
+{
+    blocks = std::move(other.blocks);
+    capacity = other.capacity;
+    used = other.used;
+    size = other.size;
+    at = std::move(other.at);
+    last = other.last;
+    garbage = other.garbage;
+}
+
+void PinTable::Column::AddBlock(qsizetype units)
+{
+    if (blocks.size() >= (size_t(1) << (32 - kOffsetBits)))
+        throw std::length_error("a table column holds more text than it can address");
+    // Blocks double up to kBlockUnits, so that a small table stays small; a longer text
+    // takes a block of its own.
+    const qsizetype grown = std::clamp<qsizetype>(capacity * 2, 256, kBlockUnits);
+    capacity = std::max(grown, units);
+    blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(size_t(capacity)));
+    used = 0;
+}
+
 QStringView PinTable::Column::View(quint32 position) const noexcept
 {
-    const char16_t* unit = QStringView(text).utf16() + position;
+    const char16_t* unit =
+        blocks[position >> kOffsetBits].get() + (position & quint32(kBlockUnits - 1));
     if ((*unit & kLongText) == 0)
         return QStringView(unit + 1, *unit);
     const qsizetype length = (qsizetype(*unit & ~kLongText) << 16) | unit[1];
@@ -33,25 +69,28 @@ QStringView PinTable::Column::View(quint32 position) const noexcept
 quint32 PinTable::Column::Append(QStringView added)
 {
     const qsizetype length = added.size();
-    const qsizetype position = text.size();
-    if (length > std::numeric_limits<qint32>::max()
-        || position + StoredSize(length) > qsizetype(std::numeric_limits<quint32>::max()))
+    if (length > std::numeric_limits<qint32>::max())
         throw std::length_error("a table column holds more text than it can address");
+    const qsizetype stored = StoredSize(length);
+    if (used + stored > capacity || used >= kBlockUnits)
+        AddBlock(stored);
+    char16_t* unit = blocks.back().get() + used;
+    last = quint32(((blocks.size() - 1) << kOffsetBits) | size_t(used));
     if (length >= kLongText) {
-        text.append(QChar(char16_t(kLongText | (length >> 16))));
-        text.append(QChar(char16_t(length & 0xFFFF)));
+        *unit++ = char16_t(kLongText | (length >> 16));
+        *unit++ = char16_t(length & 0xFFFF);
     } else {
-        text.append(QChar(char16_t(length)));
+        *unit++ = char16_t(length);
     }
-    text.append(added);
-    last = quint32(position);
+    std::copy_n(added.utf16(), length, unit);
+    used += stored;
+    size += stored;
     return last;
 }
 
 PinTable::Column PinTable::Column::Compacted(int rows) const
 {
     Column result;
-    result.text.reserve(std::max<qsizetype>(text.size() - garbage, 1));
     result.at.reserve(rows);
     // Rows of one run of equal texts point to one position, and keep doing so.
     quint32 previousOld = 0;
@@ -85,14 +124,10 @@ PinTable::Column& PinTable::Own(int col, int keepRows)
 
 void PinTable::CompactIfSparse(Column& column)
 {
-    const qsizetype size = column.text.size();
-    if (column.garbage <= std::max<qsizetype>({size / 2, qsizetype(column.at.size()), 65536}))
+    if (column.garbage
+        <= std::max<qsizetype>({column.size / 2, qsizetype(column.at.size()), 65536}))
         return;
-    Column fresh = column.Compacted(int(column.at.size()));
-    column.text.swap(fresh.text);
-    column.at.swap(fresh.at);
-    column.last = fresh.last;
-    column.garbage = 0;
+    column.Take(column.Compacted(int(column.at.size())));
 }
 
 void PinTable::SetRowCount(int rowCount)
@@ -146,13 +181,7 @@ void PinTable::SetCell(int col, int row, QStringView text)
     if (oldText == text)
         return;
     const qsizetype oldSize = old == 0 ? 0 : StoredSize(oldText.size());
-    // A view of this column would move with its buffer.
-    QString own;
-    const char16_t* begin = QStringView(current.text).utf16();
-    if (text.utf16() >= begin && text.utf16() < begin + current.text.size()) {
-        own = text.toString();
-        text = own;
-    }
+    // A view of this column stays valid through Own and Append: neither moves a text.
     Column& column = Own(col, m_rowCount);
     quint32 position = 0;
     if (!text.isEmpty())

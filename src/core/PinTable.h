@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <memory>
 #include <vector>
 
 namespace pinsync {
@@ -86,21 +87,41 @@ public:
 private:
     // One column: its texts, each after its length (one unit, or two from 2^15 on), and the
     // position of each row's text. Position 0 is the empty text. Texts no row points to any
-    // more are dropped when they make up half the buffer.
+    // more are dropped when they make up half the column.
+    //
+    // The texts lie in blocks that never move: a column grows by a new block, without
+    // copying what it holds, and a view of its text stays valid while the column lives. A
+    // position is the block's index above kOffsetBits and the offset in the block below.
     struct Column : QSharedData {
-        // A string and a list rather than vectors: a large one grows by realloc, which need
-        // not copy it.
-        QString text{1, QChar(0)};
+        static constexpr int kOffsetBits = 18;
+        static constexpr qsizetype kBlockUnits = qsizetype(1) << kOffsetBits;
+
+        Column();
+        // A copy, compacted.
+        Column(const Column& other);
+        Column(Column&&) noexcept = default;
+        Column& operator=(const Column&) = delete;
+
+        std::vector<std::unique_ptr<char16_t[]>> blocks;
+        qsizetype capacity = 0; // units of the last block
+        qsizetype used = 0;     // units written into the last block
+        qsizetype size = 0;     // units written into all blocks
         QList<quint32> at;
         // The text written last, for the runs of equal texts.
         quint32 last = 0;
-        // Units of the buffer no row may point to any more (an estimate from above).
+        // Units no row may point to any more (an estimate from above).
         qsizetype garbage = 0;
 
         QStringView View(quint32 position) const noexcept;
         quint32 Append(QStringView text);
         // A copy holding the first rows rows, without the texts no row points to.
         Column Compacted(int rows) const;
+        // Takes other's texts and rows in place of its own.
+        void Take(Column&& other) noexcept;
+
+    private:
+        // Starts a block of at least units units.
+        void AddBlock(qsizetype units);
     };
 
     // Column col, made this table's own (its first keepRows rows at least).

@@ -132,22 +132,35 @@ CorrespondenceResult CorrespondPins(const PinTable& netTable, PinTable& qsfTable
         const PinTable netCopy = netTable;
         return CorrespondPins(netCopy, qsfTable, log, boardBalls);
     }
-    const LowerCaseColumn netSignals(netTable, kNetSignalColumn);
-    TextIndex signalIndex(netTable.RowsBelowHeader());
+    const auto rows = static_cast<size_t>(netTable.RowsBelowHeader());
+    KeyIndex<CaseFolded> signalIndex(netTable.RowsBelowHeader());
     std::vector<SignalGroup> groups;
-    // Every distinct ball of every group, numbered in the order first met.
-    KeyIndex<GroupPin> ballIndex(netTable.RowsBelowHeader());
+    groups.reserve(rows);
+    // A group's first ball is kept in the group. Only groups that come to have a second
+    // distinct ball index their balls, each numbered in the order first met: most signals
+    // land on one ball, and they then cost no index entry at all.
+    KeyIndex<GroupPin> ballIndex;
     std::vector<GroupPin> balls;
     const auto addBall = [&](int groupId, QStringView ball) {
-        const auto id = static_cast<size_t>(ballIndex.Add(GroupPin{groupId, ball}));
-        if (id < balls.size())
+        SignalGroup& group = groups[static_cast<size_t>(groupId)];
+        if (group.ballCount == 0) {
+            group.firstBall = ball;
+            group.ballCount = 1;
+            return;
+        }
+        if (group.ballCount == 1) {
+            if (ball == group.firstBall)
+                return;
+            ballIndex.Add(GroupPin{groupId, group.firstBall});
+            balls.push_back(GroupPin{groupId, group.firstBall});
+        }
+        if (static_cast<size_t>(ballIndex.Add(GroupPin{groupId, ball})) < balls.size())
             return;
         balls.push_back(GroupPin{groupId, ball});
-        SignalGroup& group = groups[static_cast<size_t>(groupId)];
-        if (group.ballCount++ == 0)
-            group.firstBall = ball;
+        ++group.ballCount;
     };
-    const std::vector<int> groupOfNetRow = signalIndex.AddAll(netSignals.Views());
+    const std::vector<int> groupOfNetRow =
+        signalIndex.AddEach(rows, CaseFoldedCells(netTable, kNetSignalColumn));
     for (int r = 1; r < netTable.RowCount(); ++r) {
         const int groupId = groupOfNetRow[static_cast<size_t>(r - 1)];
         if (static_cast<size_t>(groupId) == groups.size())
@@ -163,11 +176,19 @@ CorrespondenceResult CorrespondPins(const PinTable& netTable, PinTable& qsfTable
                 addBall(static_cast<int>(g), ball);
         }
     }
+    // Whether pin is one of the group's balls, compared exactly.
+    const auto isBallOf = [&](int groupId, QStringView pin) {
+        const SignalGroup& group = groups[static_cast<size_t>(groupId)];
+        if (group.ballCount == 1)
+            return pin == group.firstBall;
+        return ballIndex.Find(GroupPin{groupId, pin}) >= 0;
+    };
 
     CorrespondenceResult result;
     std::vector<int> groupOfUnresolved;
     const std::vector<int> groupOfQsfRow =
-        signalIndex.FindAll(LowerCaseColumn(qsfTable, kQsfSignalColumn).Views());
+        signalIndex.FindEach(static_cast<size_t>(qsfTable.RowsBelowHeader()),
+                             CaseFoldedCells(qsfTable, kQsfSignalColumn));
     for (int q = 1; q + 1 < qsfTable.RowCount(); ++q) {
         ++result.counts.assignments;
         if (!PinTable::IsBlank(qsfTable.CellView(kQsfSignalColumn, q))
@@ -179,7 +200,7 @@ CorrespondenceResult CorrespondPins(const PinTable& netTable, PinTable& qsfTable
         if (groupId < 0)
             continue;
         const QStringView pin = qsfTable.CellView(kQsfPinColumn, q);
-        if (ballIndex.Find(GroupPin{groupId, pin}) >= 0)
+        if (isBallOf(groupId, pin))
             continue;
         const SignalGroup& group = groups[static_cast<size_t>(groupId)];
         if (group.ballCount == 1) {
@@ -222,11 +243,12 @@ AssignmentCounts CountMatchedAssignments(const PinTable& netTable, const PinTabl
                                          AssignmentKey key)
 {
     const bool bySignal = key == AssignmentKey::Signal;
-    const LowerCaseColumn netKeys(netTable, bySignal ? kNetSignalColumn : kNetPinColumn);
-    TextIndex index(netTable.RowsBelowHeader());
-    index.AddAll(netKeys.Views());
+    KeyIndex<CaseFolded> index(netTable.RowsBelowHeader());
+    index.AddEach(static_cast<size_t>(netTable.RowsBelowHeader()),
+                  CaseFoldedCells(netTable, bySignal ? kNetSignalColumn : kNetPinColumn));
     const int qsfColumn = bySignal ? kQsfSignalColumn : kQsfPinColumn;
-    const std::vector<int> found = index.FindAll(LowerCaseColumn(qsfTable, qsfColumn).Views());
+    const std::vector<int> found = index.FindEach(static_cast<size_t>(qsfTable.RowsBelowHeader()),
+                                                  CaseFoldedCells(qsfTable, qsfColumn));
     AssignmentCounts counts;
     for (int q = 1; q + 1 < qsfTable.RowCount(); ++q) {
         ++counts.assignments;
@@ -259,10 +281,10 @@ QString SheetPathNetName(const PinTable& netTable)
 qint64 RenameQsfSignals(const PinTable& netTable, PinTable& qsfTable, const RenameOptions& options,
                         LogSink& log)
 {
-    const LowerCaseColumn netPins(netTable, kNetPinColumn);
-    TextIndex pinIndex(netTable.RowsBelowHeader());
+    KeyIndex<CaseFolded> pinIndex(netTable.RowsBelowHeader());
     std::vector<PinGroup> groups;
-    const std::vector<int> groupOfNetRow = pinIndex.AddAll(netPins.Views());
+    const std::vector<int> groupOfNetRow = pinIndex.AddEach(
+        static_cast<size_t>(netTable.RowsBelowHeader()), CaseFoldedCells(netTable, kNetPinColumn));
     for (int r = 1; r < netTable.RowCount(); ++r) {
         const int groupId = groupOfNetRow[static_cast<size_t>(r - 1)];
         if (static_cast<size_t>(groupId) == groups.size())
@@ -276,8 +298,8 @@ qint64 RenameQsfSignals(const PinTable& netTable, PinTable& qsfTable, const Rena
     // the prefix twice.
     const QString prefix = options.addPinName ? options.pinNamePrefix : QString();
     qint64 renamedCount = 0;
-    const std::vector<int> groupOfQsfRow =
-        pinIndex.FindAll(LowerCaseColumn(qsfTable, kQsfPinColumn).Views());
+    const std::vector<int> groupOfQsfRow = pinIndex.FindEach(
+        static_cast<size_t>(qsfTable.RowsBelowHeader()), CaseFoldedCells(qsfTable, kQsfPinColumn));
     for (int q = 1; q < qsfTable.RowCount(); ++q) {
         if (PinTable::IsBlank(qsfTable.CellView(kQsfPinColumn, q)))
             continue;

@@ -1,5 +1,8 @@
 #include "core/KeyIndex.h"
 
+#include "core/CaseFolded.h"
+#include "core/U_parsstrings.h"
+
 #include "TestSupport.h"
 
 #include <QString>
@@ -127,6 +130,65 @@ TEST(KeyIndex, AgreesWithUnorderedMapOnAMillionRandomTexts)
         mismatches += found[i] != (at == reference.end() ? -1 : at->second);
     }
     EXPECT_EQ(mismatches, 0u);
+}
+
+TEST(CaseFolded, EqualAndHashedAsTheLowerCaseOfBoth)
+{
+    // The letters at both ends of A to Z and their neighbours, units whose low byte looks
+    // like a capital, letters outside ASCII whose lower case is ASCII or longer, and every
+    // length from 0 to 9, so that the four-unit words and their tails are all met.
+    const std::vector<char16_t> alphabet = {u'A',   u'a',   u'Z',   u'z',   u'@',   u'[',   u'`',
+                                            u'{',   u'_',   u'0',   0x00C1, 0x00E1, 0x041A, 0x043A,
+                                            0x212A, 0x0130, 0x8041, 0xC05A, 0xFFFF, 0};
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<size_t> unit(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 9);
+    std::vector<QString> texts = {
+        QStringLiteral("SIG_A1"), QStringLiteral("sig_a1"), QStringLiteral("Sig_A1x"),
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), QStringLiteral("abcdefghijklmnopqrstuvwxyz")};
+    for (int i = 0; i < 3000; ++i) {
+        QString text;
+        const int size = length(random);
+        for (int k = 0; k < size; ++k)
+            text.append(QChar(alphabet[unit(random)]));
+        texts.push_back(text);
+        // The same text with its letter case changed at random, so equal pairs are common.
+        QString other = text;
+        for (QChar& c : other) {
+            if (unit(random) % 2 == 0)
+                c = c.isUpper() ? c.toLower() : c.toUpper();
+        }
+        texts.push_back(other);
+    }
+
+    KeyIndex<CaseFolded> index;
+    const std::vector<int> numbers =
+        index.AddEach(texts.size(), [&texts](size_t i) { return CaseFolded{texts[i]}; });
+    std::unordered_map<QString, int> reference;
+    size_t mismatches = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const auto at = reference.emplace(LowerCase(texts[i]), static_cast<int>(reference.size()));
+        mismatches += numbers[i] != at.first->second;
+    }
+    EXPECT_EQ(mismatches, 0u);
+
+    // Pairs side by side (equal often) and pairs far apart (equal rarely).
+    for (size_t i = 0; i + 1 < texts.size(); ++i) {
+        for (const size_t j : {i + 1, (i * 7919) % texts.size()}) {
+            const bool equal = LowerCase(texts[i]) == LowerCase(texts[j]);
+            ASSERT_EQ(CaseFolded{texts[i]} == CaseFolded{texts[j]}, equal)
+                << texts[i].toStdString() << " / " << texts[j].toStdString();
+            if (equal) {
+                ASSERT_EQ(qHash(CaseFolded{texts[i]}, 7), qHash(CaseFolded{texts[j]}, 7));
+            }
+        }
+    }
+    // A text outside ASCII whose lower case is plain ASCII finds the ASCII text.
+    KeyIndex<CaseFolded> kelvin;
+    EXPECT_EQ(kelvin.Add(CaseFolded{u"k"}), 0);
+    EXPECT_EQ(kelvin.Find(CaseFolded{u"\u212A"}), 0);
+    EXPECT_EQ(kelvin.Find(CaseFolded{u"K"}), 0);
+    EXPECT_EQ(kelvin.Find(CaseFolded{u"\u212B"}), -1);
 }
 
 } // namespace
