@@ -65,9 +65,12 @@ bool LineCursor::ReadBlock()
     constexpr qsizetype kBlock = qsizetype(1) << 20;
     if (!m_file)
         return false;
-    m_bytes.remove(0, m_pos);
+    // The bytes kept move to the front by hand: a QByteArray that drops its front keeps the
+    // room there, and its next growth would take a fresh buffer, and fresh pages, per block.
+    const qsizetype kept = m_bytes.size() - m_pos;
+    if (m_pos > 0 && kept > 0)
+        std::memmove(m_bytes.data(), m_bytes.constData() + m_pos, size_t(kept));
     m_pos = 0;
-    const qsizetype kept = m_bytes.size();
     m_bytes.resize(kept + kBlock);
     const qint64 got = m_file->read(m_bytes.data() + kept, kBlock);
     if (got < 0)

@@ -151,7 +151,8 @@ void PinTable::SetRowCount(int rowCount)
     for (int col = 0; col < ColCount(); ++col) {
         Column& column = Own(col, m_rowCount);
         // Rows past the count (left by a failed shrink) come back empty.
-        column.at.resize(m_rowCount);
+        if (column.at.size() != m_rowCount)
+            column.at.resize(m_rowCount);
         column.at.resize(rowCount, 0);
     }
     m_rowCount = rowCount;
