@@ -5,6 +5,7 @@
 // the rows.
 #include "pinmap/PinCorrespondence.h"
 
+#include "core/CaseFolded.h"
 #include "core/ColumnViews.h"
 #include "core/KeyIndex.h"
 #include "core/TableColumns.h"
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -46,37 +48,89 @@ struct PinGroup {
     int lastRow = 0;
 };
 
+// The board's balls of the table's signals join the groups, in the order the nodes give
+// them. The nodes of a netlist file stand for the board only when they hold every row of the
+// table, that is every ball of every group; otherwise they are logged and left out.
+template <typename IsBallOf, typename AddBall>
+void AddBoardBalls(const BoardBalls& board, const PinTable& netTable,
+                   const KeyIndex<CaseFolded>& signalIndex, const std::vector<int>& groupOfNetRow,
+                   const std::vector<SignalGroup>& groups, const KeyIndex<GroupPin>& ballIndex,
+                   size_t indexedBalls, LogSink& log, IsBallOf isBallOf, AddBall addBall)
+{
+    const PinTable& nodes = board.Nodes();
+    const int nodeCount = std::max(nodes.RowCount() - 2, 0);
+    const std::vector<int> groupOfNode = signalIndex.FindEach(
+        static_cast<size_t>(nodeCount), CaseFoldedCells(nodes, kNetSignalColumn));
+    std::vector<GroupPin> extra;
+    // The table's balls met among the nodes: a group's only ball, or an indexed ball.
+    std::vector<bool> onlyBallMet(groups.size());
+    std::vector<bool> indexedBallMet(indexedBalls);
+    const auto metFlag = [&](int groupId, QStringView ball) {
+        return groups[static_cast<size_t>(groupId)].ballCount == 1
+                   ? onlyBallMet[static_cast<size_t>(groupId)]
+                   : indexedBallMet[static_cast<size_t>(ballIndex.Find(GroupPin{groupId, ball}))];
+    };
+    for (int row = 1; row <= nodeCount; ++row) {
+        const int groupId = groupOfNode[static_cast<size_t>(row - 1)];
+        if (groupId < 0)
+            continue;
+        const QStringView ball = nodes.CellView(kNetPinColumn, row);
+        if (isBallOf(groupId, ball))
+            metFlag(groupId, ball) = true;
+        else
+            extra.push_back(GroupPin{groupId, ball});
+    }
+    if (!board.NetListPath().isEmpty()) {
+        for (int row = 1; row + 1 < netTable.RowCount(); ++row) {
+            if (!metFlag(groupOfNetRow[static_cast<size_t>(row - 1)],
+                         netTable.CellView(kNetPinColumn, row))) {
+                log.AppendLog(TableBallsOnlyLine(
+                    board.NetListPath(),
+                    QCoreApplication::translate(
+                        "pinsync::PinCorrespondence",
+                        "в нём нет некоторых строк таблицы цепей (другой файл или другие "
+                        "настройки чтения)")));
+                return;
+            }
+        }
+    }
+    for (const GroupPin& ball : extra)
+        addBall(ball.group, ball.pin);
+}
+
 } // namespace
 
 BoardBalls BoardBalls::FromNetTable(const PinTable& netTable)
 {
-    BoardBalls board;
-    for (int row = 1; row + 1 < netTable.RowCount(); ++row) {
-        std::pair<QString, QString> node{LowerCase(netTable.Cell(kNetSignalColumn, row)),
-                                         netTable.Cell(kNetPinColumn, row)};
-        if (board.m_nodes.contains(node))
-            continue;
-        board.m_ballsOfSignal[node.first].append(node.second);
-        board.m_nodes.insert(std::move(node));
-    }
+    return BoardBalls(netTable);
+}
+
+BoardBalls BoardBalls::FromNetListFile(PinTable nodes, const QString& path)
+{
+    BoardBalls board(std::move(nodes));
+    board.m_netListPath = path;
     return board;
 }
 
-const QStringList& BoardBalls::BallsOf(const QString& signal) const
+QStringList BoardBalls::BallsOf(const QString& signal) const
 {
-    static const QStringList none;
-    const auto found = m_ballsOfSignal.constFind(LowerCase(signal));
-    return found == m_ballsOfSignal.constEnd() ? none : found.value();
+    QStringList balls;
+    for (int row = 1; row + 1 < m_nodes.RowCount(); ++row) {
+        if (CaseFolded{m_nodes.CellView(kNetSignalColumn, row)} == CaseFolded{signal}) {
+            const QString ball = m_nodes.Cell(kNetPinColumn, row);
+            if (!balls.contains(ball))
+                balls.append(ball);
+        }
+    }
+    return balls;
 }
 
-bool BoardBalls::HoldsEveryRowOf(const PinTable& netTable) const
+QString TableBallsOnlyLine(const QString& netListPath, const QString& why)
 {
-    for (int row = 1; row + 1 < netTable.RowCount(); ++row) {
-        if (!m_nodes.contains({LowerCase(netTable.Cell(kNetSignalColumn, row)),
-                               netTable.Cell(kNetPinColumn, row)}))
-            return false;
-    }
-    return true;
+    return QCoreApplication::translate(
+               "pinsync::PinCorrespondence",
+               "Пины цепей взяты только из таблицы цепей, не из NetList %1: %2")
+        .arg(FileNameOfPath(netListPath), why);
 }
 
 BoardBalls BoardBallsOfNetList(const PinTable& netTable, const QString& netListPath,
@@ -86,24 +140,13 @@ BoardBalls BoardBallsOfNetList(const PinTable& netTable, const QString& netListP
         return BoardBalls::FromNetTable(netTable);
     NetListOptions everyNode = options;
     everyNode.withoutRepeats = false;
-    QString why;
     try {
         PinTable nodes(PinTable::kNetColumns);
         LoadNetListFile(netListPath, everyNode, nodes);
-        BoardBalls board = BoardBalls::FromNetTable(nodes);
-        if (board.HoldsEveryRowOf(netTable))
-            return board;
-        why = QCoreApplication::translate(
-            "pinsync::PinCorrespondence",
-            "в нём нет некоторых строк таблицы цепей (другой файл или другие "
-            "настройки чтения)");
+        return BoardBalls::FromNetListFile(std::move(nodes), netListPath);
     } catch (const UserError& error) {
-        why = error.PlacedText();
+        log.AppendLog(TableBallsOnlyLine(netListPath, error.PlacedText()));
     }
-    log.AppendLog(QCoreApplication::translate(
-                      "pinsync::PinCorrespondence",
-                      "Пины цепей взяты только из таблицы цепей, не из NetList %1: %2")
-                      .arg(FileNameOfPath(netListPath), why));
     return BoardBalls::FromNetTable(netTable);
 }
 
@@ -167,15 +210,6 @@ CorrespondenceResult CorrespondPins(const PinTable& netTable, PinTable& qsfTable
             groups.push_back(SignalGroup{r, 0, {}});
         addBall(groupId, netTable.CellView(kNetPinColumn, r));
     }
-    // The board's other balls of the signals the table pairs by; their strings live in
-    // boardBalls for the whole call.
-    if (boardBalls != nullptr) {
-        for (size_t g = 0; g < groups.size(); ++g) {
-            for (const QString& ball :
-                 boardBalls->BallsOf(netTable.Cell(kNetSignalColumn, groups[g].firstRow)))
-                addBall(static_cast<int>(g), ball);
-        }
-    }
     // Whether pin is one of the group's balls, compared exactly.
     const auto isBallOf = [&](int groupId, QStringView pin) {
         const SignalGroup& group = groups[static_cast<size_t>(groupId)];
@@ -183,6 +217,9 @@ CorrespondenceResult CorrespondPins(const PinTable& netTable, PinTable& qsfTable
             return pin == group.firstBall;
         return ballIndex.Find(GroupPin{groupId, pin}) >= 0;
     };
+    if (boardBalls != nullptr)
+        AddBoardBalls(*boardBalls, netTable, signalIndex, groupOfNetRow, groups, ballIndex,
+                      balls.size(), log, isBallOf, addBall);
 
     CorrespondenceResult result;
     std::vector<int> groupOfUnresolved;

@@ -5,8 +5,6 @@
 #include "core/UserError.h"
 #include "formats/netlist/NetListOptions.h"
 
-#include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -27,28 +25,39 @@ QString SwappedPinsLine(qint64 count);
 // The balls the board connects each signal to on the FPGA: every node, whatever row filter
 // the net table was read with ("BezPovtoreniy" keeps one row per net, so the table alone
 // cannot tell a net's other balls). Signals are compared with letter case ignored, balls
-// exactly, as the correspondence compares them.
+// exactly, as the correspondence compares them. The nodes are kept as the rows of a net
+// table; the correspondence indexes only the net table and looks each node up in it.
 class BoardBalls {
 public:
-    // From the rows of a net table, rows 1 to RowCount - 1.
+    // From the rows of a net table, rows 1 to RowCount - 2 (the blank append row left out).
     static BoardBalls FromNetTable(const PinTable& netTable);
+    // The nodes of the netlist file at path. They stand for the board only when they hold
+    // every row of the net table they are matched with (the table was read from the same
+    // file with the same options); otherwise the correspondence logs why and leaves them out.
+    static BoardBalls FromNetListFile(PinTable nodes, const QString& path);
 
     // The distinct balls of signal (letter case ignored), in the order first met; empty
-    // when the board has no such signal.
-    const QStringList& BallsOf(const QString& signal) const;
-    // Whether every row of netTable (rows 1 to RowCount - 2, the blank append row left out)
-    // is one of these nodes: the table was read from the same netlist with the same options.
-    bool HoldsEveryRowOf(const PinTable& netTable) const;
+    // when the board has no such signal. A scan of every node.
+    QStringList BallsOf(const QString& signal) const;
+
+    const PinTable& Nodes() const noexcept { return m_nodes; }
+    // The netlist file the nodes were read from, when they must hold every table row.
+    const QString& NetListPath() const noexcept { return m_netListPath; }
 
 private:
-    QHash<QString, QStringList> m_ballsOfSignal; // lower-case signal -> balls
-    QSet<std::pair<QString, QString>> m_nodes;   // (lower-case signal, ball)
+    explicit BoardBalls(PinTable nodes) : m_nodes(std::move(nodes)) {}
+
+    PinTable m_nodes;
+    QString m_netListPath;
 };
+
+// The log line when the nodes of a netlist do not stand for the board: why names the fault.
+QString TableBallsOnlyLine(const QString& netListPath, const QString& why);
 
 // The balls of the net table's signals, for the correspondence: every node of the netlist
 // at netListPath read with options (repeats kept whatever options say), when that file can
-// be read and holds every row of the table; otherwise the table's own rows, with a log line
-// that says why when a path is given (a table pasted or loaded from a table file has none).
+// be read; otherwise the table's own rows, with a log line that says why when a path is given
+// (a table pasted or loaded from a table file has none).
 BoardBalls BoardBallsOfNetList(const PinTable& netTable, const QString& netListPath,
                                const NetListOptions& options, LogSink& log);
 
@@ -81,13 +90,14 @@ QString UnresolvedSwapLine(const UnresolvedSwap& swap);
 // The correspondence: every QSF row (rows 1 to RowCount - 1 of both tables, the blank append
 // rows included) whose signal equals a net row's signal, letter case ignored, is compared
 // with the balls of that signal: the distinct pins of those net rows, and, when boardBalls is
-// given, the board's balls of the signal as well. A row whose pin is one of them (compared
-// exactly) stays as it is. Otherwise, when there is one ball, the row's "New Pin" gets it and
-// the row counts as swapped; when there are several, the new ball cannot be told: "New Pin"
-// stays as it was, and the row is logged (UnresolvedSwapLine) and returned. "New Pin" is
-// never cleared. Logs the unresolved rows in QSF order, then SwappedPinsLine with the count.
-// The cost grows linearly with the rows of both tables and the board's balls. One table
-// passed as both is read as it was before the command.
+// given, the board's balls of the signal as well (those of a netlist file only when its nodes
+// hold every row of the net table, else logged with TableBallsOnlyLine). A row whose pin is one of
+// them (compared exactly) stays as it is. Otherwise, when there is one ball, the row's "New Pin"
+// gets it and the row counts as swapped; when there are several, the new ball cannot be told: "New
+// Pin" stays as it was, and the row is logged (UnresolvedSwapLine) and returned. "New Pin" is never
+// cleared. Logs the unresolved rows in QSF order, then SwappedPinsLine with the count. The cost
+// grows linearly with the rows of both tables and the board's balls. One table passed as both is
+// read as it was before the command.
 CorrespondenceResult CorrespondPins(const PinTable& netTable, PinTable& qsfTable, LogSink& log,
                                     const BoardBalls* boardBalls = nullptr);
 // The same, returning the count of swapped rows.

@@ -9,8 +9,10 @@
 #include "UF_Main.h"
 #include "core/Language.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPixmap>
@@ -18,7 +20,9 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSplitter>
+
 #include <QTest>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -53,15 +57,22 @@ int main(int argc, char* argv[])
     QTest::qWait(300);
     if (arguments.size() > 2)
         F_Main->LE_DesNameFpga->setText(arguments.at(2));
+    // Each command's time goes to the standard error, for a look at large boards.
+    QElapsedTimer clock;
+    const auto timed = [&clock](const char* what, QAbstractButton* button) {
+        clock.start();
+        button->click();
+        std::fprintf(stderr, "%s: %lld ms\n", what, static_cast<long long>(clock.elapsed()));
+    };
     if (!arguments.isEmpty()) {
         F_Main->CB_PathNetList->setEditText(arguments.at(0));
-        F_Main->B_LoadNetList->click();
+        timed("netlist", F_Main->B_LoadNetList);
     }
     if (arguments.size() > 1) {
         F_Main->CB_PathQSF->setEditText(arguments.at(1));
-        F_Main->L_Load_QSFFille->click();
+        timed("assignments", F_Main->L_Load_QSFFille);
         // The swapped pins, as after "Создаем столбец соответсвия в QSF".
-        F_Main->Button1->click();
+        timed("correspondence", F_Main->Button1);
     }
     QTest::qWait(500);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);

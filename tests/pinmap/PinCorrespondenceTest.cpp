@@ -147,6 +147,48 @@ TEST(BuildPinCorrespondence, TheBoardsBallsJoinTheTablesRows)
     EXPECT_EQ(Column(tableOnly, 3), (QStringList{"A1", "A1", "E5", "A1", "", ""}));
 }
 
+// A netlist file's nodes stand for the board only when every table row is among them:
+// a row that is not (another file, other reading options) leaves the table's balls alone.
+TEST(BuildPinCorrespondence, AFilesNodesCountOnlyWhenTheyHoldEveryTableRow)
+{
+    const PinTable net = MakeNetTable({{"GND", "A1"}, {"gnd", "B2"}, {"LED", "E5"}});
+    const std::vector<QsfRow> assignments = {{"D4", "GND"}, {"F6", "LED"}};
+    struct Case {
+        const char* what;
+        std::vector<NetRow> nodes;
+        QStringList newPins; // rows 1 to 3 of "New Pin"
+        QStringList lines;
+    };
+    const QString missing = QStringLiteral(
+        "Пины цепей взяты только из таблицы цепей, не из NetList board.net: в нём нет "
+        "некоторых строк таблицы цепей (другой файл или другие настройки чтения)");
+    const std::vector<Case> cases = {
+        {"every row, and a third GND ball and a second LED ball",
+         {{"LED", "E5"}, {"Gnd", "B2"}, {"GND", "C3"}, {"GND", "A1"}, {"led", "E6"}},
+         {"", "", ""},
+         {UnresolvedLine("GND", "A1, B2, C3", "D4"), UnresolvedLine("LED", "E5, E6", "F6"),
+          CountLine(0)}},
+        {"the ball B2 missing",
+         {{"GND", "A1"}, {"GND", "C3"}, {"LED", "E5"}, {"LED", "E6"}},
+         {"", "E5", ""},
+         {missing, UnresolvedLine("GND", "A1, B2", "D4"), CountLine(1)}},
+        {"the ball B2 under another letter case only",
+         {{"GND", "A1"}, {"GND", "b2"}, {"LED", "E5"}},
+         {"", "E5", ""},
+         {missing, UnresolvedLine("GND", "A1, B2", "D4"), CountLine(1)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BoardBalls board =
+            BoardBalls::FromNetListFile(MakeNetTable(c.nodes), QStringLiteral("/boards/board.net"));
+        PinTable qsf = MakeQsfTable(assignments);
+        CollectingSink log;
+        CorrespondPins(net, qsf, log, &board);
+        EXPECT_EQ(Column(qsf, 3), c.newPins);
+        EXPECT_EQ(log.logLines, c.lines);
+    }
+}
+
 TEST(BuildPinCorrespondence, SecondRunReportsTheSameSwapsAgain)
 {
     const PinTable net = MakeNetTable(kExampleNets);
