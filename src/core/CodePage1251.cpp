@@ -1,6 +1,7 @@
 #include "core/CodePage1251.h"
 
 #include <array>
+#include <cstring>
 
 namespace pinsync {
 
@@ -52,7 +53,17 @@ void DecodeCodePage1251Into(const char* data, qsizetype size, QString& text)
 {
     text.resize(size);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = 0; i < size; ++i) {
+    qsizetype i = 0;
+    // Eight ASCII bytes at a time, the usual case, widen without a lookup.
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, sizeof word);
+        if ((word & 0x8080'8080'8080'8080) != 0)
+            break;
+        for (int k = 0; k < 8; ++k)
+            out[i + k] = char16_t((word >> (8 * k)) & 0x7F);
+    }
+    for (; i < size; ++i) {
         const auto byte = static_cast<unsigned char>(data[i]);
         out[i] = byte < 0x80 ? char16_t(byte) : kHighHalf[byte - 0x80];
     }

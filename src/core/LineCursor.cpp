@@ -19,6 +19,20 @@ template <typename Unit>
 std::pair<qsizetype, qsizetype> LineFrom(const Unit* data, qsizetype pos, qsizetype size)
 {
     qsizetype end = pos;
+    if constexpr (sizeof(Unit) == 1) {
+        // Eight bytes at a time while none is a CR or an LF: a byte equal to one of them
+        // becomes zero after the xor, and the zero test finds it.
+        constexpr quint64 kOnes = 0x0101'0101'0101'0101;
+        constexpr quint64 kHighs = 0x8080'8080'8080'8080;
+        for (; end + 8 <= size; end += 8) {
+            quint64 word;
+            std::memcpy(&word, data + end, sizeof word);
+            const quint64 cr = word ^ (kOnes * '\r');
+            const quint64 lf = word ^ (kOnes * '\n');
+            if ((((cr - kOnes) & ~cr) | ((lf - kOnes) & ~lf)) & kHighs)
+                break;
+        }
+    }
     while (end < size && data[end] != Unit('\r') && data[end] != Unit('\n'))
         ++end;
     const bool crLf = end + 1 < size && data[end] == Unit('\r') && data[end + 1] == Unit('\n');

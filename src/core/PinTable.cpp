@@ -178,10 +178,16 @@ void PinTable::SetCell(int col, int row, QStringView text)
         return;
     const Column& current = *std::as_const(m_columns[std::size_t(col)]);
     const quint32 old = current.at[row];
-    const QStringView oldText = current.View(old);
-    if (oldText == text)
-        return;
-    const qsizetype oldSize = old == 0 ? 0 : StoredSize(oldText.size());
+    qsizetype oldSize = 0;
+    if (old == 0) {
+        if (text.isEmpty())
+            return;
+    } else {
+        const QStringView oldText = current.View(old);
+        if (oldText == text)
+            return;
+        oldSize = StoredSize(oldText.size());
+    }
     // A view of this column stays valid through Own and Append: neither moves a text.
     Column& column = Own(col, m_rowCount);
     quint32 position = 0;
@@ -245,9 +251,14 @@ int PinTable::TakeAppendRow()
 {
     if (m_rowCount < 2)
         SetRowCount(2);
-    const int row = m_rowCount - 1;
-    SetRowCount(row + 2);
-    return row;
+    // SetRowCount(m_rowCount + 1), for the one row a reader adds at a time.
+    for (int col = 0; col < ColCount(); ++col) {
+        Column& column = Own(col, m_rowCount);
+        if (column.at.size() != m_rowCount)
+            column.at.resize(m_rowCount);
+        column.at.append(0);
+    }
+    return m_rowCount++ - 1;
 }
 
 void PinTable::NumberRow(int row)

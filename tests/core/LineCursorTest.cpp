@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <random>
+
 #include <gtest/gtest.h>
 
 namespace pinsync {
@@ -52,6 +54,29 @@ TEST(LineCursor, GivesTheLinesOfDecodeLines)
         EXPECT_EQ(CursorLines(LineCursor(bytes), &count), expected);
         EXPECT_EQ(count, expected.size());
         EXPECT_EQ(CursorLines(LineCursor(expected)), expected);
+    }
+}
+
+// Texts of many short and long lines, so that breaks fall at every place within the eight
+// bytes the cursor scans at a time; code-page letters among them.
+TEST(LineCursor, BreaksAtEveryPlaceOfAWordGiveTheLinesOfDecodeLines)
+{
+    const char alphabet[] = {'a', ' ', '\r', '\n', '\x0d', '\xc0', '\x8a', '\x7f', '\0'};
+    std::mt19937 random(17);
+    std::uniform_int_distribution<size_t> letter(0, sizeof alphabet - 1);
+    std::uniform_int_distribution<int> length(0, 40);
+    std::uniform_int_distribution<int> run(0, 20);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes;
+        const int size = length(random);
+        while (bytes.size() < size) {
+            // Runs of plain letters between the breaks, so that whole words are met too.
+            bytes.append(QByteArray(run(random), 'x'));
+            bytes.append(alphabet[letter(random)]);
+        }
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        const QStringList expected = DecodeLines(bytes).lines;
+        ASSERT_EQ(CursorLines(LineCursor(bytes)), expected);
     }
 }
 

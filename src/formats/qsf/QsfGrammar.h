@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+#include <string_view>
 
 namespace pinsync {
 
@@ -8,22 +11,29 @@ namespace pinsync {
 // else on the line (position, comments) is looked at. A line may be of several kinds.
 // Shared by the QSF reader and the replacement writer, which must agree line by line.
 
-inline bool IsFamilyLine(const QString& line)
+// Whether line holds word: at its start, where a QSF statement stands, it is told without
+// a search.
+inline bool HoldsText(QStringView line, std::u16string_view word)
 {
-    return line.contains(QLatin1String("set_global_assignment"))
-           && line.contains(QLatin1String("-name")) && line.contains(QLatin1String(" FAMILY"));
+    const std::u16string_view text(line.utf16(), size_t(line.size()));
+    return text.starts_with(word) || text.find(word) != std::u16string_view::npos;
 }
 
-inline bool IsDeviceLine(const QString& line)
+inline bool IsFamilyLine(QStringView line)
 {
-    return line.contains(QLatin1String("set_global_assignment"))
-           && line.contains(QLatin1String("-name")) && line.contains(QLatin1String(" DEVICE"));
+    return HoldsText(line, u"set_global_assignment") && HoldsText(line, u"-name")
+           && HoldsText(line, u" FAMILY");
 }
 
-inline bool IsLocationLine(const QString& line)
+inline bool IsDeviceLine(QStringView line)
 {
-    return line.contains(QLatin1String("set_location_assignment"))
-           && line.contains(QLatin1String(" PIN_"));
+    return HoldsText(line, u"set_global_assignment") && HoldsText(line, u"-name")
+           && HoldsText(line, u" DEVICE");
+}
+
+inline bool IsLocationLine(QStringView line)
+{
+    return HoldsText(line, u"set_location_assignment") && HoldsText(line, u" PIN_");
 }
 
 // The location of a pin as an assignment names it: "PIN_" and the pin, unless the pin

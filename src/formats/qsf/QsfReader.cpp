@@ -102,13 +102,15 @@ void ReadQsfRows(LineCursor& lines, const QsfReadOptions& options, PinTable& qsf
         }
         SplitFields(line, fields, quoted);
         // A line holding these substrings always has a field; the check keeps that local.
-        const QString lastField = fields.empty() ? QString() : fields.back().toString();
+        const auto lastField = [&fields] {
+            return fields.empty() ? QString() : fields.back().toString();
+        };
         if (family) {
-            log.AppendLog(lastField);
+            log.AppendLog(lastField());
             awaitingFamily = false;
         }
         if (device) {
-            log.AppendLog(lastField);
+            log.AppendLog(lastField());
             awaitingDevice = false;
         }
         if (location) {
