@@ -37,9 +37,8 @@ size_t qHash(const GroupPin& key, size_t seed) noexcept
 
 // The balls of the net rows that carry one signal (letter case ignored), and the board's.
 struct SignalGroup {
-    int firstRow = 0; // the group's first net row
+    int firstRow = 0; // the group's first net row, whose pin is the group's first ball
     int ballCount = 0;
-    QStringView firstBall;
 };
 
 // The net rows that land on one pin (letter case ignored).
@@ -179,23 +178,26 @@ CorrespondenceResult CorrespondPins(const PinTable& netTable, PinTable& qsfTable
     KeyIndex<CaseFolded> signalIndex(netTable.RowsBelowHeader());
     std::vector<SignalGroup> groups;
     groups.reserve(rows);
-    // A group's first ball is kept in the group. Only groups that come to have a second
+    // A group's first ball is its first row's pin. Only groups that come to have a second
     // distinct ball index their balls, each numbered in the order first met: most signals
     // land on one ball, and they then cost no index entry at all.
     KeyIndex<GroupPin> ballIndex;
     std::vector<GroupPin> balls;
+    const auto firstBall = [&netTable](const SignalGroup& group) {
+        return netTable.CellView(kNetPinColumn, group.firstRow);
+    };
+    // The first ball of a group comes from its first row, before any other.
     const auto addBall = [&](int groupId, QStringView ball) {
         SignalGroup& group = groups[static_cast<size_t>(groupId)];
         if (group.ballCount == 0) {
-            group.firstBall = ball;
             group.ballCount = 1;
             return;
         }
         if (group.ballCount == 1) {
-            if (ball == group.firstBall)
+            if (ball == firstBall(group))
                 return;
-            ballIndex.Add(GroupPin{groupId, group.firstBall});
-            balls.push_back(GroupPin{groupId, group.firstBall});
+            ballIndex.Add(GroupPin{groupId, firstBall(group)});
+            balls.push_back(GroupPin{groupId, firstBall(group)});
         }
         if (static_cast<size_t>(ballIndex.Add(GroupPin{groupId, ball})) < balls.size())
             return;
@@ -207,14 +209,14 @@ CorrespondenceResult CorrespondPins(const PinTable& netTable, PinTable& qsfTable
     for (int r = 1; r < netTable.RowCount(); ++r) {
         const int groupId = groupOfNetRow[static_cast<size_t>(r - 1)];
         if (static_cast<size_t>(groupId) == groups.size())
-            groups.push_back(SignalGroup{r, 0, {}});
+            groups.push_back(SignalGroup{r, 0});
         addBall(groupId, netTable.CellView(kNetPinColumn, r));
     }
     // Whether pin is one of the group's balls, compared exactly.
     const auto isBallOf = [&](int groupId, QStringView pin) {
         const SignalGroup& group = groups[static_cast<size_t>(groupId)];
         if (group.ballCount == 1)
-            return pin == group.firstBall;
+            return pin == firstBall(group);
         return ballIndex.Find(GroupPin{groupId, pin}) >= 0;
     };
     if (boardBalls != nullptr)
@@ -241,7 +243,7 @@ CorrespondenceResult CorrespondPins(const PinTable& netTable, PinTable& qsfTable
             continue;
         const SignalGroup& group = groups[static_cast<size_t>(groupId)];
         if (group.ballCount == 1) {
-            qsfTable.SetCell(kQsfNewPinColumn, q, group.firstBall);
+            qsfTable.SetCell(kQsfNewPinColumn, q, firstBall(group));
             ++result.swapped;
             continue;
         }
