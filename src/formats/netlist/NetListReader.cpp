@@ -67,13 +67,9 @@ QString ReadNetList(NetListDialect dialect, LineCursor& lines, const QString& so
     PinTable read = netTable;
     NetTableWriter writer(options, read);
     switch (dialect) {
-    case NetListDialect::KiCad: {
-        QStringList all;
-        while (lines.Next())
-            all.append(lines.Line());
-        ReadKiCadNetList(all, source, writer);
+    case NetListDialect::KiCad:
+        ReadKiCadNetList(lines, source, writer);
         break;
-    }
     case NetListDialect::OrcadPcb2:
         ReadOrcadPcb2NetList(lines, source, writer);
         break;
