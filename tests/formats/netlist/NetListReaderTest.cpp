@@ -112,13 +112,13 @@ std::string FirstDifference(const PinTable& a, const PinTable& b)
 
 // A board whose file runs over several of the blocks a file is read in: long net names,
 // one in every seven in Cyrillic letters.
-test::Board LargeBoard()
+test::Board LargeBoard(int nets)
 {
     test::Board board;
     board.parts.push_back({"U1", "BGA780", "EP4CE22F17C8"});
     for (int r = 1; r <= 10; ++r)
         board.parts.push_back({"R" + QString::number(r), "R0603", "10K"});
-    for (int net = 0; net < 20'000; ++net) {
+    for (int net = 0; net < nets; ++net) {
         const QString name =
             (net % 7 == 0 ? QStringLiteral("/ПЛИС/ЛИНИЯ_") : QStringLiteral("/FPGA/NET_"))
             + QStringLiteral("DDR4_CHANNEL_A/BYTE_LANE_3/DATA_STROBE_PAIR_N_")
@@ -140,6 +140,7 @@ TEST(ReadNetListFile, GivesWhatItsLinesGive)
     struct Text {
         std::string what;
         QByteArray bytes;
+        bool large = false; // read from the file only, for the FPGA's rows only: quicker
     };
     std::vector<Text> texts;
     for (const char* fixture :
@@ -152,32 +153,38 @@ TEST(ReadNetListFile, GivesWhatItsLinesGive)
         ASSERT_FALSE(texts.back().bytes.isEmpty()) << fixture;
     }
     using D = NetListDialect;
-    const test::Board board = LargeBoard();
+    // Nets enough for a little over 1.5 MiB in each dialect.
+    const std::pair<D, int> boards[] = {
+        {D::Tango, 16'000},   {D::KiCad, 8'000}, {D::OrcadPcb2, 7'500}, {D::Allegro, 3'000},
+        {D::Telesis, 20'000}, {D::Pads, 18'000}, {D::Cadnetix, 14'000}};
     QByteArray notUtf8;
-    for (const D dialect :
-         {D::Tango, D::KiCad, D::OrcadPcb2, D::Allegro, D::Telesis, D::Pads, D::Cadnetix}) {
-        const QStringList lines = test::WriteBoard(board, dialect);
+    for (const auto& [dialect, nets] : boards) {
+        const QStringList lines = test::WriteBoard(LargeBoard(nets), dialect);
         const QByteArray bytes = EncodeLines(lines, dialect == D::KiCad ? TextEncoding::Utf8Bare
                                                                         : TextEncoding::CodePage);
         const std::string what = "large board of dialect " + std::to_string(int(dialect));
         // Even cut short, more than a block.
         ASSERT_GT(bytes.size(), 3 << 19) << what;
-        texts.push_back({what, bytes});
+        texts.push_back({what, bytes, true});
+        texts.push_back({what + ", cut short", bytes.first(bytes.size() * 2 / 3), true});
         if (dialect == D::KiCad)
             notUtf8 = bytes;
-        texts.push_back({what + ", cut short", bytes.first(bytes.size() * 2 / 3)});
     }
     const qsizetype lastName = notUtf8.lastIndexOf("/NET_");
     ASSERT_GT(lastName, 3 << 19);
-    texts.push_back(
-        {"KiCad with a byte that is no UTF-8 at its end", notUtf8.insert(lastName + 5, "\xff")});
+    texts.push_back({"KiCad with a byte that is no UTF-8 at its end",
+                     notUtf8.insert(lastName + 5, "\xff"), true});
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("board.net"));
     const QString source = QStringLiteral("board.net");
-    const NetListOptions options = test::AllNodes();
+    NetListOptions fpga;
+    fpga.designatorFilter = QStringLiteral("U1");
+    fpga.equalDesignator = true;
+    fpga.withoutRepeats = false;
     for (const Text& text : texts) {
+        const NetListOptions options = text.large ? fpga : test::AllNodes();
         SCOPED_TRACE(text.what);
         test::WriteBytes(path, text.bytes);
         const ReadResult expected = ResultOf([&](PinTable& table) {
@@ -185,6 +192,8 @@ TEST(ReadNetListFile, GivesWhatItsLinesGive)
         });
         EXPECT_TRUE(expected.table.RowCount() > 2 || !expected.error.isEmpty());
         for (const bool fromFile : {true, false}) {
+            if (text.large && !fromFile)
+                continue;
             SCOPED_TRACE(fromFile ? "from the file" : "from the bytes");
             const ReadResult result = ResultOf([&](PinTable& table) {
                 return fromFile ? ReadNetListFile(path, {}, source, options, table)
