@@ -1,11 +1,15 @@
 // Every netlist reader on generated boards of nets of five nodes (one on the FPGA U1, four on
 // resistors), one node per line, every node accepted ("*", a row per node). The argument is
 // the number of node lines; the lines are decoded before the clock starts, as the reader
-// takes them from memory.
+// takes them from memory, or, for the file benchmarks, the whole read of a file is timed:
+// its bytes read and decoded as well.
 #include "core/TextFile.h"
 #include "formats/netlist/NetListReader.h"
 
 #include "BenchSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -157,6 +161,31 @@ void BM_ReadNetListFpgaOnly(benchmark::State& state, NetListDialect dialect)
     }
 }
 
+// The file read as the program reads it, from the disk's cache.
+void BM_ReadNetListFile(benchmark::State& state, NetListDialect dialect)
+{
+    const QByteArray bytes = Generate(dialect, static_cast<int>(state.range(0)));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("board.net"));
+    QFile file(path);
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly)
+        || file.write(bytes) != bytes.size()) {
+        state.SkipWithError("cannot write the netlist file");
+        return;
+    }
+    file.close();
+    pinsync::NetListOptions options;
+    options.designatorFilter = QStringLiteral("*");
+    options.withoutRepeats = false;
+    for (auto _ : state) {
+        pinsync::PinTable table(pinsync::PinTable::kNetColumns);
+        benchmark::DoNotOptimize(
+            pinsync::ReadNetListFile(path, dialect, QStringLiteral("bench"), options, table));
+        state.counters["rows"] = table.RowCount() - 2;
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
 // A warm-up run comes before the timed ones at both sizes: otherwise the single timed run of
 // the large input would pay the page faults of its first use of memory and the several runs
 // of the small one would share them out.
@@ -168,6 +197,10 @@ void BM_ReadNetListFpgaOnly(benchmark::State& state, NetListDialect dialect)
         ->Unit(benchmark::kMillisecond);                                                           \
     BENCHMARK_CAPTURE(BM_ReadNetListFpgaOnly, name, dialect)                                       \
         ->Arg(1'000'000)                                                                           \
+        ->Unit(benchmark::kMillisecond);                                                           \
+    BENCHMARK_CAPTURE(BM_ReadNetListFile, name, dialect)                                           \
+        ->Arg(1'000'000)                                                                           \
+        ->MinWarmUpTime(0.5)                                                                       \
         ->Unit(benchmark::kMillisecond)
 
 PINSYNC_DIALECT_BENCHMARKS(Tango, NetListDialect::Tango);

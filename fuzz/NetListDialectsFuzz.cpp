@@ -1,7 +1,8 @@
 // Any bytes as a netlist of any dialect: rows or a grammar error, never a crash or a hang.
 // The first byte chooses the dialect (its low three bits: 0 to 6 a dialect, 7 the one the
 // text tells) and the options (the other bits); the rest is the file. A failed read of a
-// dialect other than Tango leaves the table as it was.
+// dialect other than Tango leaves the table as it was. The bytes read line by line from a
+// cursor give the rows or the error of their lines decoded whole.
 #include "core/TextFile.h"
 #include "core/UserError.h"
 #include "formats/netlist/NetListReader.h"
@@ -53,6 +54,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap();
     }
     if (table.RowCount() < 2)
+        __builtin_trap();
+
+    // The row count, or the error with its place.
+    const auto outcome = [](const auto& read) -> QString {
+        try {
+            return read();
+        } catch (const pinsync::UserError& error) {
+            return QStringLiteral("error ") + error.PlacedText();
+        }
+    };
+    pinsync::PinTable fromLines = before;
+    pinsync::PinTable fromBytes = before;
+    const QString linesOutcome = outcome([&] {
+        return pinsync::ReadNetList(dialect, pinsync::NetListLines(bytes, dialect),
+                                    QStringLiteral("fuzz.net"), options, fromLines);
+    });
+    const QString bytesOutcome = outcome([&] {
+        return pinsync::ReadNetListBytes(bytes, dialect, QStringLiteral("fuzz.net"), options,
+                                         fromBytes);
+    });
+    if (bytesOutcome != linesOutcome || !pinsync::fuzz::SameCells(fromBytes, fromLines))
         __builtin_trap();
     return 0;
 }

@@ -3,7 +3,9 @@
 #include "core/CodePage1251.h"
 #include "core/UserError.h"
 
+#include <QByteArrayView>
 #include <QFile>
+#include <QStringDecoder>
 
 #include <cstring>
 #include <tuple>
@@ -12,6 +14,9 @@
 namespace pinsync {
 
 namespace {
+
+// Large enough that the system calls cost nothing, small enough to stay in the cache.
+constexpr qsizetype kBlock = qsizetype(1) << 20;
 
 // Where the line starting at pos ends, and where the next one starts: after CR LF, a lone LF
 // or a lone CR.
@@ -39,17 +44,56 @@ std::pair<qsizetype, qsizetype> LineFrom(const Unit* data, qsizetype pos, qsizet
     return {end, end + (crLf ? 2 : 1)};
 }
 
+// Appends the file's next block to bytes; returns how many bytes came, 0 at the file's end.
+qint64 AppendBlock(QFile& file, QByteArray& bytes)
+{
+    const qsizetype kept = bytes.size();
+    bytes.resize(kept + kBlock);
+    const qint64 got = file.read(bytes.data() + kept, kBlock);
+    if (got < 0)
+        throw UserError::CannotOpenFile(file.fileName(), file.errorString());
+    bytes.resize(kept + got);
+    return got;
+}
+
+bool IsAscii(const char* data, qsizetype size)
+{
+    unsigned char any = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        any |= static_cast<unsigned char>(data[i]);
+    return any < 0x80;
+}
+
+// Where a piece of a longer text is cut for a check of its UTF-8: before the last byte of
+// its last four that is no continuation byte, which no character of a valid text runs
+// across, so the text is valid exactly when both parts are. Four continuation bytes in a
+// row are invalid wherever they are cut.
+qsizetype Utf8CutOf(QByteArrayView bytes)
+{
+    for (qsizetype at = bytes.size() - 1; at >= 0 && at >= bytes.size() - 4; --at) {
+        if ((static_cast<unsigned char>(bytes[at]) & 0xC0) != 0x80)
+            return at;
+    }
+    return bytes.size();
+}
+
+// A line of a text found valid UTF-8 into out, whose buffer is reused. A byte-order mark at
+// the start of the line is a character of the text, kept as the decoding of the whole text
+// keeps it.
+void DecodeUtf8Into(const char* data, qsizetype size, QString& out)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    out.resize(size);
+    const QChar* end = utf8.appendToBuffer(out.data(), QByteArrayView(data, size));
+    out.truncate(end - out.constData());
+}
+
 } // namespace
 
-LineCursor::LineCursor(QByteArray bytes) : m_bytes(std::move(bytes))
+LineCursor::LineCursor(QByteArray bytes, Unmarked unmarked) : m_bytes(std::move(bytes))
 {
-    const TextEncoding encoding = EncodingOf(m_bytes);
-    m_codePage = encoding == TextEncoding::CodePage;
-    if (!m_codePage) {
-        const qsizetype mark = ByteOrderMarkSize(encoding);
-        m_text = DecodeText(m_bytes.constData() + mark, m_bytes.size() - mark, encoding);
-        m_bytes.clear();
-    }
+    ChooseDecoding(unmarked);
 }
 
 LineCursor::LineCursor(const QStringList& lines) : m_list(&lines) {}
@@ -57,26 +101,36 @@ LineCursor::LineCursor(const QStringList& lines) : m_list(&lines) {}
 LineCursor::LineCursor(LineCursor&&) noexcept = default;
 LineCursor::~LineCursor() = default;
 
-LineCursor LineCursor::OfFile(const QString& path)
+LineCursor LineCursor::OfFile(const QString& path, Unmarked unmarked)
 {
     LineCursor cursor;
     cursor.m_file = std::make_unique<QFile>(path);
     OpenForReading(*cursor.m_file);
     cursor.ReadBlock();
-    const TextEncoding encoding = EncodingOf(cursor.m_bytes);
-    cursor.m_codePage = encoding == TextEncoding::CodePage;
-    if (!cursor.m_codePage) {
+    // A text with a byte-order mark is decoded whole.
+    if (EncodingOf(cursor.m_bytes) != TextEncoding::CodePage) {
         while (cursor.ReadBlock()) {
         }
-        return LineCursor(std::move(cursor.m_bytes));
     }
+    cursor.ChooseDecoding(unmarked);
     return cursor;
+}
+
+void LineCursor::ChooseDecoding(Unmarked unmarked)
+{
+    const TextEncoding encoding = EncodingOf(m_bytes);
+    m_lineByLine = encoding == TextEncoding::CodePage;
+    if (m_lineByLine) {
+        m_decoding = unmarked == Unmarked::Utf8 ? Decoding::AsciiSoFar : Decoding::CodePage;
+        return;
+    }
+    const qsizetype mark = ByteOrderMarkSize(encoding);
+    m_text = DecodeText(m_bytes.constData() + mark, m_bytes.size() - mark, encoding);
+    m_bytes.clear();
 }
 
 bool LineCursor::ReadBlock()
 {
-    // Large enough that the system calls cost nothing, small enough to stay in the cache.
-    constexpr qsizetype kBlock = qsizetype(1) << 20;
     if (!m_file)
         return false;
     // The bytes kept move to the front by hand: a QByteArray that drops its front keeps the
@@ -85,14 +139,33 @@ bool LineCursor::ReadBlock()
     if (m_pos > 0 && kept > 0)
         std::memmove(m_bytes.data(), m_bytes.constData() + m_pos, size_t(kept));
     m_pos = 0;
-    m_bytes.resize(kept + kBlock);
-    const qint64 got = m_file->read(m_bytes.data() + kept, kBlock);
-    if (got < 0)
-        throw UserError::CannotOpenFile(m_file->fileName(), m_file->errorString());
-    m_bytes.resize(kept + got);
-    if (got == 0)
+    m_bytes.resize(kept);
+    const bool more = AppendBlock(*m_file, m_bytes) > 0;
+    if (!more)
         m_file.reset();
-    return got > 0;
+    return more;
+}
+
+bool LineCursor::RestIsUtf8()
+{
+    const QByteArrayView rest = QByteArrayView(m_bytes).sliced(m_pos);
+    if (!m_file)
+        return rest.isValidUtf8();
+    // Checked a block at a time: the bytes of a character a block may cut off go on with
+    // the next one.
+    qsizetype cut = Utf8CutOf(rest);
+    bool valid = rest.first(cut).isValidUtf8();
+    QByteArray piece = rest.sliced(cut).toByteArray();
+    const qint64 resume = m_file->pos();
+    while (valid && AppendBlock(*m_file, piece) > 0) {
+        cut = Utf8CutOf(piece);
+        valid = QByteArrayView(piece).first(cut).isValidUtf8();
+        piece.remove(0, cut);
+    }
+    valid = valid && QByteArrayView(piece).isValidUtf8();
+    if (!m_file->seek(resume))
+        throw UserError::CannotOpenFile(m_file->fileName(), m_file->errorString());
+    return valid;
 }
 
 bool LineCursor::Next()
@@ -106,7 +179,7 @@ bool LineCursor::Next()
         ++m_read;
         return true;
     }
-    return m_codePage ? NextOfBytes() : NextOfText();
+    return m_lineByLine ? NextOfBytes() : NextOfText();
 }
 
 bool LineCursor::NextOfBytes()
@@ -124,7 +197,12 @@ bool LineCursor::NextOfBytes()
         if (!more)
             break;
     }
-    DecodeCodePage1251Into(m_bytes.constData() + m_pos, end - m_pos, m_line);
+    if (m_decoding == Decoding::AsciiSoFar && !IsAscii(m_bytes.constData() + m_pos, end - m_pos))
+        m_decoding = RestIsUtf8() ? Decoding::Utf8 : Decoding::CodePage;
+    if (m_decoding == Decoding::Utf8)
+        DecodeUtf8Into(m_bytes.constData() + m_pos, end - m_pos, m_line);
+    else
+        DecodeCodePage1251Into(m_bytes.constData() + m_pos, end - m_pos, m_line);
     m_pos = next;
     ++m_read;
     return true;

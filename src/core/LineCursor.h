@@ -15,17 +15,26 @@ namespace pinsync {
 // A text's lines one at a time, split as DecodeLines splits them (at CR LF, lone LF or lone
 // CR; a break at the very end gives no extra empty line). Over a file's bytes it decodes
 // only the line it stands on, into a buffer it reuses, so that a large file is never held
-// as a list of lines or as a second, decoded copy: the 8-bit code page line by line, a text
-// with a byte-order mark (UTF-8, UTF-16) decoded whole first. Over a file it reads blocks
-// of the file as it goes, so that not even the file's bytes are held whole. Over a list of
-// lines (tests, callers that hold one) it walks the list.
+// as a list of lines or as a second, decoded copy: the 8-bit code page or UTF-8 line by
+// line, a text with a byte-order mark (UTF-8, UTF-16) decoded whole first. Over a file it
+// reads blocks of the file as it goes, so that not even the file's bytes are held whole.
+// Over a list of lines (tests, callers that hold one) it walks the list.
 class LineCursor {
 public:
+    // How a text without a byte-order mark is decoded.
+    enum class Unmarked {
+        CodePage, // the 8-bit code page, as DecodeLines
+        // UTF-8 when the whole text is valid UTF-8, else the code page, as DecodeUtf8Lines.
+        // Both read ASCII alike, so the choice waits for the first line that is not ASCII,
+        // which checks the rest of the text once, without keeping it.
+        Utf8,
+    };
+
     // The encoding by the byte-order mark, as DecodeText chooses it.
-    explicit LineCursor(QByteArray bytes);
+    explicit LineCursor(QByteArray bytes, Unmarked unmarked = Unmarked::CodePage);
     explicit LineCursor(const QStringList& lines);
     // The file at path, refused and failing as LoadBytes does (UserError).
-    static LineCursor OfFile(const QString& path);
+    static LineCursor OfFile(const QString& path, Unmarked unmarked = Unmarked::CodePage);
 
     LineCursor(LineCursor&&) noexcept;
     ~LineCursor();
@@ -39,9 +48,22 @@ public:
     qsizetype LinesRead() const noexcept { return m_read; }
 
 private:
+    // How the bytes read line by line are decoded.
+    enum class Decoding {
+        CodePage,
+        Utf8,
+        AsciiSoFar, // UTF-8 if valid, not chosen yet: every line so far was ASCII
+    };
+
     LineCursor() = default;
+    // Chooses by the byte-order mark at the start of m_bytes: line by line when there is
+    // none, else the whole text decoded into m_text.
+    void ChooseDecoding(Unmarked unmarked);
     // Keeps the bytes not yet read and appends the file's next block; false at its end.
     bool ReadBlock();
+    // Whether the bytes from m_pos to the end of the text are valid UTF-8; the file is read
+    // on to its end for the check, then put back where it was.
+    bool RestIsUtf8();
     bool NextOfBytes();
     bool NextOfText();
 
@@ -49,7 +71,8 @@ private:
     std::unique_ptr<QFile> m_file; // while there is more of the file to read
     QString m_text; // the whole text, when it is not read line by line from the bytes
     const QStringList* m_list = nullptr;
-    bool m_codePage = false;
+    bool m_lineByLine = false;
+    Decoding m_decoding = Decoding::CodePage;
     qsizetype m_pos = 0;
     qsizetype m_read = 0;
     QString m_line;

@@ -115,6 +115,69 @@ TEST(LineCursor, AFileReadInBlocksGivesTheLinesOfDecodeLines)
     EXPECT_THROW(LineCursor::OfFile(folder.path()), UserError) << "a folder is no file";
 }
 
+// In UTF-8, from the bytes and from a file read a block at a time, the lines DecodeUtf8Lines
+// gives: an invalid byte anywhere, even after valid lines or blocks later, puts the whole
+// text in the code page; a character may be cut by a block's end where it is read and where
+// it is checked.
+TEST(LineCursor, Utf8GivesTheLinesOfDecodeUtf8Lines)
+{
+    const qsizetype block = qsizetype(1) << 20;
+    const QByteArray zhe = "\xd0\x96";          // two bytes
+    const QByteArray grin = "\xf0\x9f\x98\x80"; // four bytes, two UTF-16 units
+    const QByteArray cases[] = {
+        "",
+        "ascii\r\nonly",
+        "utf8 " + zhe + "\r\n" + grin + "\n",
+        "\xcf\xeb\xe0\r\n\x98\xff",
+        "utf8 " + zhe + "\nthen \xff",
+        "a lead byte cut by the end \xd0",
+        "a\n\xEF\xBB\xBF"
+        "b",
+        "\xEF\xBB\xBF"
+        "marked "
+            + zhe + "\r\n\xff",
+        QByteArray("\xFF\xFE"
+                   "a\0\n\0",
+                   6),
+        // cut by the end of the block read
+        QByteArray(block - 1, 'x') + zhe + "\r\nnext",
+        QByteArray(block - 2, 'x') + grin + "\n",
+        QByteArray(block - 1, 'x') + "\xd0\n",
+        // cut by the end of a block checked ahead
+        zhe + "\n" + QByteArray(block - 4, 'a') + zhe + "\n",
+        zhe + "\n" + QByteArray(block - 5, 'a') + grin,
+        zhe + "\n" + QByteArray(block - 4, 'a') + "\xd0\n",
+        // invalid blocks after the first line that is not ASCII
+        zhe + "\n" + QByteArray(block * 5 / 2, 'a') + "\xff",
+        zhe + "\n" + QByteArray(block * 5 / 2, 'a') + "\xd0",
+        zhe + "\n" + QByteArray(block, '\x96'),
+        // the first line that is not ASCII in a later block, then blocks of two-byte letters
+        QByteArray(block + 5, 'a') + "\n" + zhe.repeated(block) + "\r\nlast",
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("lines.txt"));
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.left(16).toHex().toStdString() + " of " + std::to_string(bytes.size()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+        const QStringList expected = DecodeUtf8Lines(bytes).lines;
+        qsizetype count = -1;
+        EXPECT_EQ(CursorLines(LineCursor(bytes, LineCursor::Unmarked::Utf8), &count), expected);
+        EXPECT_EQ(count, expected.size());
+        EXPECT_EQ(CursorLines(LineCursor::OfFile(path, LineCursor::Unmarked::Utf8), &count),
+                  expected);
+        EXPECT_EQ(count, expected.size());
+    }
+    // The two decodings the cases above tell apart.
+    EXPECT_EQ(CursorLines(LineCursor("utf8 " + zhe, LineCursor::Unmarked::Utf8)),
+              QStringList{QStringLiteral("utf8 \u0416")});
+    EXPECT_EQ(CursorLines(LineCursor("utf8 " + zhe + "\n\xff", LineCursor::Unmarked::Utf8)),
+              (QStringList{QStringLiteral("utf8 \u0420\u2013"), QStringLiteral("\u044f")}));
+}
+
 // A line taken from the cursor keeps its text after the cursor moved on.
 TEST(LineCursor, ALineKeptStaysWhenTheCursorMovesOn)
 {

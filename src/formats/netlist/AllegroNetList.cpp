@@ -19,31 +19,28 @@ namespace {
 
 class AllegroReader {
 public:
-    AllegroReader(const QStringList& lines, const QString& source, NetTableWriter& writer)
+    AllegroReader(LineCursor& lines, const QString& source, NetTableWriter& writer)
         : m_lines(lines), m_source(source), m_writer(writer)
     {
     }
 
     void Read()
     {
-        const qsizetype count = m_lines.size();
-        qsizetype row = 0;
-        while (row < count && QStringView(m_lines.at(row)).trimmed().isEmpty())
-            ++row;
-        if (row >= count || !IsFileType(m_lines.at(row)))
-            Fail(row < count ? row + 1 : count,
+        bool more = m_lines.Next();
+        while (more && QStringView(m_lines.Line()).trimmed().isEmpty())
+            more = m_lines.Next();
+        if (!more || !IsFileType(m_lines.Line()))
+            Fail(m_lines.LinesRead(),
                  QCoreApplication::translate("pinsync::NetList",
                                              "ожидалось \"FILE_TYPE = EXPANDEDNETLIST;\""));
-        ++row;
         bool ended = false;
-        while (row < count && !ended) {
-            const QString& line = m_lines.at(row);
-            const qsizetype lineNumber = row + 1;
-            ++row;
+        while (!ended && m_lines.Next()) {
+            const QString& line = m_lines.Line();
+            const qsizetype lineNumber = m_lines.LinesRead();
             if (line.isEmpty() || IsNetListBlank(line.at(0))) {
                 // A property line: the first one after a node names its part.
                 if (m_pendingNode && !m_partSeen) {
-                    m_part = AllegroPartOfPath(line);
+                    KeepText(m_part, AllegroPartOfPath(line));
                     m_partSeen = true;
                 }
                 continue;
@@ -51,14 +48,14 @@ public:
             FlushNode();
             const QStringView text = QStringView(line).trimmed();
             if (text == u"NET_NAME") {
-                row = ReadNetName(row, lineNumber);
+                ReadNetName(lineNumber);
             } else if (text.startsWith(u"NODE_NAME")
                        && (text.size() == 9 || IsNetListBlank(text[9]))) {
                 ReadNode(text.mid(9), lineNumber);
             } else if (text == u"END.") {
                 ended = true;
             } else if (text.startsWith(u'{')) {
-                row = SkipComment(row - 1, lineNumber);
+                SkipComment(lineNumber);
             } else {
                 Fail(lineNumber,
                      QCoreApplication::translate("pinsync::NetList", "неизвестная строка"));
@@ -66,11 +63,11 @@ public:
         }
         FlushNode();
         if (!ended)
-            Fail(count, QCoreApplication::translate("pinsync::NetList",
-                                                    "нет строки \"END.\" в конце файла"));
-        for (; row < count; ++row) {
-            if (!QStringView(m_lines.at(row)).trimmed().isEmpty())
-                Fail(row + 1,
+            Fail(m_lines.LinesRead(), QCoreApplication::translate(
+                                          "pinsync::NetList", "нет строки \"END.\" в конце файла"));
+        while (m_lines.Next()) {
+            if (!QStringView(m_lines.Line()).trimmed().isEmpty())
+                Fail(m_lines.LinesRead(),
                      QCoreApplication::translate("pinsync::NetList", "текст после \"END.\""));
         }
     }
@@ -88,44 +85,47 @@ private:
         return compact.startsWith(u"FILE_TYPE=EXPANDEDNETLIST");
     }
 
-    // The name on the line after NET_NAME; returns the row after it.
-    qsizetype ReadNetName(qsizetype row, qsizetype keywordLine)
+    // The name on the line after NET_NAME, which the cursor moves onto.
+    void ReadNetName(qsizetype keywordLine)
     {
-        if (row >= m_lines.size())
+        if (!m_lines.Next())
             Fail(keywordLine, QCoreApplication::translate("pinsync::NetList",
                                                           "после \"NET_NAME\" нет имени цепи"));
-        const QStringView line = m_lines.at(row);
+        const QStringView line = m_lines.Line();
         qsizetype pos = 0;
         if (!SkipBlanks(line, pos))
-            Fail(row + 1, QCoreApplication::translate("pinsync::NetList",
-                                                      "после \"NET_NAME\" нет имени цепи"));
+            Fail(m_lines.LinesRead(), QCoreApplication::translate(
+                                          "pinsync::NetList", "после \"NET_NAME\" нет имени цепи"));
         if (line[pos] == u'\'') {
             if (!ReadQuoted(line, pos, u'\'', m_netName))
-                Fail(row + 1,
+                Fail(m_lines.LinesRead(),
                      QCoreApplication::translate("pinsync::NetList", "нет закрывающей кавычки"));
         } else {
-            m_netName = line.trimmed().toString();
+            KeepText(m_netName, line.trimmed());
         }
         m_writer.BeginNet(m_netName);
         m_inNet = true;
-        return row + 1;
     }
 
+    // The node is written once its property lines told its part: its words are kept, as the
+    // cursor moves on.
     void ReadNode(QStringView words, qsizetype lineNumber)
     {
         if (!m_inNet)
             Fail(lineNumber, QCoreApplication::translate("pinsync::NetList",
                                                          "\"NODE_NAME\" до первой \"NET_NAME\""));
         qsizetype pos = 0;
-        m_designator = NextWord(words, pos);
-        m_pin = NextWord(words, pos);
-        if (m_pin.isEmpty() || SkipBlanks(words, pos))
+        const QStringView designator = NextWord(words, pos);
+        const QStringView pin = NextWord(words, pos);
+        if (pin.isEmpty() || SkipBlanks(words, pos))
             Fail(lineNumber, QCoreApplication::translate("pinsync::NetList",
                                                          "строка узла должна иметь вид "
                                                          "\"NODE_NAME обозначение вывод\""));
+        KeepText(m_designator, designator);
+        KeepText(m_pin, pin);
         m_pendingNode = true;
         m_partSeen = false;
-        m_part = QStringView();
+        m_part.truncate(0);
     }
 
     void FlushNode()
@@ -136,32 +136,32 @@ private:
         m_writer.AddNodeOfPart(m_designator, m_pin, m_part);
     }
 
-    // Skips a comment in braces from its first line on; returns the row after it.
-    qsizetype SkipComment(qsizetype row, qsizetype firstLine)
+    // Skips a comment in braces from its first line, where the cursor stands, on.
+    void SkipComment(qsizetype firstLine)
     {
-        for (; row < m_lines.size(); ++row) {
-            if (m_lines.at(row).contains(u'}'))
-                return row + 1;
-        }
+        do {
+            if (m_lines.Line().contains(u'}'))
+                return;
+        } while (m_lines.Next());
         Fail(firstLine,
              QCoreApplication::translate("pinsync::NetList", "комментарий \"{\" не закрыт \"}\""));
     }
 
-    const QStringList& m_lines;
+    LineCursor& m_lines;
     const QString& m_source;
     NetTableWriter& m_writer;
     QString m_netName;
     bool m_inNet = false;
     bool m_pendingNode = false;
     bool m_partSeen = false;
-    QStringView m_designator;
-    QStringView m_pin;
-    QStringView m_part;
+    QString m_designator;
+    QString m_pin;
+    QString m_part;
 };
 
 } // namespace
 
-void ReadAllegroNetList(const QStringList& lines, const QString& source, NetTableWriter& writer)
+void ReadAllegroNetList(LineCursor& lines, const QString& source, NetTableWriter& writer)
 {
     AllegroReader(lines, source, writer).Read();
 }

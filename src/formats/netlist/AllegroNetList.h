@@ -1,15 +1,15 @@
 #pragma once
 
+#include "core/LineCursor.h"
 #include "formats/netlist/NetTableWriter.h"
 
 #include <QString>
-#include <QStringList>
 
 namespace pinsync {
 
 // Reads an Allegro expanded netlist (pstxnet.dat) into the writer. Throws a grammar error
 // naming source and the line.
-void ReadAllegroNetList(const QStringList& lines, const QString& source, NetTableWriter& writer);
+void ReadAllegroNetList(LineCursor& lines, const QString& source, NetTableWriter& writer);
 
 // The part named by a node's instance path ('@DESIGN.PAGE(SCH_1):INS12@LIB.PART.NORMAL(CHIPS)'
 // gives "PART"), or an empty view when the text is no such path.

@@ -22,7 +22,7 @@ constexpr qsizetype kDesignatorColumn = 18 + 16;
 
 class CadnetixReader {
 public:
-    CadnetixReader(const QStringList& lines, const QString& source, NetTableWriter& writer)
+    CadnetixReader(LineCursor& lines, const QString& source, NetTableWriter& writer)
         : m_lines(lines), m_source(source), m_writer(writer)
     {
     }
@@ -33,12 +33,10 @@ public:
         Section section = Section::None;
         bool ended = false;
         bool inNet = false;
-        const qsizetype count = m_lines.size();
-        qsizetype row = 0;
-        for (; row < count && !ended; ++row) {
-            const QString& line = m_lines.at(row);
+        while (!ended && m_lines.Next()) {
+            const QString& line = m_lines.Line();
             const QStringView text = QStringView(line).trimmed();
-            const qsizetype lineNumber = row + 1;
+            const qsizetype lineNumber = m_lines.LinesRead();
             if (text.isEmpty())
                 continue;
             if (section == Section::None) {
@@ -67,12 +65,14 @@ public:
             }
         }
         if (!ended)
-            Fail(count, QCoreApplication::translate("pinsync::NetList",
-                                                    "список цепей не закрыт строкой \"EOS\""));
-        for (; row < count; ++row) {
-            if (!QStringView(m_lines.at(row)).trimmed().isEmpty())
-                Fail(row + 1, QCoreApplication::translate("pinsync::NetList",
-                                                          "текст после \"EOS\" списка цепей"));
+            Fail(m_lines.LinesRead(),
+                 QCoreApplication::translate("pinsync::NetList",
+                                             "список цепей не закрыт строкой \"EOS\""));
+        while (m_lines.Next()) {
+            if (!QStringView(m_lines.Line()).trimmed().isEmpty())
+                Fail(m_lines.LinesRead(),
+                     QCoreApplication::translate("pinsync::NetList",
+                                                 "текст после \"EOS\" списка цепей"));
         }
     }
 
@@ -115,7 +115,9 @@ private:
         if (name.isEmpty())
             Fail(lineNumber,
                  QCoreApplication::translate("pinsync::NetList", "у \"NODENAME\" нет имени цепи"));
-        m_writer.BeginNet(name);
+        // Kept apart from the line, as the writer holds the name for the whole net.
+        KeepText(m_netName, name);
+        m_writer.BeginNet(m_netName);
     }
 
     void ReadNodes(QStringView text, qsizetype lineNumber, bool inNet)
@@ -137,14 +139,15 @@ private:
         }
     }
 
-    const QStringList& m_lines;
+    LineCursor& m_lines;
     const QString& m_source;
     NetTableWriter& m_writer;
+    QString m_netName;
 };
 
 } // namespace
 
-void ReadCadnetixNetList(const QStringList& lines, const QString& source, NetTableWriter& writer)
+void ReadCadnetixNetList(LineCursor& lines, const QString& source, NetTableWriter& writer)
 {
     CadnetixReader(lines, source, writer).Read();
 }

@@ -21,28 +21,29 @@ namespace {
 
 enum class Token { Open, Close, Atom, End };
 
-// The tokens of the text, with the line each starts on.
+// The tokens of the text, with the line each starts on. The cursor moves on as the tokens
+// are read: a view of its line lasts until the token after the line's last.
 class SexprScanner {
 public:
-    SexprScanner(const QStringList& lines, const QString& source) : m_lines(lines), m_source(source)
+    SexprScanner(LineCursor& lines, const QString& source)
+        : m_lines(lines), m_source(source), m_more(lines.Next())
     {
     }
 
     // The next token; an atom is a view of the line, or of scratch when it held escapes.
     Token Next(QString& scratch, QStringView& atom)
     {
-        while (m_row < m_lines.size()) {
-            const QString& line = m_lines.at(m_row);
+        while (m_more) {
+            const QString& line = m_lines.Line();
             const QChar* data = line.constData();
             const qsizetype size = line.size();
             while (m_col < size && IsNetListBlank(data[m_col]))
                 ++m_col;
             if (m_col >= size) {
-                ++m_row;
-                m_col = 0;
+                NextLine();
                 continue;
             }
-            m_tokenLine = m_row + 1;
+            m_tokenLine = m_lines.LinesRead();
             const QChar c = data[m_col];
             if (c == u'(') {
                 ++m_col;
@@ -63,7 +64,7 @@ public:
             atom = QStringView(line).mid(start, m_col - start);
             return Token::Atom;
         }
-        m_tokenLine = m_lines.size();
+        m_tokenLine = m_lines.LinesRead();
         return Token::End;
     }
 
@@ -71,14 +72,15 @@ public:
     void SkipRest(qsizetype openLine, QStringView keyword)
     {
         int depth = 1;
-        while (m_row < m_lines.size()) {
-            const QString& line = m_lines.at(m_row);
+        bool keywordKept = false;
+        while (m_more) {
+            const QString& line = m_lines.Line();
             const QChar* data = line.constData();
             const qsizetype size = line.size();
             while (m_col < size) {
                 const char16_t c = data[m_col].unicode();
                 if (c == u'"') {
-                    m_tokenLine = m_row + 1;
+                    m_tokenLine = m_lines.LinesRead();
                     SkipString(line);
                     continue;
                 }
@@ -89,8 +91,14 @@ public:
                     return;
                 }
             }
-            ++m_row;
-            m_col = 0;
+            // The keyword may be a view of the line, which the cursor reuses; it names the
+            // list in the error when the file ends first.
+            if (!keywordKept) {
+                KeepText(m_skipped, keyword);
+                keyword = m_skipped;
+                keywordKept = true;
+            }
+            NextLine();
         }
         Unclosed(openLine, keyword);
     }
@@ -110,6 +118,12 @@ public:
     }
 
 private:
+    void NextLine()
+    {
+        m_more = m_lines.Next();
+        m_col = 0;
+    }
+
     // A quoted atom from the opening quote at m_col on. Backslash escapes: \n, \r, \t, and
     // any other character after a backslash stands for itself (\" and \\ among them).
     QStringView ReadString(const QString& line, QString& scratch)
@@ -165,16 +179,17 @@ private:
              QCoreApplication::translate("pinsync::NetList", "нет закрывающей кавычки"));
     }
 
-    const QStringList& m_lines;
+    LineCursor& m_lines;
     const QString& m_source;
-    qsizetype m_row = 0;
+    bool m_more; // whether the cursor stands on a line
     qsizetype m_col = 0;
     qsizetype m_tokenLine = 0;
+    QString m_skipped; // the keyword of the list SkipRest skips
 };
 
 class KiCadReader {
 public:
-    KiCadReader(const QStringList& lines, const QString& source, NetTableWriter& writer)
+    KiCadReader(LineCursor& lines, const QString& source, NetTableWriter& writer)
         : m_in(lines, source), m_writer(writer)
     {
     }
@@ -238,8 +253,8 @@ private:
         }
     }
 
-    // The atom of a "(keyword atom)" list, read into scratch when escaped; anything after
-    // the atom is passed over. "(keyword)" gives the empty text.
+    // The atom of a "(keyword atom)" list, in scratch, where it stays while the lines after it
+    // are read; anything after the atom is passed over. "(keyword)" gives the empty text.
     QStringView Value(qsizetype openLine, QStringView keyword, QString& scratch)
     {
         QStringView value;
@@ -255,8 +270,10 @@ private:
         case Token::Atom:
             break;
         }
+        if (value.data() != scratch.constData()) // an escaped atom is there already
+            KeepText(scratch, value);
         m_in.SkipRest(openLine, keyword);
-        return value;
+        return scratch;
     }
 
     void ReadComponent(qsizetype openLine)
@@ -345,7 +362,7 @@ private:
 
 } // namespace
 
-void ReadKiCadNetList(const QStringList& lines, const QString& source, NetTableWriter& writer)
+void ReadKiCadNetList(LineCursor& lines, const QString& source, NetTableWriter& writer)
 {
     KiCadReader(lines, source, writer).Read();
 }

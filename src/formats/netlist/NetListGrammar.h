@@ -13,6 +13,14 @@ inline bool IsNetListBlank(QChar c) noexcept
     return c.unicode() <= 32;
 }
 
+// Copies text into kept, whose buffer is reused: a view of a reader's line lasts only until
+// its cursor moves on.
+inline void KeepText(QString& kept, QStringView text)
+{
+    kept.truncate(0);
+    kept.append(text);
+}
+
 // The next word of text from pos on (skipping blanks before it), or an empty view when
 // only blanks are left; pos ends after the word.
 QStringView NextWord(QStringView text, qsizetype& pos);

@@ -11,8 +11,6 @@
 #include "core/LineCursor.h"
 #include "core/TextFile.h"
 
-#include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace pinsync {
@@ -24,19 +22,6 @@ bool StartsWithWord(QStringView text, QStringView word)
 {
     return text.startsWith(word)
            && (text.size() == word.size() || !text[word.size()].isLetterOrNumber());
-}
-
-// How many rows a file of the dialect gives at most: a row per line, but for Allegro, whose
-// nodes take a line each among several property lines, a row per node line. (Telesis and
-// PADS may list several nodes on a line; their tables grow past the room when they do.)
-qsizetype RowsAtMost(NetListDialect dialect, const QStringList& lines)
-{
-    if (dialect != NetListDialect::Allegro)
-        return lines.size();
-    qsizetype nodes = 0;
-    for (const QString& line : lines)
-        nodes += line.startsWith(u"NODE_NAME") ? 1 : 0;
-    return nodes;
 }
 
 } // namespace
@@ -73,17 +58,13 @@ QStringList NetListLines(const QByteArray& bytes, std::optional<NetListDialect> 
     return lines;
 }
 
-QString ReadNetList(NetListDialect dialect, const QStringList& lines, const QString& source,
+QString ReadNetList(NetListDialect dialect, LineCursor& lines, const QString& source,
                     const NetListOptions& options, PinTable& netTable)
 {
     if (dialect == NetListDialect::Tango)
         return LoadNetList(lines, options, netTable);
 
     PinTable read = netTable;
-    // Room for the rows the file can give, so that the table never grows by copies; memory
-    // a smaller table leaves untouched costs nothing.
-    read.Reserve(static_cast<int>(std::min<qsizetype>(read.RowCount() + RowsAtMost(dialect, lines),
-                                                      std::numeric_limits<int>::max() / 8)));
     NetTableWriter writer(options, read);
     switch (dialect) {
     case NetListDialect::KiCad:
@@ -112,6 +93,13 @@ QString ReadNetList(NetListDialect dialect, const QStringList& lines, const QStr
     return count;
 }
 
+QString ReadNetList(NetListDialect dialect, const QStringList& lines, const QString& source,
+                    const NetListOptions& options, PinTable& netTable)
+{
+    LineCursor cursor(lines);
+    return ReadNetList(dialect, cursor, source, options, netTable);
+}
+
 QString ReadNetList(const QStringList& lines, const QString& source, const NetListOptions& options,
                     PinTable& netTable)
 {
@@ -120,25 +108,23 @@ QString ReadNetList(const QStringList& lines, const QString& source, const NetLi
 
 namespace {
 
-// The dialect the first non-blank line tells (the same in either decoding), then the reading:
-// Tango line by line from a cursor, the other dialects from the text's lines.
-template <typename OpenCursor, typename LoadWhole>
-QString ReadNetListFrom(OpenCursor openCursor, LoadWhole loadWhole,
-                        std::optional<NetListDialect> dialect, const QString& source,
-                        const NetListOptions& options, PinTable& netTable)
+// The dialect the first non-blank line tells (the same in either decoding), then the reading
+// line by line from a cursor that decodes as NetListLines does: KiCad in UTF-8.
+template <typename OpenCursor>
+QString ReadNetListFrom(OpenCursor openCursor, std::optional<NetListDialect> dialect,
+                        const QString& source, const NetListOptions& options, PinTable& netTable)
 {
     if (!dialect) {
-        LineCursor first = openCursor();
+        LineCursor first = openCursor(LineCursor::Unmarked::CodePage);
         while (!dialect && first.Next()) {
             if (!QStringView(first.Line()).trimmed().isEmpty())
                 dialect = DetectNetListDialect(QStringList{first.Line()});
         }
     }
-    if (dialect.value_or(NetListDialect::Tango) == NetListDialect::Tango) {
-        LineCursor lines = openCursor();
-        return LoadNetList(lines, options, netTable);
-    }
-    return ReadNetList(*dialect, NetListLines(loadWhole(), dialect), source, options, netTable);
+    const NetListDialect read = dialect.value_or(NetListDialect::Tango);
+    LineCursor lines = openCursor(read == NetListDialect::KiCad ? LineCursor::Unmarked::Utf8
+                                                                : LineCursor::Unmarked::CodePage);
+    return ReadNetList(read, lines, source, options, netTable);
 }
 
 } // namespace
@@ -146,15 +132,17 @@ QString ReadNetListFrom(OpenCursor openCursor, LoadWhole loadWhole,
 QString ReadNetListBytes(const QByteArray& bytes, std::optional<NetListDialect> dialect,
                          const QString& source, const NetListOptions& options, PinTable& netTable)
 {
-    return ReadNetListFrom([&] { return LineCursor(bytes); }, [&] { return bytes; }, dialect,
-                           source, options, netTable);
+    return ReadNetListFrom(
+        [&](LineCursor::Unmarked unmarked) { return LineCursor(bytes, unmarked); }, dialect, source,
+        options, netTable);
 }
 
 QString ReadNetListFile(const QString& path, std::optional<NetListDialect> dialect,
                         const QString& source, const NetListOptions& options, PinTable& netTable)
 {
-    return ReadNetListFrom([&] { return LineCursor::OfFile(path); },
-                           [&] { return LoadBytes(path); }, dialect, source, options, netTable);
+    return ReadNetListFrom(
+        [&](LineCursor::Unmarked unmarked) { return LineCursor::OfFile(path, unmarked); }, dialect,
+        source, options, netTable);
 }
 
 } // namespace pinsync

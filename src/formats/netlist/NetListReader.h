@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LineCursor.h"
 #include "core/PinTable.h"
 #include "formats/netlist/NetListOptions.h"
 
@@ -33,7 +34,9 @@ QStringList NetListLines(const QByteArray& bytes, std::optional<NetListDialect> 
 // of the row-count label. Tango appends into the table itself: rows appended before an
 // error stay. Every other dialect reads into a copy of the table that replaces it only when the
 // whole file was read: a grammar error, which names source and the line, leaves the table
-// as it was.
+// as it was. Every dialect reads its lines once, in order, from the cursor.
+QString ReadNetList(NetListDialect dialect, LineCursor& lines, const QString& source,
+                    const NetListOptions& options, PinTable& netTable);
 QString ReadNetList(NetListDialect dialect, const QStringList& lines, const QString& source,
                     const NetListOptions& options, PinTable& netTable);
 
@@ -41,12 +44,13 @@ QString ReadNetList(NetListDialect dialect, const QStringList& lines, const QStr
 QString ReadNetList(const QStringList& lines, const QString& source, const NetListOptions& options,
                     PinTable& netTable);
 
-// The same from a file's bytes, in dialect or, when it is empty, the one the content tells. A
-// Tango netlist is read line by line from the bytes, never held as a list of lines.
+// The same from a file's bytes, in dialect or, when it is empty, the one the content tells,
+// decoded as NetListLines decodes them: line by line from the bytes, never held as a list
+// of lines.
 QString ReadNetListBytes(const QByteArray& bytes, std::optional<NetListDialect> dialect,
                          const QString& source, const NetListOptions& options, PinTable& netTable);
-// The same from the file at path, read as LoadBytes reads it; a Tango netlist is read a block
-// of the file at a time.
+// The same from the file at path, refused and failing as LoadBytes does, read a block of the
+// file at a time.
 QString ReadNetListFile(const QString& path, std::optional<NetListDialect> dialect,
                         const QString& source, const NetListOptions& options, PinTable& netTable);
 

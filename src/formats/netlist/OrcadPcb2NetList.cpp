@@ -17,11 +17,18 @@ namespace pinsync {
 
 namespace {
 
+// Where a text lies in the buffer that keeps the nodes' texts: the lines they come from are
+// gone once the cursor moves on, and the nodes are written only after the whole file.
+struct TextPlace {
+    qsizetype start = 0;
+    qsizetype size = 0;
+};
+
 struct PinNode {
-    QStringView net;
-    QStringView designator;
-    QStringView pin;
-    QStringView part; // the value of the node's component
+    TextPlace net;
+    TextPlace designator;
+    TextPlace pin;
+    TextPlace part; // the value of the node's component
 };
 
 // The words between the "(" a line starts with and the ")" it may end with.
@@ -32,41 +39,45 @@ QStringView Inside(QStringView trimmed, bool closed)
 
 } // namespace
 
-void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTableWriter& writer)
+void ReadOrcadPcb2NetList(LineCursor& lines, const QString& source, NetTableWriter& writer)
 {
     const auto fail = [&source](qsizetype line, const QString& detail) {
         throw UserError::At(source, line, detail);
     };
 
     std::vector<PinNode> nodes;
-    qsizetype row = 0;
-    const qsizetype count = lines.size();
+    QString texts;
+    const auto keep = [&texts](QStringView text) {
+        const TextPlace place{texts.size(), text.size()};
+        texts.append(text);
+        return place;
+    };
     // The opening "(" of the file, with the comment in braces that may follow it.
-    while (row < count && QStringView(lines.at(row)).trimmed().isEmpty())
-        ++row;
-    if (row >= count || !QStringView(lines.at(row)).trimmed().startsWith(u'('))
-        fail(row < count ? row + 1 : count,
+    bool more = lines.Next();
+    while (more && QStringView(lines.Line()).trimmed().isEmpty())
+        more = lines.Next();
+    if (!more || !QStringView(lines.Line()).trimmed().startsWith(u'('))
+        fail(lines.LinesRead(),
              QCoreApplication::translate("pinsync::NetList", "ожидалась \"(\" в начале файла"));
     {
-        const QStringView afterBracket = QStringView(lines.at(row)).trimmed().mid(1);
-        const qsizetype commentLine = row + 1;
+        const QStringView afterBracket = QStringView(lines.Line()).trimmed().mid(1);
+        const qsizetype commentLine = lines.LinesRead();
         if (afterBracket.trimmed().startsWith(u'{')) {
-            while (row < count && !lines.at(row).contains(u'}'))
-                ++row;
-            if (row >= count)
+            while (more && !lines.Line().contains(u'}'))
+                more = lines.Next();
+            if (!more)
                 fail(commentLine, QCoreApplication::translate("pinsync::NetList",
                                                               "комментарий \"{\" не закрыт \"}\""));
         }
-        ++row;
     }
 
     qsizetype componentLine = 0; // the header line of the open component, 0 outside one
-    QStringView designator;
-    QStringView part;
+    TextPlace designator;
+    TextPlace part;
     bool closed = false;
-    for (; row < count && !closed; ++row) {
-        const QStringView line = QStringView(lines.at(row)).trimmed();
-        const qsizetype lineNumber = row + 1;
+    while (!closed && lines.Next()) {
+        const QStringView line = QStringView(lines.Line()).trimmed();
+        const qsizetype lineNumber = lines.LinesRead();
         if (line.isEmpty())
             continue;
         if (line == u")") {
@@ -90,48 +101,54 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
                      QCoreApplication::translate(
                          "pinsync::NetList", "строка вывода должна иметь вид \"( ВЫВОД ЦЕПЬ )\""));
             if (net != u"?")
-                nodes.push_back({net, designator, pin, part});
+                nodes.push_back({keep(net), designator, keep(pin), part});
             continue;
         }
         const QStringView header = Inside(line, false);
         qsizetype pos = 0;
         NextWord(header, pos); // the time stamp
         NextWord(header, pos); // the footprint
-        designator = NextWord(header, pos);
-        if (designator.isEmpty())
+        const QStringView designatorWord = NextWord(header, pos);
+        if (designatorWord.isEmpty())
             fail(lineNumber,
                  QCoreApplication::translate(
                      "pinsync::NetList", "в заголовке компонента нет позиционного обозначения"));
         // Each node carries its component's value: looking it up by designator would wait on
         // memory at every node once a large board's parts no longer fit in the cache.
-        part = header.mid(pos).trimmed();
+        designator = keep(designatorWord);
+        part = keep(header.mid(pos).trimmed());
         componentLine = lineNumber;
     }
     if (componentLine != 0)
         fail(componentLine,
              QCoreApplication::translate("pinsync::NetList", "блок компонента не закрыт \")\""));
     if (!closed)
-        fail(count, QCoreApplication::translate("pinsync::NetList", "файл не закрыт \")\""));
-    for (; row < count; ++row) {
-        const QStringView rest = QStringView(lines.at(row)).trimmed();
+        fail(lines.LinesRead(),
+             QCoreApplication::translate("pinsync::NetList", "файл не закрыт \")\""));
+    while (lines.Next()) {
+        const QStringView rest = QStringView(lines.Line()).trimmed();
         if (!rest.isEmpty() && rest != u"*")
-            fail(row + 1, QCoreApplication::translate("pinsync::NetList",
-                                                      "текст после закрывающей \")\" файла"));
+            fail(lines.LinesRead(), QCoreApplication::translate(
+                                        "pinsync::NetList", "текст после закрывающей \")\" файла"));
     }
 
+    // The buffer no longer grows: views of it stay valid.
+    const auto view = [&texts](TextPlace place) {
+        return QStringView(texts.constData() + place.start, place.size);
+    };
     // Net by net, in the order the nets first appear: a stable counting sort. The nets are
     // numbered by the index the matching commands use, whose lookups overlap their waits on
     // memory: on large boards the net names no longer fit in the cache.
     std::vector<QStringView> netOfNodeName;
     netOfNodeName.reserve(nodes.size());
     for (const PinNode& node : nodes)
-        netOfNodeName.push_back(node.net);
+        netOfNodeName.push_back(view(node.net));
     TextIndex netIndex(qsizetype(nodes.size() / 4));
     const std::vector<int> netOfNode = netIndex.AddAll(netOfNodeName);
     std::vector<QStringView> netNames;
     for (size_t i = 0; i < nodes.size(); ++i) {
         if (static_cast<size_t>(netOfNode[i]) == netNames.size())
-            netNames.push_back(nodes[i].net);
+            netNames.push_back(view(nodes[i].net));
     }
     std::vector<qsizetype> start(netNames.size() + 1, 0);
     for (const int net : netOfNode)
@@ -147,7 +164,7 @@ void ReadOrcadPcb2NetList(const QStringList& lines, const QString& source, NetTa
         writer.BeginNet(netNames[net]);
         for (qsizetype k = start[net]; k < start[net + 1]; ++k) {
             const PinNode& node = nodes[order[static_cast<size_t>(k)]];
-            writer.AddNodeOfPart(node.designator, node.pin, node.part);
+            writer.AddNodeOfPart(view(node.designator), view(node.pin), view(node.part));
         }
     }
 }

@@ -18,7 +18,7 @@ namespace {
 
 class PadsReader {
 public:
-    PadsReader(const QStringList& lines, const QString& source, NetTableWriter& writer)
+    PadsReader(LineCursor& lines, const QString& source, NetTableWriter& writer)
         : m_lines(lines), m_source(source), m_writer(writer)
     {
     }
@@ -27,19 +27,17 @@ public:
     {
         enum class Section { None, Parts, Nets, Other };
         Section section = Section::None;
-        const qsizetype count = m_lines.size();
-        qsizetype row = 0;
-        while (row < count && QStringView(m_lines.at(row)).trimmed().isEmpty())
-            ++row;
-        if (row >= count || !QStringView(m_lines.at(row)).trimmed().startsWith(u"*PADS"))
-            Fail(row < count ? row + 1 : count,
+        bool more = m_lines.Next();
+        while (more && QStringView(m_lines.Line()).trimmed().isEmpty())
+            more = m_lines.Next();
+        if (!more || !QStringView(m_lines.Line()).trimmed().startsWith(u"*PADS"))
+            Fail(m_lines.LinesRead(),
                  QCoreApplication::translate("pinsync::NetList", "ожидался заголовок \"*PADS"));
-        ++row;
         bool ended = false;
         bool inSignal = false;
-        for (; row < count && !ended; ++row) {
-            const QStringView text = QStringView(m_lines.at(row)).trimmed();
-            const qsizetype lineNumber = row + 1;
+        while (!ended && m_lines.Next()) {
+            const QStringView text = QStringView(m_lines.Line()).trimmed();
+            const qsizetype lineNumber = m_lines.LinesRead();
             if (text.isEmpty())
                 continue;
             const QStringView keyword = Keyword(text);
@@ -73,11 +71,12 @@ public:
             }
         }
         if (!ended)
-            Fail(count, QCoreApplication::translate("pinsync::NetList",
-                                                    "нет строки \"*END*\" в конце файла"));
-        for (; row < count; ++row) {
-            if (!QStringView(m_lines.at(row)).trimmed().isEmpty())
-                Fail(row + 1,
+            Fail(m_lines.LinesRead(),
+                 QCoreApplication::translate("pinsync::NetList",
+                                             "нет строки \"*END*\" в конце файла"));
+        while (m_lines.Next()) {
+            if (!QStringView(m_lines.Line()).trimmed().isEmpty())
+                Fail(m_lines.LinesRead(),
                      QCoreApplication::translate("pinsync::NetList", "текст после \"*END*\""));
         }
     }
@@ -120,10 +119,11 @@ private:
             if (!ReadQuoted(rest, pos, u'"', m_netName))
                 Fail(lineNumber,
                      QCoreApplication::translate("pinsync::NetList", "нет закрывающей кавычки"));
-            m_writer.BeginNet(m_netName);
         } else {
-            m_writer.BeginNet(NextWord(rest, pos));
+            // Kept apart from the line, as the writer holds the name for the whole net.
+            KeepText(m_netName, NextWord(rest, pos));
         }
+        m_writer.BeginNet(m_netName);
     }
 
     void ReadNodes(QStringView text, qsizetype lineNumber, bool inSignal)
@@ -143,7 +143,7 @@ private:
         }
     }
 
-    const QStringList& m_lines;
+    LineCursor& m_lines;
     const QString& m_source;
     NetTableWriter& m_writer;
     QString m_netName;
@@ -151,7 +151,7 @@ private:
 
 } // namespace
 
-void ReadPadsNetList(const QStringList& lines, const QString& source, NetTableWriter& writer)
+void ReadPadsNetList(LineCursor& lines, const QString& source, NetTableWriter& writer)
 {
     PadsReader(lines, source, writer).Read();
 }

@@ -14,6 +14,7 @@
 #include "core/TextFile.h"
 #include "core/U_parsstrings.h"
 #include "core/UserError.h"
+#include "formats/netlist/NetListGrammar.h"
 #include "formats/netlist/NetTableWriter.h"
 
 #include <QSet>
@@ -61,9 +62,7 @@ QString LoadNetList(LineCursor& lines, const NetListOptions& options, PinTable& 
         if (opening.isEmpty() || opening.at(0) != u'(')
             continue;
         // Copied into the name's own buffer, which the next nets reuse.
-        const QString& nameLine = NeededLine(lines);
-        name.truncate(0);
-        name.append(nameLine);
+        KeepText(name, NeededLine(lines));
         writer.BeginNet(name);
         for (;;) {
             const QString& node = NeededLine(lines);

@@ -38,7 +38,7 @@ qsizetype IndexOutsideQuotes(QStringView text, QChar c)
 
 class TelesisReader {
 public:
-    TelesisReader(const QStringList& lines, const QString& source, NetTableWriter& writer)
+    TelesisReader(LineCursor& lines, const QString& source, NetTableWriter& writer)
         : m_lines(lines), m_source(source), m_writer(writer)
     {
     }
@@ -47,12 +47,11 @@ public:
     {
         enum class Section { None, Packages, Nets, Other };
         Section section = Section::None;
-        const qsizetype count = m_lines.size();
-        qsizetype row = 0;
         bool ended = false;
-        while (row < count && !ended) {
-            const qsizetype lineNumber = row + 1;
-            const QStringView text = LogicalLine(row).trimmed();
+        QStringView line;
+        while (!ended && NextLogicalLine(line)) {
+            const qsizetype lineNumber = m_firstLine;
+            const QStringView text = line.trimmed();
             if (text.isEmpty())
                 continue;
             // A section keyword; a net line always holds a ";", even when its name starts
@@ -85,11 +84,11 @@ public:
             }
         }
         if (!ended)
-            Fail(count, QCoreApplication::translate("pinsync::NetList",
-                                                    "нет строки \"$END\" в конце файла"));
-        for (; row < count; ++row) {
-            if (!QStringView(m_lines.at(row)).trimmed().isEmpty())
-                Fail(row + 1,
+            Fail(m_lines.LinesRead(), QCoreApplication::translate(
+                                          "pinsync::NetList", "нет строки \"$END\" в конце файла"));
+        while (m_lines.Next()) {
+            if (!QStringView(m_lines.Line()).trimmed().isEmpty())
+                Fail(m_lines.LinesRead(),
                      QCoreApplication::translate("pinsync::NetList", "текст после \"$END\""));
         }
     }
@@ -100,23 +99,29 @@ private:
         throw UserError::At(m_source, line, detail);
     }
 
-    // The line at row with the lines that continue it joined by blanks; row ends after them.
-    QStringView LogicalLine(qsizetype& row)
+    // The next line with the lines that continue it joined by blanks, the cursor on the last
+    // of them and m_firstLine the number of the first; false at the end.
+    bool NextLogicalLine(QStringView& text)
     {
-        const qsizetype first = row;
-        const QString& line = m_lines.at(row++);
-        if (!QStringView(line).trimmed().endsWith(u','))
-            return line;
-        m_joined = line;
+        if (!m_lines.Next())
+            return false;
+        m_firstLine = m_lines.LinesRead();
+        const QString& line = m_lines.Line();
+        if (!QStringView(line).trimmed().endsWith(u',')) {
+            text = line;
+            return true;
+        }
+        KeepText(m_joined, line);
         while (QStringView(m_joined).trimmed().endsWith(u',')) {
-            if (row >= m_lines.size())
-                Fail(first + 1,
+            if (!m_lines.Next())
+                Fail(m_firstLine,
                      QCoreApplication::translate("pinsync::NetList",
                                                  "строка продолжается запятой, но файл кончился"));
             m_joined.append(u' ');
-            m_joined.append(m_lines.at(row++));
+            m_joined.append(m_lines.Line());
         }
-        return m_joined;
+        text = m_joined;
+        return true;
     }
 
     // A name that may stand in quotes; the quoted text is decoded into scratch.
@@ -189,7 +194,9 @@ private:
         if (semicolon < 0)
             Fail(lineNumber,
                  QCoreApplication::translate("pinsync::NetList", "в строке цепи нет \";\""));
-        m_writer.BeginNet(Unquoted(text.first(semicolon).trimmed(), m_netName, lineNumber));
+        // Kept apart from the line, as the writer holds the name for the whole net.
+        KeepText(m_netName, Unquoted(text.first(semicolon).trimmed(), m_quoted, lineNumber));
+        m_writer.BeginNet(m_netName);
         const QStringView nodes = text.mid(semicolon + 1);
         qsizetype pos = 0;
         for (QStringView item = NextItem(nodes, pos); !item.isEmpty();
@@ -219,11 +226,13 @@ private:
         }
     }
 
-    const QStringList& m_lines;
+    LineCursor& m_lines;
     const QString& m_source;
     NetTableWriter& m_writer;
+    qsizetype m_firstLine = 0;
     QString m_joined;
     QString m_netName;
+    QString m_quoted;
     QString m_device;
     QString m_value;
     QString m_designator;
@@ -233,7 +242,7 @@ private:
 
 } // namespace
 
-void ReadTelesisNetList(const QStringList& lines, const QString& source, NetTableWriter& writer)
+void ReadTelesisNetList(LineCursor& lines, const QString& source, NetTableWriter& writer)
 {
     TelesisReader(lines, source, writer).Read();
 }

@@ -5,6 +5,8 @@
 
 #include "NetListTestSupport.h"
 
+#include <QTemporaryDir>
+
 namespace pinsync {
 namespace {
 
@@ -283,6 +285,7 @@ std::vector<BrokenCase> BrokenCases()
     };
 }
 
+// From the lines, and from a file of them read a block at a time.
 TEST(BrokenNetLists, ErrorNamesFileAndLineAndKeepsTheTable)
 {
     // What the table held before: one row of an earlier read.
@@ -291,20 +294,31 @@ TEST(BrokenNetLists, ErrorNamesFileAndLineAndKeepsTheTable)
                 QStringLiteral("old.asc"), test::AllNodes(), before);
     ASSERT_EQ(before.RowCount(), 3);
 
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("broken.net"));
     for (const BrokenCase& c : BrokenCases()) {
         SCOPED_TRACE(c.what);
         SCOPED_TRACE(static_cast<int>(c.dialect));
         ASSERT_EQ(DetectNetListDialect(c.lines), c.dialect);
-        PinTable table = before;
-        const UserError error = test::ErrorOf([&] {
-            ReadNetList(c.lines, QStringLiteral("/boards/broken.net"), test::AllNodes(), table);
-        });
-        EXPECT_EQ(error.text(), c.detail);
-        EXPECT_EQ(error.line(), c.line);
-        EXPECT_EQ(error.PlacedText(),
-                  QStringLiteral("/boards/broken.net:%1: %2").arg(c.line).arg(c.detail));
-        EXPECT_EQ(test::DataRows(table), test::DataRows(before));
-        EXPECT_EQ(table.RowCount(), before.RowCount());
+        test::WriteBytes(path, EncodeLines(c.lines, TextEncoding::CodePage));
+        for (const bool fromFile : {false, true}) {
+            SCOPED_TRACE(fromFile ? "from the file" : "from the lines");
+            PinTable table = before;
+            const UserError error = test::ErrorOf([&] {
+                const QString source = QStringLiteral("/boards/broken.net");
+                if (fromFile)
+                    ReadNetListFile(path, {}, source, test::AllNodes(), table);
+                else
+                    ReadNetList(c.lines, source, test::AllNodes(), table);
+            });
+            EXPECT_EQ(error.text(), c.detail);
+            EXPECT_EQ(error.line(), c.line);
+            EXPECT_EQ(error.PlacedText(),
+                      QStringLiteral("/boards/broken.net:%1: %2").arg(c.line).arg(c.detail));
+            EXPECT_EQ(test::DataRows(table), test::DataRows(before));
+            EXPECT_EQ(table.RowCount(), before.RowCount());
+        }
     }
 }
 

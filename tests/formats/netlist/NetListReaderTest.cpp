@@ -5,7 +5,12 @@
 #include "formats/netlist/KiCadNetList.h"
 #include "formats/netlist/NetTableWriter.h"
 
+#include "BoardWriters.h"
 #include "NetListTestSupport.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
 
 namespace pinsync {
 namespace {
@@ -72,6 +77,133 @@ TEST(ReadNetList, TangoKeepsRowsBeforeItsError)
     });
     EXPECT_EQ(error.text(), QStringLiteral("List index out of bounds (7)"));
     EXPECT_EQ(table.RowCount(), 4);
+}
+
+// What a read left: the row-count text and the table, or the error with its place.
+struct ReadResult {
+    QString count;
+    PinTable table = test::EmptyNetTable();
+    QString error;
+};
+
+ReadResult ResultOf(const std::function<QString(PinTable&)>& read)
+{
+    ReadResult result;
+    if (const std::optional<UserError> error =
+            test::ThrownError([&] { result.count = read(result.table); }))
+        result.error = error->PlacedText();
+    return result;
+}
+
+// Where two tables first differ, empty when they are alike cell for cell.
+std::string FirstDifference(const PinTable& a, const PinTable& b)
+{
+    if (a.RowCount() != b.RowCount() || a.ColCount() != b.ColCount())
+        return "rows " + std::to_string(a.RowCount()) + " and " + std::to_string(b.RowCount());
+    for (int row = 0; row < a.RowCount(); ++row) {
+        for (int col = 0; col < a.ColCount(); ++col) {
+            if (a.CellView(col, row) != b.CellView(col, row))
+                return "row " + std::to_string(row) + ": " + a.Cell(col, row).toStdString()
+                       + " and " + b.Cell(col, row).toStdString();
+        }
+    }
+    return {};
+}
+
+// A board whose file runs over several of the blocks a file is read in: long net names,
+// one in every seven in Cyrillic letters.
+test::Board LargeBoard(int nets)
+{
+    test::Board board;
+    board.parts.push_back({"U1", "BGA780", "EP4CE22F17C8"});
+    for (int r = 1; r <= 10; ++r)
+        board.parts.push_back({"R" + QString::number(r), "R0603", "10K"});
+    for (int net = 0; net < nets; ++net) {
+        const QString name =
+            (net % 7 == 0 ? QStringLiteral("/ПЛИС/ЛИНИЯ_") : QStringLiteral("/FPGA/NET_"))
+            + QStringLiteral("DDR4_CHANNEL_A/BYTE_LANE_3/DATA_STROBE_PAIR_N_")
+            + QString::number(net);
+        board.nets.push_back({name,
+                              {{"U1", "P" + QString::number(net)},
+                               {"R" + QString::number(net % 10 + 1), QString::number(net % 2 + 1)},
+                               {"R" + QString::number((net + 3) % 10 + 1), "2"}}});
+    }
+    return board;
+}
+
+// A netlist file read a block at a time, or its bytes line by line, gives what its lines
+// decoded whole give (NetListLines): the rows, or the error at the same line, also at the
+// end of a file cut short. KiCad files are UTF-8, and in the code page when a byte anywhere
+// is no UTF-8, even blocks after the first letter that is not ASCII.
+TEST(ReadNetListFile, GivesWhatItsLinesGive)
+{
+    struct Text {
+        std::string what;
+        QByteArray bytes;
+        bool large = false; // read from the file only, for the FPGA's rows only: quicker
+    };
+    std::vector<Text> texts;
+    for (const char* fixture :
+         {"netlist/kicad_e_quoted.net", "netlist/kicad_utf8_no_bom.net",
+          "netlist/ulx3s_kicad_d_cut.net", "netlist/allegro_pstxnet.dat",
+          "netlist/telesis_continued_lines.net", "netlist/pads_quoted_names.asc",
+          "netlist/fpga_board_cadnetix_cut.net", "netlist/tango_comma_nodes.net",
+          "netlist/unclosed_block.net"}) {
+        texts.push_back({fixture, test::ReadBytes(test::DataPath(fixture))});
+        ASSERT_FALSE(texts.back().bytes.isEmpty()) << fixture;
+    }
+    using D = NetListDialect;
+    // Nets enough for a little over 1.5 MiB in each dialect.
+    const std::pair<D, int> boards[] = {
+        {D::Tango, 16'000},   {D::KiCad, 8'000}, {D::OrcadPcb2, 7'500}, {D::Allegro, 3'000},
+        {D::Telesis, 20'000}, {D::Pads, 18'000}, {D::Cadnetix, 14'000}};
+    QByteArray notUtf8;
+    for (const auto& [dialect, nets] : boards) {
+        const QStringList lines = test::WriteBoard(LargeBoard(nets), dialect);
+        const QByteArray bytes = EncodeLines(lines, dialect == D::KiCad ? TextEncoding::Utf8Bare
+                                                                        : TextEncoding::CodePage);
+        const std::string what = "large board of dialect " + std::to_string(int(dialect));
+        // Even cut short, more than a block.
+        ASSERT_GT(bytes.size(), 3 << 19) << what;
+        texts.push_back({what, bytes, true});
+        texts.push_back({what + ", cut short", bytes.first(bytes.size() * 2 / 3), true});
+        if (dialect == D::KiCad)
+            notUtf8 = bytes;
+    }
+    const qsizetype lastName = notUtf8.lastIndexOf("/NET_");
+    ASSERT_GT(lastName, 3 << 19);
+    texts.push_back({"KiCad with a byte that is no UTF-8 at its end",
+                     notUtf8.insert(lastName + 5, "\xff"), true});
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("board.net"));
+    const QString source = QStringLiteral("board.net");
+    NetListOptions fpga;
+    fpga.designatorFilter = QStringLiteral("U1");
+    fpga.equalDesignator = true;
+    fpga.withoutRepeats = false;
+    for (const Text& text : texts) {
+        const NetListOptions options = text.large ? fpga : test::AllNodes();
+        SCOPED_TRACE(text.what);
+        test::WriteBytes(path, text.bytes);
+        const ReadResult expected = ResultOf([&](PinTable& table) {
+            return ReadNetList(NetListLines(text.bytes), source, options, table);
+        });
+        EXPECT_TRUE(expected.table.RowCount() > 2 || !expected.error.isEmpty());
+        for (const bool fromFile : {true, false}) {
+            if (text.large && !fromFile)
+                continue;
+            SCOPED_TRACE(fromFile ? "from the file" : "from the bytes");
+            const ReadResult result = ResultOf([&](PinTable& table) {
+                return fromFile ? ReadNetListFile(path, {}, source, options, table)
+                                : ReadNetListBytes(text.bytes, {}, source, options, table);
+            });
+            EXPECT_EQ(result.error, expected.error);
+            EXPECT_EQ(result.count, expected.count);
+            EXPECT_EQ(FirstDifference(result.table, expected.table), "");
+        }
+    }
 }
 
 TEST(NetTableWriter, ShownNameStripsTheSheetPathThenDeletes)
