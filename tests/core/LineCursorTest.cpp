@@ -25,6 +25,14 @@ QStringList CursorLines(LineCursor cursor, qsizetype* count = nullptr)
     return lines;
 }
 
+// The file at path holding bytes alone.
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
 // Line by line from the bytes, the lines DecodeLines gives: every kind of break, a break at
 // the very end, empty lines, code-page letters, and the texts with a byte-order mark.
 TEST(LineCursor, GivesTheLinesOfDecodeLines)
@@ -102,10 +110,7 @@ TEST(LineCursor, AFileReadInBlocksGivesTheLinesOfDecodeLines)
     const QString path = folder.filePath(QStringLiteral("lines.txt"));
     for (const QByteArray& bytes : cases) {
         SCOPED_TRACE(bytes.left(16).toHex().toStdString() + " of " + std::to_string(bytes.size()));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-        file.close();
+        ASSERT_NO_FATAL_FAILURE(WriteBytes(path, bytes));
         const QStringList expected = DecodeLines(bytes).lines;
         qsizetype count = -1;
         EXPECT_EQ(CursorLines(LineCursor::OfFile(path), &count), expected);
@@ -159,10 +164,7 @@ TEST(LineCursor, Utf8GivesTheLinesOfDecodeUtf8Lines)
     const QString path = folder.filePath(QStringLiteral("lines.txt"));
     for (const QByteArray& bytes : cases) {
         SCOPED_TRACE(bytes.left(16).toHex().toStdString() + " of " + std::to_string(bytes.size()));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-        file.close();
+        ASSERT_NO_FATAL_FAILURE(WriteBytes(path, bytes));
         const QStringList expected = DecodeUtf8Lines(bytes).lines;
         qsizetype count = -1;
         EXPECT_EQ(CursorLines(LineCursor(bytes, LineCursor::Unmarked::Utf8), &count), expected);
