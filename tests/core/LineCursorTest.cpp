@@ -25,12 +25,20 @@ QStringList CursorLines(LineCursor cursor, qsizetype* count = nullptr)
     return lines;
 }
 
-// The file at path holding bytes alone.
-void WriteBytes(const QString& path, const QByteArray& bytes)
+// Writes each case alone into one file of a fresh folder and runs check(path, bytes) on it.
+template <typename Cases, typename Check> void CheckEachAsFile(const Cases& cases, Check check)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("lines.txt"));
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.left(16).toHex().toStdString() + " of " + std::to_string(bytes.size()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+        check(path, bytes);
+    }
 }
 
 // Line by line from the bytes, the lines DecodeLines gives: every kind of break, a break at
@@ -105,17 +113,14 @@ TEST(LineCursor, AFileReadInBlocksGivesTheLinesOfDecodeLines)
         "first\n" + QByteArray(block * 5 / 2, '\xe0') + "\r\nlast",
         QByteArray(block, '\n'),
     };
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("lines.txt"));
-    for (const QByteArray& bytes : cases) {
-        SCOPED_TRACE(bytes.left(16).toHex().toStdString() + " of " + std::to_string(bytes.size()));
-        ASSERT_NO_FATAL_FAILURE(WriteBytes(path, bytes));
+    CheckEachAsFile(cases, [](const QString& path, const QByteArray& bytes) {
         const QStringList expected = DecodeLines(bytes).lines;
         qsizetype count = -1;
         EXPECT_EQ(CursorLines(LineCursor::OfFile(path), &count), expected);
         EXPECT_EQ(count, expected.size());
-    }
+    });
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
     EXPECT_THROW(LineCursor::OfFile(folder.filePath(QStringLiteral("missing.txt"))), UserError);
     EXPECT_THROW(LineCursor::OfFile(folder.path()), UserError) << "a folder is no file";
 }
@@ -159,12 +164,7 @@ TEST(LineCursor, Utf8GivesTheLinesOfDecodeUtf8Lines)
         // the first line that is not ASCII in a later block, then blocks of two-byte letters
         QByteArray(block + 5, 'a') + "\n" + zhe.repeated(block) + "\r\nlast",
     };
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("lines.txt"));
-    for (const QByteArray& bytes : cases) {
-        SCOPED_TRACE(bytes.left(16).toHex().toStdString() + " of " + std::to_string(bytes.size()));
-        ASSERT_NO_FATAL_FAILURE(WriteBytes(path, bytes));
+    CheckEachAsFile(cases, [](const QString& path, const QByteArray& bytes) {
         const QStringList expected = DecodeUtf8Lines(bytes).lines;
         qsizetype count = -1;
         EXPECT_EQ(CursorLines(LineCursor(bytes, LineCursor::Unmarked::Utf8), &count), expected);
@@ -172,7 +172,7 @@ TEST(LineCursor, Utf8GivesTheLinesOfDecodeUtf8Lines)
         EXPECT_EQ(CursorLines(LineCursor::OfFile(path, LineCursor::Unmarked::Utf8), &count),
                   expected);
         EXPECT_EQ(count, expected.size());
-    }
+    });
     // The two decodings the cases above tell apart.
     EXPECT_EQ(CursorLines(LineCursor("utf8 " + zhe, LineCursor::Unmarked::Utf8)),
               QStringList{QStringLiteral("utf8 \u0416")});
