@@ -309,10 +309,11 @@ QString SheetPathNetName(const PinTable& netTable)
 {
     NetListOptions stripped;
     stripped.stripSheetPath = true;
+    QString changed;
     for (int row = 1; row + 1 < netTable.RowCount(); ++row) {
-        const QString& name = netTable.Cell(kNetSignalColumn, row);
-        if (NetTableWriter::ShownName(name, stripped) != name)
-            return name;
+        const QStringView name = netTable.CellView(kNetSignalColumn, row);
+        if (NetTableWriter::ShownNameIn(name, stripped, changed) != name)
+            return name.toString();
     }
     return QString();
 }

@@ -58,6 +58,10 @@ public:
     // How the net's name is shown: without its sheet path when that option is on, then
     // without the deletion list's substrings when that option is on.
     static QString ShownName(QStringView name, const NetListOptions& options);
+    // ShownName as a view of name, or of changed when the deletion list changes it, so that
+    // a name left as it is costs no copy.
+    static QStringView ShownNameIn(QStringView name, const NetListOptions& options,
+                                   QString& changed);
 
 private:
     // Takes the append row, emptied, with its number and the net's name as it is (the row
@@ -68,9 +72,6 @@ private:
     // The current net's name as shown: a view of the name, or of m_signal when the deletion
     // list changed it.
     QStringView Signal();
-    // ShownName as a view of name, or of changed when the deletion list changes it.
-    static QStringView ShownNameIn(QStringView name, const NetListOptions& options,
-                                   QString& changed);
     QString PartOf(const QString& designator);
 
     const NetListOptions& m_options;
