@@ -44,10 +44,15 @@ std::pair<qsizetype, qsizetype> LineFrom(const Unit* data, qsizetype pos, qsizet
     return {end, end + (crLf ? 2 : 1)};
 }
 
-// Appends the file's next block to bytes; returns how many bytes came, 0 at the file's end.
-qint64 AppendBlock(QFile& file, QByteArray& bytes)
+// Keeps the bytes from kept on, moved to the front, and appends the file's next block;
+// returns how many bytes came, 0 at the file's end. The move is made by hand: a QByteArray
+// that drops its front keeps the room there, and its next growth would take a fresh buffer,
+// and fresh pages, per block.
+qint64 ReadOn(QFile& file, QByteArray& bytes, qsizetype from)
 {
-    const qsizetype kept = bytes.size();
+    const qsizetype kept = bytes.size() - from;
+    if (from > 0 && kept > 0)
+        std::memmove(bytes.data(), bytes.constData() + from, size_t(kept));
     bytes.resize(kept + kBlock);
     const qint64 got = file.read(bytes.data() + kept, kBlock);
     if (got < 0)
@@ -133,14 +138,7 @@ bool LineCursor::ReadBlock()
 {
     if (!m_file)
         return false;
-    // The bytes kept move to the front by hand: a QByteArray that drops its front keeps the
-    // room there, and its next growth would take a fresh buffer, and fresh pages, per block.
-    const qsizetype kept = m_bytes.size() - m_pos;
-    if (m_pos > 0 && kept > 0)
-        std::memmove(m_bytes.data(), m_bytes.constData() + m_pos, size_t(kept));
-    m_pos = 0;
-    m_bytes.resize(kept);
-    const bool more = AppendBlock(*m_file, m_bytes) > 0;
+    const bool more = ReadOn(*m_file, m_bytes, std::exchange(m_pos, 0)) > 0;
     if (!more)
         m_file.reset();
     return more;
@@ -157,10 +155,11 @@ bool LineCursor::RestIsUtf8()
     bool valid = rest.first(cut).isValidUtf8();
     QByteArray piece = rest.sliced(cut).toByteArray();
     const qint64 resume = m_file->pos();
-    while (valid && AppendBlock(*m_file, piece) > 0) {
+    // Each read keeps what the last check cut off; at the file's end, that is what is left.
+    cut = 0;
+    while (valid && ReadOn(*m_file, piece, cut) > 0) {
         cut = Utf8CutOf(piece);
         valid = QByteArrayView(piece).first(cut).isValidUtf8();
-        piece.remove(0, cut);
     }
     valid = valid && QByteArrayView(piece).isValidUtf8();
     if (!m_file->seek(resume))

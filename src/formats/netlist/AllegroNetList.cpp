@@ -26,10 +26,7 @@ public:
 
     void Read()
     {
-        bool more = m_lines.Next();
-        while (more && QStringView(m_lines.Line()).trimmed().isEmpty())
-            more = m_lines.Next();
-        if (!more || !IsFileType(m_lines.Line()))
+        if (!NextFilledLine(m_lines) || !IsFileType(m_lines.Line()))
             Fail(m_lines.LinesRead(),
                  QCoreApplication::translate("pinsync::NetList",
                                              "ожидалось \"FILE_TYPE = EXPANDEDNETLIST;\""));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LineCursor.h"
 #include "core/UserError.h"
 
 #include <QString>
@@ -11,6 +12,17 @@ namespace pinsync {
 inline bool IsNetListBlank(QChar c) noexcept
 {
     return c.unicode() <= 32;
+}
+
+// Moves to the next line that holds more than blanks; false, at the end of the text, when
+// there is none (LinesRead() then counts every line).
+inline bool NextFilledLine(LineCursor& lines)
+{
+    while (lines.Next()) {
+        if (!QStringView(lines.Line()).trimmed().isEmpty())
+            return true;
+    }
+    return false;
 }
 
 // Copies text into kept, whose buffer is reused: a view of a reader's line lasts only until

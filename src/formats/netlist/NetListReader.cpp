@@ -3,6 +3,7 @@
 #include "formats/netlist/AllegroNetList.h"
 #include "formats/netlist/CadnetixNetList.h"
 #include "formats/netlist/KiCadNetList.h"
+#include "formats/netlist/NetListGrammar.h"
 #include "formats/netlist/OrcadPcb2NetList.h"
 #include "formats/netlist/PadsNetList.h"
 #include "formats/netlist/TangoNetList.h"
@@ -116,10 +117,8 @@ QString ReadNetListFrom(OpenCursor openCursor, std::optional<NetListDialect> dia
 {
     if (!dialect) {
         LineCursor first = openCursor(LineCursor::Unmarked::CodePage);
-        while (!dialect && first.Next()) {
-            if (!QStringView(first.Line()).trimmed().isEmpty())
-                dialect = DetectNetListDialect(QStringList{first.Line()});
-        }
+        if (NextFilledLine(first))
+            dialect = DetectNetListDialect(QStringList{first.Line()});
     }
     const NetListDialect read = dialect.value_or(NetListDialect::Tango);
     LineCursor lines = openCursor(read == NetListDialect::KiCad ? LineCursor::Unmarked::Utf8

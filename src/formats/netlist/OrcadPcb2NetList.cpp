@@ -53,16 +53,14 @@ void ReadOrcadPcb2NetList(LineCursor& lines, const QString& source, NetTableWrit
         return place;
     };
     // The opening "(" of the file, with the comment in braces that may follow it.
-    bool more = lines.Next();
-    while (more && QStringView(lines.Line()).trimmed().isEmpty())
-        more = lines.Next();
-    if (!more || !QStringView(lines.Line()).trimmed().startsWith(u'('))
+    if (!NextFilledLine(lines) || !QStringView(lines.Line()).trimmed().startsWith(u'('))
         fail(lines.LinesRead(),
              QCoreApplication::translate("pinsync::NetList", "ожидалась \"(\" в начале файла"));
     {
         const QStringView afterBracket = QStringView(lines.Line()).trimmed().mid(1);
         const qsizetype commentLine = lines.LinesRead();
         if (afterBracket.trimmed().startsWith(u'{')) {
+            bool more = true;
             while (more && !lines.Line().contains(u'}'))
                 more = lines.Next();
             if (!more)

@@ -27,10 +27,7 @@ public:
     {
         enum class Section { None, Parts, Nets, Other };
         Section section = Section::None;
-        bool more = m_lines.Next();
-        while (more && QStringView(m_lines.Line()).trimmed().isEmpty())
-            more = m_lines.Next();
-        if (!more || !QStringView(m_lines.Line()).trimmed().startsWith(u"*PADS"))
+        if (!NextFilledLine(m_lines) || !QStringView(m_lines.Line()).trimmed().startsWith(u"*PADS"))
             Fail(m_lines.LinesRead(),
                  QCoreApplication::translate("pinsync::NetList", "ожидался заголовок \"*PADS"));
         bool ended = false;
