@@ -68,12 +68,9 @@ public:
             Fail(m_lines.LinesRead(),
                  QCoreApplication::translate("pinsync::NetList",
                                              "список цепей не закрыт строкой \"EOS\""));
-        while (m_lines.Next()) {
-            if (!QStringView(m_lines.Line()).trimmed().isEmpty())
-                Fail(m_lines.LinesRead(),
-                     QCoreApplication::translate("pinsync::NetList",
-                                                 "текст после \"EOS\" списка цепей"));
-        }
+        if (NextFilledLine(m_lines))
+            Fail(m_lines.LinesRead(), QCoreApplication::translate(
+                                          "pinsync::NetList", "текст после \"EOS\" списка цепей"));
     }
 
 private:

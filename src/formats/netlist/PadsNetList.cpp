@@ -71,11 +71,9 @@ public:
             Fail(m_lines.LinesRead(),
                  QCoreApplication::translate("pinsync::NetList",
                                              "нет строки \"*END*\" в конце файла"));
-        while (m_lines.Next()) {
-            if (!QStringView(m_lines.Line()).trimmed().isEmpty())
-                Fail(m_lines.LinesRead(),
-                     QCoreApplication::translate("pinsync::NetList", "текст после \"*END*\""));
-        }
+        if (NextFilledLine(m_lines))
+            Fail(m_lines.LinesRead(),
+                 QCoreApplication::translate("pinsync::NetList", "текст после \"*END*\""));
     }
 
 private:
