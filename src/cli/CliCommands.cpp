@@ -24,7 +24,7 @@
 #include <QSet>
 
 #include <algorithm>
-
+#include <future>
 #include <optional>
 #include <utility>
 
@@ -244,8 +244,13 @@ PackageData LoadPackage(const Inputs& inputs)
 
 JudgedSwaps JudgeBoardSwaps(const Inputs& inputs, Workspace& workspace)
 {
+    // The two files are independent: the board is read on a second thread while this one
+    // reads the assignments. An error of the assignments still comes first (the board's
+    // read is waited for and its result dropped).
+    std::future<PinTable> boardRead =
+        std::async(std::launch::async, [&inputs] { return ReadNetTable(inputs); });
     PinAssignmentFile constraints = ReadAssignmentsToCompare(inputs.Text(Option::Constraints));
-    workspace.AdoptTable(TableSide::Net, ReadNetTable(inputs));
+    workspace.AdoptTable(TableSide::Net, boardRead.get());
     workspace.AdoptTable(TableSide::Qsf, std::move(constraints.table),
                          std::move(constraints.ioStandards));
     JudgedSwaps judged;
