@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
@@ -18,6 +19,34 @@ constexpr char16_t kLongText = 0x8000;
 qsizetype StoredSize(qsizetype length) noexcept
 {
     return length + (length >= kLongText ? 2 : 1);
+}
+
+// Most cells are a few units long: a loop of their own beats a call into the library.
+constexpr qsizetype kShortText = 16;
+
+bool SameText(QStringView a, QStringView b) noexcept
+{
+    if (a.size() != b.size())
+        return false;
+    if (a.size() > kShortText)
+        return a == b;
+    const char16_t* left = a.utf16();
+    const char16_t* right = b.utf16();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (left[i] != right[i])
+            return false;
+    }
+    return true;
+}
+
+void CopyUnits(const char16_t* from, qsizetype length, char16_t* to) noexcept
+{
+    if (length > kShortText) {
+        std::memcpy(to, from, sizeof(char16_t) * size_t(length));
+        return;
+    }
+    for (qsizetype i = 0; i < length; ++i)
+        to[i] = from[i];
 }
 } // namespace
 
@@ -82,10 +111,15 @@ quint32 PinTable::Column::Append(QStringView added)
     } else {
         *unit++ = char16_t(length);
     }
-    std::copy_n(added.utf16(), length, unit);
+    CopyUnits(added.utf16(), length, unit);
     used += stored;
     size += stored;
     return last;
+}
+
+quint32 PinTable::Column::Store(QStringView text)
+{
+    return last != 0 && SameText(View(last), text) ? last : Append(text);
 }
 
 PinTable::Column PinTable::Column::Compacted(int rows) const
@@ -114,12 +148,9 @@ PinTable::PinTable(int colCount, int rowCount)
     SetRowCount(rowCount);
 }
 
-PinTable::Column& PinTable::Own(int col, int keepRows)
+void PinTable::OwnCopy(QSharedDataPointer<Column>& column, int keepRows)
 {
-    QSharedDataPointer<Column>& column = m_columns[std::size_t(col)];
-    if (std::as_const(column)->ref.loadRelaxed() != 1)
-        column.reset(new Column(std::as_const(column)->Compacted(keepRows)));
-    return *column.data();
+    column.reset(new Column(std::as_const(column)->Compacted(keepRows)));
 }
 
 void PinTable::CompactIfSparse(Column& column)
@@ -139,11 +170,11 @@ void PinTable::SetRowCount(int rowCount)
         m_rowCount = rowCount;
         for (int col = 0; col < ColCount(); ++col) {
             Column& column = Own(col, rowCount);
-            for (qsizetype row = rowCount; row < column.at.size() && row < kept; ++row) {
+            for (qsizetype row = rowCount; row < qsizetype(column.at.size()) && row < kept; ++row) {
                 if (column.at[row] != 0)
                     column.garbage += StoredSize(column.View(column.at[row]).size());
             }
-            column.at.resize(rowCount);
+            column.at.resize(size_t(rowCount));
             CompactIfSparse(column);
         }
         return;
@@ -151,9 +182,9 @@ void PinTable::SetRowCount(int rowCount)
     for (int col = 0; col < ColCount(); ++col) {
         Column& column = Own(col, m_rowCount);
         // Rows past the count (left by a failed shrink) come back empty.
-        if (column.at.size() != m_rowCount)
-            column.at.resize(m_rowCount);
-        column.at.resize(rowCount, 0);
+        if (column.at.size() != size_t(m_rowCount))
+            column.at.resize(size_t(m_rowCount));
+        column.at.resize(size_t(rowCount), 0);
     }
     m_rowCount = rowCount;
 }
@@ -184,19 +215,18 @@ void PinTable::SetCell(int col, int row, QStringView text)
             return;
     } else {
         const QStringView oldText = current.View(old);
-        if (oldText == text)
+        if (SameText(oldText, text))
             return;
         oldSize = StoredSize(oldText.size());
     }
     // A view of this column stays valid through Own and Append: neither moves a text.
     Column& column = Own(col, m_rowCount);
-    quint32 position = 0;
-    if (!text.isEmpty())
-        position = column.last != 0 && column.View(column.last) == text ? column.last
-                                                                        : column.Append(text);
-    column.garbage += oldSize;
-    column.at[row] = position;
-    CompactIfSparse(column);
+    column.at[size_t(row)] = text.isEmpty() ? 0 : column.Store(text);
+    // Only a text written over leaves garbage behind.
+    if (oldSize != 0) {
+        column.garbage += oldSize;
+        CompactIfSparse(column);
+    }
 }
 
 bool PinTable::SharesCellsWith(const PinTable& other) const noexcept
@@ -254,20 +284,67 @@ int PinTable::TakeAppendRow()
     // SetRowCount(m_rowCount + 1), for the one row a reader adds at a time.
     for (int col = 0; col < ColCount(); ++col) {
         Column& column = Own(col, m_rowCount);
-        if (column.at.size() != m_rowCount)
-            column.at.resize(m_rowCount);
-        column.at.append(0);
+        if (column.at.size() != size_t(m_rowCount))
+            column.at.resize(size_t(m_rowCount));
+        column.at.push_back(0);
     }
     return m_rowCount++ - 1;
 }
 
+namespace {
+// The decimal text of number in units, and its length.
+struct NumberText {
+    explicit NumberText(int number)
+    {
+        char digits[16];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+        length = end - std::begin(digits);
+        std::copy(std::begin(digits), end, std::begin(units));
+    }
+    QStringView View() const noexcept { return QStringView(units, length); }
+
+    char16_t units[16];
+    qsizetype length;
+};
+} // namespace
+
+quint32 PinTable::Column::AppendNumber(int number)
+{
+    return Append(NumberText(number).View());
+}
+
 void PinTable::NumberRow(int row)
 {
-    char digits[16];
-    const auto end = std::to_chars(std::begin(digits), std::end(digits), row).ptr;
-    char16_t text[16];
-    std::copy(std::begin(digits), end, std::begin(text));
-    SetCell(0, row, QStringView(text, end - std::begin(digits)));
+    SetCell(0, row, NumberText(row).View());
+}
+
+int PinTable::AppendNumberedRow(std::span<const QStringView> cells)
+{
+    if (m_rowCount < 2)
+        SetRowCount(2);
+    const int row = m_rowCount - 1;
+    const size_t written = std::min(cells.size() + 1, size_t(ColCount()));
+    for (size_t col = 0; col < size_t(ColCount()); ++col) {
+        Column& column = Own(int(col), m_rowCount);
+        if (column.at.size() != size_t(m_rowCount))
+            column.at.resize(size_t(m_rowCount));
+        if (col < written) {
+            const quint32 old = column.at[size_t(row)];
+            if (col == 0)
+                column.at[size_t(row)] = column.AppendNumber(row);
+            else
+                column.at[size_t(row)] =
+                    cells[col - 1].isEmpty() ? 0 : column.Store(cells[col - 1]);
+            // A reader's append row is blank; text written over is garbage, as in SetCell.
+            if (old != 0) [[unlikely]] {
+                column.garbage += StoredSize(column.View(old).size());
+                CompactIfSparse(column);
+            }
+        }
+        column.at.push_back(0);
+    }
+    ++m_rowCount;
+    return row;
 }
 
 int PinTable::AppendRecord(const QStringList& items)

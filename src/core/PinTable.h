@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace pinsync {
@@ -77,6 +78,11 @@ public:
     int TakeAppendRow();
     // Writes the row's own index into column 0, as AppendRecord does.
     void NumberRow(int row);
+    // A reader's record in one pass over the columns: takes the append row, writes its
+    // number into column 0 and cells[k] into column k + 1 (an empty view empties the cell),
+    // and adds a new blank append row. Columns past the cells keep what the row holds. The
+    // same as TakeAppendRow, NumberRow and SetCell of each cell; returns the row.
+    int AppendNumberedRow(std::span<const QStringView> cells);
 
     // A cell that is empty or holds the single blank FillRow stores for an empty item.
     static bool IsBlank(QStringView text) noexcept
@@ -106,7 +112,7 @@ private:
         qsizetype capacity = 0; // units of the last block
         qsizetype used = 0;     // units written into the last block
         qsizetype size = 0;     // units written into all blocks
-        QList<quint32> at;
+        std::vector<quint32> at;
         // The text written last, for the runs of equal texts.
         quint32 last = 0;
         // Units no row may point to any more (an estimate from above).
@@ -114,6 +120,11 @@ private:
 
         QStringView View(quint32 position) const noexcept;
         quint32 Append(QStringView text);
+        // The position of text: the last one written when it is equal (a run of equal texts
+        // is stored once), else a new one.
+        quint32 Store(QStringView text);
+        // The position of the decimal text of number, written without looking for a run.
+        quint32 AppendNumber(int number);
         // A copy holding the first rows rows, without the texts no row points to.
         Column Compacted(int rows) const;
         // Takes other's texts and rows in place of its own.
@@ -125,7 +136,14 @@ private:
     };
 
     // Column col, made this table's own (its first keepRows rows at least).
-    Column& Own(int col, int keepRows);
+    Column& Own(int col, int keepRows)
+    {
+        QSharedDataPointer<Column>& column = m_columns[std::size_t(col)];
+        if (std::as_const(column)->ref.loadRelaxed() != 1) [[unlikely]]
+            OwnCopy(column, keepRows);
+        return *column.data();
+    }
+    static void OwnCopy(QSharedDataPointer<Column>& column, int keepRows);
     static void CompactIfSparse(Column& column);
 
     int m_rowCount = 0;

@@ -174,6 +174,59 @@ TEST(PinTable, RowNumbersAndViewsOutsideTheTable)
     EXPECT_TRUE(table.CellView(-1, 1).isEmpty());
 }
 
+// A reader's record in one pass gives the table that taking the row, numbering it and
+// writing each cell gives: on a fresh table, one below the empty state, an append row that
+// already holds text (kept past the cells, written over where a cell is given), a table that
+// shares its columns with a copy, and more cells than columns.
+TEST(PinTable, AppendNumberedRowIsTakingNumberingAndWritingTheRow)
+{
+    struct Case {
+        const char* name;
+        int rows;
+        std::vector<QString> cells;
+        bool textInAppendRow = false;
+        bool copied = false;
+    };
+    const std::vector<Case> cases = {
+        {"fresh", 2, {"A1", "SIG_0", "U1"}},
+        {"no rows", 0, {"A1"}},
+        {"header only", 1, {"", "SIG"}},
+        {"text in the append row", 3, {"B2", "", "U1"}, true},
+        {"shared with a copy", 3, {"C3", "SIG_3"}, false, true},
+        {"more cells than columns", 2, {"a", "b", "c", "d", "e", "f", "g", "h"}},
+        {"a long cell", 2, {QString(70000, QChar(u'Ж')), "SIG"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PinTable fast(PinTable::kQsfColumns, c.rows);
+        if (c.textInAppendRow) {
+            for (int col = 0; col < fast.ColCount(); ++col)
+                fast.SetCell(col, c.rows - 1, QStringLiteral("old %1").arg(col));
+        }
+        PinTable slow = fast;
+        const PinTable before = fast;
+        std::vector<QStringView> views(c.cells.begin(), c.cells.end());
+        // Twice, so that the second row meets the run the first one left.
+        for (int round = 0; round < 2; ++round) {
+            const int row = fast.AppendNumberedRow(views);
+            const int slowRow = slow.TakeAppendRow();
+            slow.NumberRow(slowRow);
+            for (size_t k = 0; k < views.size(); ++k)
+                slow.SetCell(int(k) + 1, slowRow, views[k]);
+            EXPECT_EQ(row, slowRow);
+        }
+        ASSERT_EQ(fast.RowCount(), slow.RowCount());
+        for (int row = 0; row < fast.RowCount(); ++row) {
+            for (int col = 0; col < fast.ColCount(); ++col)
+                EXPECT_EQ(fast.CellView(col, row), slow.CellView(col, row)) << col << ", " << row;
+        }
+        if (c.copied) {
+            EXPECT_FALSE(before.SharesCellsWith(fast));
+            EXPECT_EQ(before.RowCount(), c.rows) << "the copy is left as it was";
+        }
+    }
+}
+
 TEST(PinTable, BlankCells)
 {
     EXPECT_TRUE(PinTable::IsBlank(QString()));

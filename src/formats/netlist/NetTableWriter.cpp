@@ -4,6 +4,7 @@
 #include "core/U_parsstrings.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace pinsync {
 
@@ -95,34 +96,26 @@ void NetTableWriter::Append(QStringView designator, QStringView pin, QStringView
     // The row filling rule for the designator and the pin (an empty one stored as a blank);
     // the other cells only when given.
     const QStringView blank = u" ";
-    const int row = StartRow();
-    m_table.SetCell(kNetDesignatorColumn, row, designator.isEmpty() ? blank : designator);
-    m_table.SetCell(kNetPinColumn, row, pin.isEmpty() ? blank : pin);
-    if (!part.isEmpty())
-        m_table.SetCell(kNetPartNameColumn, row, part);
-    if (!description.isEmpty())
-        m_table.SetCell(kNetDescriptionColumn, row, description);
-    if (!type.isEmpty())
-        m_table.SetCell(kNetTypeColumn, row, type);
+    const QStringView cells[] = {Signal(),
+                                 designator.isEmpty() ? blank : designator,
+                                 pin.isEmpty() ? blank : pin,
+                                 part,
+                                 description,
+                                 type};
+    static_assert(std::size(cells) == PinTable::kNetColumns - 1);
+    m_table.AppendNumberedRow(cells);
 }
 
 void NetTableWriter::AppendItems(const std::vector<QStringView>& items)
 {
     const QStringView blank = u" ";
-    const int row = StartRow();
+    QStringView cells[PinTable::kNetColumns - 1];
+    cells[kNetSignalColumn - 1] = Signal();
     const size_t count =
         std::min<size_t>(items.size(), PinTable::kNetColumns - kNetDesignatorColumn);
     for (size_t i = 0; i < count; ++i)
-        m_table.SetCell(kNetDesignatorColumn + int(i), row, items[i].isEmpty() ? blank : items[i]);
-}
-
-int NetTableWriter::StartRow()
-{
-    const int row = m_table.TakeAppendRow();
-    m_table.ClearRow(row);
-    m_table.NumberRow(row);
-    m_table.SetCell(kNetSignalColumn, row, Signal());
-    return row;
+        cells[kNetDesignatorColumn - 1 + i] = items[i].isEmpty() ? blank : items[i];
+    m_table.AppendNumberedRow(cells);
 }
 
 QString NetTableWriter::CountText() const

@@ -64,9 +64,8 @@ public:
                                    QString& changed);
 
 private:
-    // Takes the append row, emptied, with its number and the net's name as it is (the row
-    // filling rule would store an empty name as a blank); returns it.
-    int StartRow();
+    // Appends a row: its number, the net's name as it is (the row filling rule would store
+    // an empty name as a blank), and the cells given.
     void Append(QStringView designator, QStringView pin, QStringView part, QStringView description,
                 QStringView type);
     // The current net's name as shown: a view of the name, or of m_signal when the deletion

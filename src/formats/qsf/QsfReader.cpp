@@ -119,16 +119,15 @@ void ReadQsfRows(LineCursor& lines, const QsfReadOptions& options, PinTable& qsf
                 throw UserError::ListIndexOutOfBounds(kSignalField).AtLine(lines.LinesRead());
             const QStringView signal = fields[kSignalField];
             const QStringView pin = fields[1];
-            const int row = qsfTable.TakeAppendRow();
-            qsfTable.NumberRow(row);
-            qsfTable.SetCell(kQsfPinColumn, row,
-                             pin.size() > kPinPrefixLength ? pin.sliced(kPinPrefixLength)
-                                                           : QStringView());
-            if (options.deleteBrackets)
-                qsfTable.SetCell(kQsfSignalColumn, row,
-                                 SignalAsRead(signal.toString(), PinNameOptions{true}));
-            else
-                qsfTable.SetCell(kQsfSignalColumn, row, signal);
+            // "New Pin" and "Type Pin" keep what the append row holds.
+            const QString unbracketed = options.deleteBrackets
+                                            ? SignalAsRead(signal.toString(), PinNameOptions{true})
+                                            : QString();
+            const QStringView cells[] = {
+                pin.size() > kPinPrefixLength ? pin.sliced(kPinPrefixLength) : QStringView(),
+                options.deleteBrackets ? QStringView(unbracketed) : signal};
+            static_assert(kQsfPinColumn == 1 && kQsfSignalColumn == 2);
+            qsfTable.AppendNumberedRow(cells);
             if (standards != nullptr)
                 standards->Assigned(signal);
         }
