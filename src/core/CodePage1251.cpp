@@ -52,7 +52,11 @@ QString DecodeCodePage1251(const char* data, qsizetype size)
 void DecodeCodePage1251Into(const char* data, qsizetype size, QString& text)
 {
     text.resize(size);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    DecodeCodePage1251To(data, size, reinterpret_cast<char16_t*>(text.data()));
+}
+
+void DecodeCodePage1251To(const char* data, qsizetype size, char16_t* out) noexcept
+{
     qsizetype i = 0;
     // Eight ASCII bytes at a time, the usual case, widen without a lookup.
     for (; i + 8 <= size; i += 8) {

@@ -11,6 +11,8 @@ namespace pinsync {
 QString DecodeCodePage1251(const char* data, qsizetype size);
 // The same into out, whose buffer is reused when it is large enough.
 void DecodeCodePage1251Into(const char* data, qsizetype size, QString& out);
+// The same into size units at out.
+void DecodeCodePage1251To(const char* data, qsizetype size, char16_t* out) noexcept;
 QByteArray EncodeCodePage1251(const QString& text);
 // Appends the encoding of text to out; false when a character had to be replaced.
 bool AppendCodePage1251(const QString& text, QByteArray& out);

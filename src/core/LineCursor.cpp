@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 #include <tuple>
 #include <utility>
@@ -169,6 +170,7 @@ bool LineCursor::RestIsUtf8()
 
 bool LineCursor::Next()
 {
+    m_lineReady = true;
     if (m_list != nullptr) {
         if (m_pos >= m_list->size()) {
             m_line.clear();
@@ -179,6 +181,38 @@ bool LineCursor::Next()
         return true;
     }
     return m_lineByLine ? NextOfBytes() : NextOfText();
+}
+
+void LineCursor::DecodeLine() const
+{
+    const qsizetype length = m_lineEnd - m_lineStart;
+    if (!m_lineByLine) {
+        m_line.resize(length);
+        std::memcpy(m_line.data(), m_text.constData() + m_lineStart,
+                    sizeof(QChar) * static_cast<size_t>(length));
+    } else if (m_decoding == Decoding::Utf8) {
+        DecodeUtf8Into(m_bytes.constData() + m_lineStart, length, m_line);
+    } else {
+        DecodeCodePage1251Into(m_bytes.constData() + m_lineStart, length, m_line);
+    }
+    m_lineReady = true;
+}
+
+QStringView LineCursor::Head(qsizetype units) const
+{
+    units = std::max<qsizetype>(units, 0);
+    if (m_lineReady || (m_lineByLine && m_decoding == Decoding::Utf8))
+        return QStringView(Line()).left(units);
+    const qsizetype length = std::min(units, m_lineEnd - m_lineStart);
+    if (!m_lineByLine)
+        return QStringView(m_text).sliced(m_lineStart, length);
+    // The code page gives one unit per byte, so the first bytes are the first units.
+    if (length <= kHeadUnits) {
+        DecodeCodePage1251To(m_bytes.constData() + m_lineStart, length, m_headUnits);
+        return QStringView(m_headUnits, length);
+    }
+    DecodeCodePage1251Into(m_bytes.constData() + m_lineStart, length, m_head);
+    return m_head;
 }
 
 bool LineCursor::NextOfBytes()
@@ -198,10 +232,9 @@ bool LineCursor::NextOfBytes()
     }
     if (m_decoding == Decoding::AsciiSoFar && !IsAscii(m_bytes.constData() + m_pos, end - m_pos))
         m_decoding = RestIsUtf8() ? Decoding::Utf8 : Decoding::CodePage;
-    if (m_decoding == Decoding::Utf8)
-        DecodeUtf8Into(m_bytes.constData() + m_pos, end - m_pos, m_line);
-    else
-        DecodeCodePage1251Into(m_bytes.constData() + m_pos, end - m_pos, m_line);
+    m_lineStart = m_pos;
+    m_lineEnd = end;
+    m_lineReady = false;
     m_pos = next;
     ++m_read;
     return true;
@@ -214,9 +247,9 @@ bool LineCursor::NextOfText()
         return false;
     }
     const auto [end, next] = LineFrom(m_text.utf16(), m_pos, m_text.size());
-    m_line.resize(end - m_pos);
-    std::memcpy(m_line.data(), m_text.constData() + m_pos,
-                sizeof(QChar) * static_cast<size_t>(end - m_pos));
+    m_lineStart = m_pos;
+    m_lineEnd = end;
+    m_lineReady = false;
     m_pos = next;
     ++m_read;
     return true;

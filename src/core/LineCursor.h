@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <memory>
 
@@ -39,10 +40,20 @@ public:
     LineCursor(LineCursor&&) noexcept;
     ~LineCursor();
 
-    // Moves to the next line; false, with Line() empty, when there is none.
+    // Moves to the next line; false, with Line() empty, when there is none. The line is
+    // decoded when it is first asked for, so a reader that looks at the head of a line
+    // alone pays nothing for the rest.
     bool Next();
     // The line the cursor stands on; valid until the next call of Next.
-    const QString& Line() const noexcept { return m_line; }
+    const QString& Line() const
+    {
+        if (!m_lineReady)
+            DecodeLine();
+        return m_line;
+    }
+    // The line's first units units, the whole line when it is shorter, decoding no more of
+    // it than they need; valid until the next call of Next, Line or Head.
+    QStringView Head(qsizetype units) const;
     // Lines moved onto so far: the current line's number, counted from 1; at the end, how
     // many lines the text has.
     qsizetype LinesRead() const noexcept { return m_read; }
@@ -66,6 +77,8 @@ private:
     bool RestIsUtf8();
     bool NextOfBytes();
     bool NextOfText();
+    // Decodes (or copies) the line the cursor stands on into m_line.
+    void DecodeLine() const;
 
     QByteArray m_bytes;
     std::unique_ptr<QFile> m_file; // while there is more of the file to read
@@ -75,7 +88,15 @@ private:
     Decoding m_decoding = Decoding::CodePage;
     qsizetype m_pos = 0;
     qsizetype m_read = 0;
-    QString m_line;
+    // The line the cursor stands on, in m_bytes or m_text, until it is decoded.
+    qsizetype m_lineStart = 0;
+    qsizetype m_lineEnd = 0;
+    mutable QString m_line;
+    mutable bool m_lineReady = true;
+    // Head's units: most heads fit the array, a longer one takes the string.
+    static constexpr qsizetype kHeadUnits = 64;
+    mutable char16_t m_headUnits[kHeadUnits] = {};
+    mutable QString m_head;
 };
 
 } // namespace pinsync

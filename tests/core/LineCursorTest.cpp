@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <iterator>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -12,11 +13,22 @@
 namespace pinsync {
 namespace {
 
+// The cursor's lines; on the way, each line's heads, taken before the line is decoded and
+// after, are checked against the line.
 QStringList CursorLines(LineCursor cursor, qsizetype* count = nullptr)
 {
     QStringList lines;
+    const qsizetype sizes[] = {0, 1, 2, 7, 64, 65, 300};
     while (cursor.Next()) {
-        lines.append(cursor.Line());
+        QStringList heads;
+        for (const qsizetype size : sizes)
+            heads.append(cursor.Head(size).toString());
+        const QString line = cursor.Line();
+        for (size_t i = 0; i < std::size(sizes); ++i) {
+            EXPECT_EQ(heads.at(qsizetype(i)), line.left(sizes[i])) << "before the line";
+            EXPECT_EQ(cursor.Head(sizes[i]), line.left(sizes[i])) << "after the line";
+        }
+        lines.append(line);
         EXPECT_EQ(cursor.LinesRead(), lines.size());
     }
     EXPECT_TRUE(cursor.Line().isEmpty());

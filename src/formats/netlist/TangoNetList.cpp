@@ -29,23 +29,33 @@ namespace {
 // The designator "Eq" compares: the node line's text before its first "-" or ",", the two
 // ways a node line parts the designator from the pin ("U6-208", "U6,208"); the empty text
 // when it has neither.
-QStringView DesignatorOf(const QString& line)
+QStringView DesignatorOf(QStringView line)
 {
     for (qsizetype i = 0; i < line.size(); ++i) {
         if (line.at(i) == u'-' || line.at(i) == u',')
-            return QStringView(line).left(i);
+            return line.left(i);
     }
     return QStringView();
 }
 
 // Moves to the line a block needs: a line past the end is reported at the file's last line,
 // where the block is still open.
-const QString& NeededLine(LineCursor& lines)
+void MoveToNeededLine(LineCursor& lines)
 {
     if (!lines.Next())
         throw UserError::ListIndexOutOfBounds(lines.LinesRead())
             .AtLine(std::max<qsizetype>(lines.LinesRead(), 1));
-    return lines.Line();
+}
+
+// Whether the filter takes the node line. A filter of n units is told by the line's first
+// n + 1: the line starts with it, and a designator equal to it ends at unit n. The lines
+// of every other part are thus never decoded whole. An empty filter looks at the whole
+// line, where any later "-" or "," makes a designator.
+bool TakesNode(const NetTableWriter& writer, const QString& filter, const LineCursor& lines)
+{
+    const QStringView head =
+        filter.isEmpty() ? QStringView(lines.Line()) : lines.Head(filter.size() + 1);
+    return writer.Accepts(head, DesignatorOf(head));
 }
 
 } // namespace
@@ -58,21 +68,23 @@ QString LoadNetList(LineCursor& lines, const NetListOptions& options, PinTable& 
     // The net's name stays while its nodes are read: the cursor reuses its line.
     QString name;
     while (lines.Next()) {
-        const QString& opening = lines.Line();
-        if (opening.isEmpty() || opening.at(0) != u'(')
+        if (lines.Head(1) != u"(")
             continue;
         // Copied into the name's own buffer, which the next nets reuse.
-        KeepText(name, NeededLine(lines));
+        MoveToNeededLine(lines);
+        KeepText(name, lines.Line());
         writer.BeginNet(name);
         for (;;) {
-            const QString& node = NeededLine(lines);
-            if (node.isEmpty())
+            MoveToNeededLine(lines);
+            const QStringView first = lines.Head(1);
+            if (first.isEmpty())
                 throw UserError::RangeCheck().AtLine(lines.LinesRead());
-            if (node.at(0) == u')')
+            if (first.front() == u')')
                 break;
-            if (!writer.Accepts(node, DesignatorOf(node)) || !writer.TakeRow())
+            if (!TakesNode(writer, options.designatorFilter, lines) || !writer.TakeRow())
                 continue;
             // Every "-" reads as a blank; the items land in the columns from "Designator" on.
+            const QString& node = lines.Line();
             items.clear();
             if (!SplitUnquotedInto(node, u',', u'"', items, u'-')) {
                 quoted.clear();

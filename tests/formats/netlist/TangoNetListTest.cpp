@@ -1,5 +1,7 @@
 #include "formats/netlist/TangoNetList.h"
 
+#include "core/CodePage1251.h"
+#include "core/LineCursor.h"
 #include "core/TextFile.h"
 #include "core/UserError.h"
 
@@ -107,19 +109,33 @@ TEST(LoadNetList, NodeLineItemsAndFilters)
         {"shorter than filter", "U10", false, "U1", {}},
         {"case counts", "u1", false, "U1-A1", {}},
         {"Eq, no dash", "U1", true, "U1", {}},
+        {"Eq, comma", "U1", true, "U1,A5", {"1", "N", "U1", "A5", "", "", ""}},
+        {"Eq, longer designator", "U1", true, "U12-A5", {}},
+        {"Eq, dash past the filter", "U1", true, "U1X-3", {}},
+        {"Eq, comma then dash", "U1", true, "U1,X-3", {"1", "N", "U1", "X", "3", "", ""}},
+        {"Eq, empty filter and designator", "", true, "-2", {"1", "N", "2", "", "", "", ""}},
+        {"Eq, empty filter, a dash later", "", true, "R7-2", {}},
+        {"code-page letters", "Д1", true, "Д1-5", {"1", "N", "Д1", "5", "", "", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PinTable table = EmptyNetTable();
         NetListOptions options;
         options.designatorFilter = c.filter;
         options.equalDesignator = c.equal;
-        LoadNetList({"(", "N", c.node, ")"}, options, table);
-        if (c.row.isEmpty()) {
-            EXPECT_EQ(table.RowCount(), 2);
-        } else {
-            ASSERT_EQ(table.RowCount(), 3);
-            EXPECT_EQ(Row(table, 1), c.row);
+        const QStringList lines = {"(", "N", c.node, ")"};
+        // From the lines, and from the file's bytes, which the filter reads before decoding.
+        PinTable fromLines = EmptyNetTable();
+        LoadNetList(lines, options, fromLines);
+        PinTable fromBytes = EmptyNetTable();
+        LineCursor cursor(EncodeCodePage1251(lines.join(QStringLiteral("\r\n"))));
+        LoadNetList(cursor, options, fromBytes);
+        for (const PinTable* table : {&fromLines, &fromBytes}) {
+            if (c.row.isEmpty()) {
+                EXPECT_EQ(table->RowCount(), 2);
+            } else {
+                ASSERT_EQ(table->RowCount(), 3);
+                EXPECT_EQ(Row(*table, 1), c.row);
+            }
         }
     }
 }
