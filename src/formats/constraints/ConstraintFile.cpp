@@ -17,8 +17,9 @@ IoStandards ReadConstraintText(const ConstraintGrammar& grammar, QStringView tex
     PinTable table = qsfTable;
     ConstraintTableFiller filler(options, table);
     grammar.read(text, source, filler);
+    IoStandards standards = filler.TakeIoStandards(table);
     qsfTable = std::move(table);
-    return filler.TakeIoStandards();
+    return standards;
 }
 
 IoStandards LoadConstraintFile(const ConstraintGrammar& grammar, const QString& path,

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <stdexcept>
+
 namespace pinsync {
 
 QString SignalAsRead(const QString& signal, const PinNameOptions& options)
@@ -23,11 +25,11 @@ QString SignalAsRead(const QString& signal, const PinNameOptions& options)
 
 void ConstraintTableFiller::Assignment(const Token& signal, const Token& pin)
 {
-    const int row = m_table.TakeAppendRow();
-    m_table.SetCell(kNumberColumn, row, NumberToText(row));
-    m_table.SetCell(kQsfPinColumn, row, pin.value);
-    m_table.SetCell(kQsfSignalColumn, row, SignalAsRead(signal.value, m_options));
-    m_standards.Assigned(signal.value);
+    const QString shown = SignalAsRead(signal.value, m_options);
+    const QStringView cells[] = {pin.value, shown};
+    static_assert(kQsfPinColumn == 1 && kQsfSignalColumn == 2);
+    const int row = m_table.AppendNumberedRow(cells);
+    m_standards.AssignedRow(signal.value, m_table, row);
 }
 
 bool MatchesPattern(QStringView name, QStringView pattern)
@@ -74,6 +76,22 @@ void IoStandardCollector::Assigned(QStringView signal)
     Named(signal);
 }
 
+void IoStandardCollector::AssignedRow(QStringView signal, const PinTable& table, int row)
+{
+    if (m_options.deleteBrackets || table.CellView(kQsfSignalColumn, row) != signal) {
+        Named(signal);
+        return;
+    }
+    if (!m_rowRuns.empty()) {
+        RowRun& last = m_rowRuns.back();
+        if (last.namesBefore == m_namedEnds.size() && last.firstRow + last.rows == row) {
+            ++last.rows;
+            return;
+        }
+    }
+    m_rowRuns.push_back(RowRun{m_namedEnds.size(), row, 1});
+}
+
 void IoStandardCollector::Setting(const QString& signal, const QString& standard, bool isPattern)
 {
     if (isPattern) {
@@ -84,23 +102,39 @@ void IoStandardCollector::Setting(const QString& signal, const QString& standard
     m_settings.emplace_back(SignalAsRead(signal, m_options), standard);
 }
 
-IoStandards IoStandardCollector::Take()
+IoStandards IoStandardCollector::Take(const PinTable* rows)
 {
+    if (!m_rowRuns.empty() && rows == nullptr)
+        throw std::logic_error("the I/O standards need the table their signals were read into");
     if (m_patterns.empty())
         return IoStandards(std::move(m_settings));
     // A pattern stands for a setting of each signal it matches, at its place in the file.
     // The signals it can reach: those the file names in an assignment or a setting.
     QStringList known;
     QSet<QString> seen;
-    qsizetype start = 0;
-    for (const qsizetype end : std::as_const(m_namedEnds)) {
-        const QString signal = QStringView(m_namedText).sliced(start, end - start).toString();
-        start = end;
+    const auto know = [&](QStringView name) {
+        const QString signal = name.toString();
         if (!seen.contains(signal)) {
             seen.insert(signal);
             known.append(signal);
         }
+    };
+    // The names of the buffer and the runs of rows, merged back into file order.
+    auto run = m_rowRuns.cbegin();
+    const auto knowRunsBefore = [&](qsizetype names) {
+        for (; run != m_rowRuns.cend() && run->namesBefore <= names; ++run) {
+            for (int row = run->firstRow; row < run->firstRow + run->rows; ++row)
+                know(rows->CellView(kQsfSignalColumn, row));
+        }
+    };
+    qsizetype start = 0;
+    for (qsizetype name = 0; name < m_namedEnds.size(); ++name) {
+        knowRunsBefore(name);
+        const qsizetype end = m_namedEnds.at(name);
+        know(QStringView(m_namedText).sliced(start, end - start));
+        start = end;
     }
+    knowRunsBefore(m_namedEnds.size());
     std::vector<IoStandards::Setting> settings;
     settings.reserve(m_settings.size());
     size_t done = 0;

@@ -27,9 +27,14 @@ public:
 
     // A signal the file places on a pin.
     void Assigned(QStringView signal);
+    // The same for the signal a reader just wrote into row of the table's "Signal" column:
+    // where the table holds the name as the file gives it, the row is remembered instead of
+    // a copy of the name, and Take reads it from the table it is given.
+    void AssignedRow(QStringView signal, const PinTable& table, int row);
     void Setting(const QString& signal, const QString& standard, bool isPattern);
     // The standards, keyed by the signal as the QSF table holds it; the collector is spent.
-    IoStandards Take();
+    // rows is the table AssignedRow was given (or a copy of it), its rows as they were.
+    IoStandards Take(const PinTable* rows = nullptr);
 
 private:
     struct Pattern {
@@ -48,6 +53,14 @@ private:
     // to the one before it (the same port in one statement after another) is kept once.
     QString m_namedText;
     QList<qsizetype> m_namedEnds;
+    // Runs of rows of a table's "Signal" column named in place of a copy, each after the
+    // first namesBefore names of the buffer.
+    struct RowRun {
+        qsizetype namesBefore;
+        int firstRow;
+        int rows;
+    };
+    std::vector<RowRun> m_rowRuns;
 };
 
 // Appends one QSF-table row per pin assignment as a reader hands them over, in file order,
@@ -67,7 +80,8 @@ public:
         m_standards.Setting(signal, standard, isPattern);
     }
 
-    IoStandards TakeIoStandards() { return m_standards.Take(); }
+    // The standards; the table is the one the filler wrote (or a copy of it), as it was.
+    IoStandards TakeIoStandards(const PinTable& table) { return m_standards.Take(&table); }
 
 private:
     PinNameOptions m_options;

@@ -127,9 +127,9 @@ void ReadQsfRows(LineCursor& lines, const QsfReadOptions& options, PinTable& qsf
                 pin.size() > kPinPrefixLength ? pin.sliced(kPinPrefixLength) : QStringView(),
                 options.deleteBrackets ? QStringView(unbracketed) : signal};
             static_assert(kQsfPinColumn == 1 && kQsfSignalColumn == 2);
-            qsfTable.AppendNumberedRow(cells);
+            const int row = qsfTable.AppendNumberedRow(cells);
             if (standards != nullptr)
-                standards->Assigned(signal);
+                standards->AssignedRow(signal, qsfTable, row);
         }
         if (standards != nullptr)
             CollectIoStandardSetting(line, *standards, &fields);
@@ -164,7 +164,7 @@ IoStandards ReadQsf(LineCursor& lines, const QsfReadOptions& options, PinTable& 
 {
     IoStandardCollector standards(PinNameOptions{options.deleteBrackets});
     ReadQsfRows(lines, options, qsfTable, log, &standards);
-    return standards.Take();
+    return standards.Take(&qsfTable);
 }
 
 IoStandards LoadQsf(const QString& path, const QsfReadOptions& options, PinTable& qsfTable,

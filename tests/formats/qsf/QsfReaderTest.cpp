@@ -1,6 +1,8 @@
 #include "formats/qsf/QsfReader.h"
 
 #include "core/Backup.h"
+#include "core/LineCursor.h"
+#include "core/Sinks.h"
 #include "core/TextFile.h"
 
 #include "TableBuilders.h"
@@ -184,6 +186,38 @@ TEST(ReadQsfIoStandards, InstanceAssignmentsOfTheIoStandard)
     EXPECT_EQ(standards, expected);
     // CH_Delete_Skobki names the signals as the table does.
     EXPECT_EQ(ReadQsfIoStandards(lines, {true}).value("LED0"), "2.5 V");
+}
+
+// Reading the file into the table, the names a wildcard reaches are read back from the
+// table's rows: the same standards as from the lines alone, with and without the brackets
+// deleted, where settings name signals between, before and after the assignments.
+TEST(ReadQsf, WildcardsReachTheSignalsTheTableHolds)
+{
+    const QStringList lines = {
+        "set_instance_assignment -name IO_STANDARD LVTTL -to LED[9]",
+        "set_location_assignment PIN_A15 -to LED[0]",
+        "set_location_assignment PIN_A16 -to LED[1]",
+        "set_instance_assignment -name IO_STANDARD LVDS -to LEDX",
+        "set_location_assignment PIN_A17 -to LED[2]",
+        "set_location_assignment PIN_A17 -to LED[2]",
+        "set_instance_assignment -name IO_STANDARD \"2.5 V\" -to LED*",
+        "set_location_assignment PIN_B1 -to LEDY",
+        "set_instance_assignment -name IO_STANDARD \"1.8 V\" -to LED[1]",
+    };
+    for (const bool deleteBrackets : {false, true}) {
+        SCOPED_TRACE(deleteBrackets ? "brackets deleted" : "as read");
+        PinTable table = EmptyQsfTable();
+        CollectingSink log;
+        LineCursor cursor(lines);
+        const IoStandards standards = ReadQsf(cursor, {deleteBrackets}, table, log);
+        EXPECT_EQ(standards, ReadQsfIoStandards(lines, {deleteBrackets}));
+        const QString led0 = deleteBrackets ? QStringLiteral("LED0") : QStringLiteral("LED[0]");
+        const QString led1 = deleteBrackets ? QStringLiteral("LED1") : QStringLiteral("LED[1]");
+        EXPECT_EQ(standards.value(led0), QStringLiteral("2.5 V"));
+        EXPECT_EQ(standards.value(led1), QStringLiteral("1.8 V"));
+        EXPECT_EQ(standards.value(QStringLiteral("LEDY")), QStringLiteral("2.5 V"))
+            << "a signal assigned after the wildcard";
+    }
 }
 
 TEST(ReadQsfLines, ShortLocationLineStopsTheReadKeepingEarlierRows)
