@@ -3,6 +3,10 @@
 #include <array>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace pinsync {
 
 namespace {
@@ -58,7 +62,18 @@ void DecodeCodePage1251Into(const char* data, qsizetype size, QString& text)
 void DecodeCodePage1251To(const char* data, qsizetype size, char16_t* out) noexcept
 {
     qsizetype i = 0;
-    // Eight ASCII bytes at a time, the usual case, widen without a lookup.
+#ifdef __SSE2__
+    // Sixteen ASCII bytes at a time, the usual case, widen without a lookup.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= size; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        if (_mm_movemask_epi8(bytes) != 0)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(bytes, zero));
+    }
+#endif
+    // Eight at a time otherwise.
     for (; i + 8 <= size; i += 8) {
         quint64 word;
         std::memcpy(&word, data + i, sizeof word);

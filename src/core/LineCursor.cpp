@@ -8,9 +8,14 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <tuple>
 #include <utility>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace pinsync {
 
@@ -26,6 +31,20 @@ std::pair<qsizetype, qsizetype> LineFrom(const Unit* data, qsizetype pos, qsizet
 {
     qsizetype end = pos;
     if constexpr (sizeof(Unit) == 1) {
+#ifdef __SSE2__
+        // Sixteen bytes at a time: the first CR or LF is the lowest bit of the compare's mask.
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i lf = _mm_set1_epi8('\n');
+        for (; end + 16 <= size; end += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + end));
+            const int mask = _mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+            if (mask != 0) {
+                end += std::countr_zero(static_cast<unsigned>(mask));
+                break;
+            }
+        }
+#endif
         // Eight bytes at a time while none is a CR or an LF: a byte equal to one of them
         // becomes zero after the xor, and the zero test finds it.
         constexpr quint64 kOnes = 0x0101'0101'0101'0101;
@@ -198,7 +217,7 @@ void LineCursor::DecodeLine() const
     m_lineReady = true;
 }
 
-QStringView LineCursor::Head(qsizetype units) const
+QStringView LineCursor::DecodedHead(qsizetype units) const
 {
     units = std::max<qsizetype>(units, 0);
     if (m_lineReady || (m_lineByLine && m_decoding == Decoding::Utf8))

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <algorithm>
 #include <memory>
 
 class QFile;
@@ -53,7 +54,22 @@ public:
     }
     // The line's first units units, the whole line when it is shorter, decoding no more of
     // it than they need; valid until the next call of Next, Line or Head.
-    QStringView Head(qsizetype units) const;
+    QStringView Head(qsizetype units) const
+    {
+        // The usual case inline: a line of the code page not decoded yet, whose first bytes
+        // are ASCII and widen as they are.
+        if (!m_lineReady && m_lineByLine && m_decoding != Decoding::Utf8 && units >= 0
+            && units <= kHeadUnits) {
+            const qsizetype length = std::min(units, m_lineEnd - m_lineStart);
+            const char* bytes = m_bytes.constData() + m_lineStart;
+            qsizetype i = 0;
+            for (; i < length && static_cast<signed char>(bytes[i]) >= 0; ++i)
+                m_headUnits[i] = char16_t(bytes[i]);
+            if (i == length)
+                return QStringView(m_headUnits, length);
+        }
+        return DecodedHead(units);
+    }
     // Lines moved onto so far: the current line's number, counted from 1; at the end, how
     // many lines the text has.
     qsizetype LinesRead() const noexcept { return m_read; }
@@ -79,6 +95,7 @@ private:
     bool NextOfText();
     // Decodes (or copies) the line the cursor stands on into m_line.
     void DecodeLine() const;
+    QStringView DecodedHead(qsizetype units) const;
 
     QByteArray m_bytes;
     std::unique_ptr<QFile> m_file; // while there is more of the file to read
