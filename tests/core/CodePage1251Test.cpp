@@ -17,6 +17,24 @@ TEST(CodePage1251, EveryByteSurvivesDecodeAndEncode)
     EXPECT_EQ(EncodeCodePage1251(text), all);
 }
 
+// ASCII widens sixteen and eight bytes at a time: texts of every length up to three blocks,
+// with a letter of the upper half at every place, give what decoding each byte alone gives.
+TEST(CodePage1251, TextsDecodeAsTheirBytesOneByOne)
+{
+    for (int length = 0; length <= 48; ++length) {
+        for (int high = -1; high < length; ++high) {
+            QByteArray bytes;
+            for (int i = 0; i < length; ++i)
+                bytes.append(i == high ? '\xC0' : char('!' + i % 90));
+            QString expected;
+            for (const char byte : std::as_const(bytes))
+                expected += DecodeCodePage1251(&byte, 1);
+            ASSERT_EQ(DecodeCodePage1251(bytes.constData(), bytes.size()), expected)
+                << length << " bytes, the upper-half letter at " << high;
+        }
+    }
+}
+
 TEST(CodePage1251, CharactersOutsideTheCodePageBecomeQuestionMarks)
 {
     QByteArray out;
