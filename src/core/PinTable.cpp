@@ -153,6 +153,21 @@ void PinTable::OwnCopy(QSharedDataPointer<Column>& column, int keepRows)
     column.reset(new Column(std::as_const(column)->Compacted(keepRows)));
 }
 
+PinTable::Column& PinTable::OwnRows(int col)
+{
+    Column& column = Own(col, m_rowCount);
+    // Rows past the count (left by a failed shrink) come back empty.
+    if (column.at.size() != size_t(m_rowCount))
+        column.at.resize(size_t(m_rowCount));
+    return column;
+}
+
+void PinTable::Discard(Column& column, qsizetype stored)
+{
+    column.garbage += stored;
+    CompactIfSparse(column);
+}
+
 void PinTable::CompactIfSparse(Column& column)
 {
     if (column.garbage
@@ -179,13 +194,8 @@ void PinTable::SetRowCount(int rowCount)
         }
         return;
     }
-    for (int col = 0; col < ColCount(); ++col) {
-        Column& column = Own(col, m_rowCount);
-        // Rows past the count (left by a failed shrink) come back empty.
-        if (column.at.size() != size_t(m_rowCount))
-            column.at.resize(size_t(m_rowCount));
-        column.at.resize(size_t(rowCount), 0);
-    }
+    for (int col = 0; col < ColCount(); ++col)
+        OwnRows(col).at.resize(size_t(rowCount), 0);
     m_rowCount = rowCount;
 }
 
@@ -223,10 +233,8 @@ void PinTable::SetCell(int col, int row, QStringView text)
     Column& column = Own(col, m_rowCount);
     column.at[size_t(row)] = text.isEmpty() ? 0 : column.Store(text);
     // Only a text written over leaves garbage behind.
-    if (oldSize != 0) {
-        column.garbage += oldSize;
-        CompactIfSparse(column);
-    }
+    if (oldSize != 0)
+        Discard(column, oldSize);
 }
 
 bool PinTable::SharesCellsWith(const PinTable& other) const noexcept
@@ -282,12 +290,8 @@ int PinTable::TakeAppendRow()
     if (m_rowCount < 2)
         SetRowCount(2);
     // SetRowCount(m_rowCount + 1), for the one row a reader adds at a time.
-    for (int col = 0; col < ColCount(); ++col) {
-        Column& column = Own(col, m_rowCount);
-        if (column.at.size() != size_t(m_rowCount))
-            column.at.resize(size_t(m_rowCount));
-        column.at.push_back(0);
-    }
+    for (int col = 0; col < ColCount(); ++col)
+        OwnRows(col).at.push_back(0);
     return m_rowCount++ - 1;
 }
 
@@ -308,11 +312,6 @@ struct NumberText {
 };
 } // namespace
 
-quint32 PinTable::Column::AppendNumber(int number)
-{
-    return Append(NumberText(number).View());
-}
-
 void PinTable::NumberRow(int row)
 {
     SetCell(0, row, NumberText(row).View());
@@ -325,21 +324,18 @@ int PinTable::AppendNumberedRow(std::span<const QStringView> cells)
     const int row = m_rowCount - 1;
     const size_t written = std::min(cells.size() + 1, size_t(ColCount()));
     for (size_t col = 0; col < size_t(ColCount()); ++col) {
-        Column& column = Own(int(col), m_rowCount);
-        if (column.at.size() != size_t(m_rowCount))
-            column.at.resize(size_t(m_rowCount));
+        Column& column = OwnRows(int(col));
         if (col < written) {
             const quint32 old = column.at[size_t(row)];
+            // A row number never repeats the one before: no run is looked for.
             if (col == 0)
-                column.at[size_t(row)] = column.AppendNumber(row);
+                column.at[size_t(row)] = column.Append(NumberText(row).View());
             else
                 column.at[size_t(row)] =
                     cells[col - 1].isEmpty() ? 0 : column.Store(cells[col - 1]);
             // A reader's append row is blank; text written over is garbage, as in SetCell.
-            if (old != 0) [[unlikely]] {
-                column.garbage += StoredSize(column.View(old).size());
-                CompactIfSparse(column);
-            }
+            if (old != 0) [[unlikely]]
+                Discard(column, StoredSize(column.View(old).size()));
         }
         column.at.push_back(0);
     }

@@ -123,8 +123,6 @@ private:
         // The position of text: the last one written when it is equal (a run of equal texts
         // is stored once), else a new one.
         quint32 Store(QStringView text);
-        // The position of the decimal text of number, written without looking for a run.
-        quint32 AppendNumber(int number);
         // A copy holding the first rows rows, without the texts no row points to.
         Column Compacted(int rows) const;
         // Takes other's texts and rows in place of its own.
@@ -144,6 +142,11 @@ private:
         return *column.data();
     }
     static void OwnCopy(QSharedDataPointer<Column>& column, int keepRows);
+    // Column col, made this table's own, with one position for each of its rows.
+    Column& OwnRows(int col);
+    // Counts stored units no row points to any more, and compacts the column when they
+    // make up most of it.
+    static void Discard(Column& column, qsizetype stored);
     static void CompactIfSparse(Column& column);
 
     int m_rowCount = 0;
