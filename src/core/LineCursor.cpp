@@ -24,44 +24,37 @@ namespace {
 // Large enough that the system calls cost nothing, small enough to stay in the cache.
 constexpr qsizetype kBlock = qsizetype(1) << 20;
 
-// Where the line starting at pos ends, and where the next one starts: after CR LF, a lone LF
-// or a lone CR.
-template <typename Unit>
-std::pair<qsizetype, qsizetype> LineFrom(const Unit* data, qsizetype pos, qsizetype size)
+// Where the line of a decoded text starting at pos ends, and where the next one starts:
+// after CR LF, a lone LF or a lone CR.
+std::pair<qsizetype, qsizetype> LineFrom(const char16_t* data, qsizetype pos, qsizetype size)
 {
     qsizetype end = pos;
-    if constexpr (sizeof(Unit) == 1) {
-#ifdef __SSE2__
-        // Sixteen bytes at a time: the first CR or LF is the lowest bit of the compare's mask.
-        const __m128i cr = _mm_set1_epi8('\r');
-        const __m128i lf = _mm_set1_epi8('\n');
-        for (; end + 16 <= size; end += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + end));
-            const int mask = _mm_movemask_epi8(
-                _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
-            if (mask != 0) {
-                end += std::countr_zero(static_cast<unsigned>(mask));
-                break;
-            }
-        }
-#endif
-        // Eight bytes at a time while none is a CR or an LF: a byte equal to one of them
-        // becomes zero after the xor, and the zero test finds it.
-        constexpr quint64 kOnes = 0x0101'0101'0101'0101;
-        constexpr quint64 kHighs = 0x8080'8080'8080'8080;
-        for (; end + 8 <= size; end += 8) {
-            quint64 word;
-            std::memcpy(&word, data + end, sizeof word);
-            const quint64 cr = word ^ (kOnes * '\r');
-            const quint64 lf = word ^ (kOnes * '\n');
-            if ((((cr - kOnes) & ~cr) | ((lf - kOnes) & ~lf)) & kHighs)
-                break;
-        }
-    }
-    while (end < size && data[end] != Unit('\r') && data[end] != Unit('\n'))
+    while (end < size && data[end] != u'\r' && data[end] != u'\n')
         ++end;
-    const bool crLf = end + 1 < size && data[end] == Unit('\r') && data[end + 1] == Unit('\n');
+    const bool crLf = end + 1 < size && data[end] == u'\r' && data[end + 1] == u'\n';
     return {end, end + (crLf ? 2 : 1)};
+}
+
+// The CRs and LFs among the 64 bytes at data, one bit each, the first byte the lowest bit.
+quint64 BreaksIn64(const char* data)
+{
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    quint64 mask = 0;
+    for (int at = 0; at < 64; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const auto bits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf))));
+        mask |= quint64(bits) << at;
+    }
+    return mask;
+#else
+    quint64 mask = 0;
+    for (int at = 0; at < 64; ++at)
+        mask |= quint64(data[at] == '\r' || data[at] == '\n') << at;
+    return mask;
+#endif
 }
 
 // Keeps the bytes from kept on, moved to the front, and appends the file's next block;
@@ -159,6 +152,8 @@ bool LineCursor::ReadBlock()
     if (!m_file)
         return false;
     const bool more = ReadOn(*m_file, m_bytes, std::exchange(m_pos, 0)) > 0;
+    // The bytes moved: the breaks found ahead are found again.
+    m_breaksAt = -1;
     if (!more)
         m_file.reset();
     return more;
@@ -234,27 +229,52 @@ QStringView LineCursor::DecodedHead(qsizetype units) const
     return m_head;
 }
 
+qsizetype LineCursor::BreakFrom(qsizetype pos)
+{
+    const char* data = m_bytes.constData();
+    const qsizetype size = m_bytes.size();
+    for (;;) {
+        if (m_breaksAt >= 0 && pos >= m_breaksAt && pos < m_breaksAt + 64) {
+            const quint64 ahead = m_breaks & (~quint64(0) << (pos - m_breaksAt));
+            if (ahead != 0)
+                return m_breaksAt + std::countr_zero(ahead);
+            pos = m_breaksAt + 64;
+        }
+        if (pos + 64 > size) {
+            // The last bytes, fewer than 64, one by one; more may come after them.
+            m_breaksAt = -1;
+            while (pos < size && data[pos] != '\r' && data[pos] != '\n')
+                ++pos;
+            return pos;
+        }
+        m_breaksAt = pos;
+        m_breaks = BreaksIn64(data + pos);
+    }
+}
+
 bool LineCursor::NextOfBytes()
 {
     if (m_pos >= m_bytes.size() && !ReadBlock()) {
         m_line.clear();
         return false;
     }
-    auto [end, next] = LineFrom(m_bytes.constData(), m_pos, m_bytes.size());
+    qsizetype end = BreakFrom(m_pos);
     // A line the block cut off, or a CR whose LF may start the next block, waits for more.
     // Reading moves the bytes kept, so the line is found again either way.
     while (end == m_bytes.size() || (end + 1 == m_bytes.size() && m_bytes.at(end) == '\r')) {
         const bool more = ReadBlock();
-        std::tie(end, next) = LineFrom(m_bytes.constData(), m_pos, m_bytes.size());
+        end = BreakFrom(m_pos);
         if (!more)
             break;
     }
-    if (m_decoding == Decoding::AsciiSoFar && !IsAscii(m_bytes.constData() + m_pos, end - m_pos))
+    const char* data = m_bytes.constData();
+    const bool crLf = end + 1 < m_bytes.size() && data[end] == '\r' && data[end + 1] == '\n';
+    if (m_decoding == Decoding::AsciiSoFar && !IsAscii(data + m_pos, end - m_pos))
         m_decoding = RestIsUtf8() ? Decoding::Utf8 : Decoding::CodePage;
     m_lineStart = m_pos;
     m_lineEnd = end;
     m_lineReady = false;
-    m_pos = next;
+    m_pos = end + (crLf ? 2 : 1);
     ++m_read;
     return true;
 }
@@ -265,7 +285,8 @@ bool LineCursor::NextOfText()
         m_line.clear();
         return false;
     }
-    const auto [end, next] = LineFrom(m_text.utf16(), m_pos, m_text.size());
+    const auto [end, next] =
+        LineFrom(reinterpret_cast<const char16_t*>(m_text.constData()), m_pos, m_text.size());
     m_lineStart = m_pos;
     m_lineEnd = end;
     m_lineReady = false;

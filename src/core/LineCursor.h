@@ -92,6 +92,8 @@ private:
     // on to its end for the check, then put back where it was.
     bool RestIsUtf8();
     bool NextOfBytes();
+    // Where the first CR or LF at pos or after it is in m_bytes, its size when none is.
+    qsizetype BreakFrom(qsizetype pos);
     bool NextOfText();
     // Decodes (or copies) the line the cursor stands on into m_line.
     void DecodeLine() const;
@@ -108,6 +110,10 @@ private:
     // The line the cursor stands on, in m_bytes or m_text, until it is decoded.
     qsizetype m_lineStart = 0;
     qsizetype m_lineEnd = 0;
+    // The CRs and LFs of the 64 bytes from m_breaksAt on, one bit each, so that a run of
+    // short lines is found 64 bytes at a time; m_breaksAt is -1 when none are known.
+    qsizetype m_breaksAt = -1;
+    quint64 m_breaks = 0;
     mutable QString m_line;
     mutable bool m_lineReady = true;
     // Head's units: most heads fit the array, a longer one takes the string.

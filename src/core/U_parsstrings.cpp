@@ -3,6 +3,12 @@
 #include "core/UserError.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace pinsync {
 
@@ -152,6 +158,45 @@ bool SplitUnquotedInto(QStringView text, QChar delimiter, QChar quote,
         }
     }
     return true;
+}
+
+bool ContainsText(QStringView text, QStringView word) noexcept
+{
+    const qsizetype last = word.size() - 1;
+    if (last < 0)
+        return true;
+    if (word.size() > text.size())
+        return false;
+    const char16_t* data = text.utf16();
+    const char16_t* needle = word.utf16();
+    const auto matchesAt = [&](qsizetype at) {
+        return std::memcmp(data + at, needle, sizeof(char16_t) * size_t(word.size())) == 0;
+    };
+    qsizetype at = 0;
+#ifdef __SSE2__
+    // Eight places at a time: a place is a candidate when the word's first and last units
+    // stand where they must, and only candidates are compared whole.
+    const __m128i first = _mm_set1_epi16(static_cast<short>(needle[0]));
+    const __m128i lastUnit = _mm_set1_epi16(static_cast<short>(needle[last]));
+    for (; at + last + 8 <= text.size(); at += 8) {
+        const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + last));
+        auto candidates = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi16(heads, first), _mm_cmpeq_epi16(tails, lastUnit))));
+        // Two mask bits per unit: the lower one marks the place.
+        candidates &= 0x5555u;
+        while (candidates != 0) {
+            if (matchesAt(at + std::countr_zero(candidates) / 2))
+                return true;
+            candidates &= candidates - 1;
+        }
+    }
+#endif
+    for (; at + last < text.size(); ++at) {
+        if (data[at] == needle[0] && data[at + last] == needle[last] && matchesAt(at))
+            return true;
+    }
+    return false;
 }
 
 QStringList SplitDelimited(const QString& text, QChar delimiter, QChar quote, bool strict)

@@ -44,6 +44,10 @@ bool SplitUnquotedInto(QStringView text, QChar delimiter, QChar quote,
                        std::vector<QStringView>& items, int readAsBlank = -1);
 QString JoinCommaText(const QStringList& items);
 
+// Whether text holds word, case-sensitive; every text holds the empty word. Eight units at
+// a time where the machine can: the hot readers ask it of every line of a file.
+bool ContainsText(QStringView text, QStringView word) noexcept;
+
 // Removes the first occurrence of each line of the list, in list order, each search on
 // the text the earlier removals left. Empty lines remove nothing.
 QString DeleteSubStrings(QString text, const QStringList& deletionList);

@@ -85,14 +85,15 @@ TEST(LineCursor, GivesTheLinesOfDecodeLines)
     }
 }
 
-// Texts of many short and long lines, so that breaks fall at every place within the eight
-// bytes the cursor scans at a time; code-page letters among them.
+// Texts of many short and long lines, so that breaks fall at every place within the 64
+// bytes the cursor scans at a time, and at the text's last bytes, which it scans one by
+// one; code-page letters among them.
 TEST(LineCursor, BreaksAtEveryPlaceOfAWordGiveTheLinesOfDecodeLines)
 {
     const char alphabet[] = {'a', ' ', '\r', '\n', '\x0d', '\xc0', '\x8a', '\x7f', '\0'};
     std::mt19937 random(17);
     std::uniform_int_distribution<size_t> letter(0, sizeof alphabet - 1);
-    std::uniform_int_distribution<int> length(0, 40);
+    std::uniform_int_distribution<int> length(0, 300);
     std::uniform_int_distribution<int> run(0, 20);
     for (int round = 0; round < 2000; ++round) {
         QByteArray bytes;
@@ -124,6 +125,10 @@ TEST(LineCursor, AFileReadInBlocksGivesTheLinesOfDecodeLines)
         QByteArray(block - 1, 'x') + "\r",
         "first\n" + QByteArray(block * 5 / 2, '\xe0') + "\r\nlast",
         QByteArray(block, '\n'),
+        // Short lines across the blocks' ends: one ends after a line's first letter, one
+        // between a CR and its LF (the block's size plus one is a multiple of 17).
+        QByteArray("abc\r\n").repeated(block / 5 + 3),
+        QByteArray("xxxxxxxxxxxxxxx\r\n").repeated(block / 17 + 3),
     };
     CheckEachAsFile(cases, [](const QString& path, const QByteArray& bytes) {
         const QStringList expected = DecodeLines(bytes).lines;

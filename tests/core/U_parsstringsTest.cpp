@@ -3,6 +3,8 @@
 
 #include "TestSupport.h"
 
+#include <random>
+
 namespace pinsync {
 namespace {
 
@@ -196,6 +198,50 @@ TEST(JoinDelimited, SplitGivesTheItemsBack)
     for (const QStringList& row : rows) {
         SCOPED_TRACE(row.join(u'|').toStdString());
         EXPECT_EQ(SplitCommaText(JoinCommaText(row)), row);
+    }
+}
+
+// ContainsText against the library's search: words at every place of texts longer and
+// shorter than the eight units it compares at a time, words that only start or only end
+// where a match would, and words of one unit.
+TEST(ContainsText, FindsWhatTheLibrarySearchFinds)
+{
+    struct Case {
+        QString text;
+        QString word;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"set_location_assignment PIN_A1 -to SIG_0", "set_location_assignment", true},
+        {"set_location_assignment PIN_A1 -to SIG_0", " PIN_", true},
+        {"set_location_assignment PIN_A1 -to SIG_0", "SIG_0", true},
+        {"set_location_assignment PIN_A1 -to SIG_0", "SIG_00", false},
+        {"set_location_assignment PIN_A1 -to SIG_0", "set_global_assignment", false},
+        {"", "", true},
+        {"abc", "", true},
+        {"", "a", false},
+        {"ab", "abc", false},
+        {"s____________________t", "s___t", false},
+        {QStringLiteral("Пины -nameа FAMILY"), QStringLiteral("а F"), true},
+        {QStringLiteral("Пины"), QStringLiteral("ны"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " / " + c.word.toStdString());
+        EXPECT_EQ(ContainsText(c.text, c.word), c.holds);
+    }
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> letter('a', 'c');
+    std::uniform_int_distribution<int> length(0, 40);
+    std::uniform_int_distribution<int> wordLength(1, 6);
+    for (int round = 0; round < 5000; ++round) {
+        QString text;
+        for (int i = length(random); i > 0; --i)
+            text.append(QChar(letter(random)));
+        QString word;
+        for (int i = wordLength(random); i > 0; --i)
+            word.append(QChar(letter(random)));
+        ASSERT_EQ(ContainsText(text, word), text.contains(word))
+            << text.toStdString() << " / " << word.toStdString();
     }
 }
 

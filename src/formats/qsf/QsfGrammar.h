@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/U_parsstrings.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -11,29 +13,30 @@ namespace pinsync {
 // else on the line (position, comments) is looked at. A line may be of several kinds.
 // Shared by the QSF reader and the replacement writer, which must agree line by line.
 
-// Whether line holds word: at its start, where a QSF statement stands, it is told without
-// a search.
+// Whether line holds word; the words are "..."sv literals, whose length the compiler counts.
 inline bool HoldsText(QStringView line, std::u16string_view word)
 {
-    const std::u16string_view text(line.utf16(), size_t(line.size()));
-    return text.starts_with(word) || text.find(word) != std::u16string_view::npos;
+    return ContainsText(line, QStringView(word.data(), qsizetype(word.size())));
 }
 
 inline bool IsFamilyLine(QStringView line)
 {
-    return HoldsText(line, u"set_global_assignment") && HoldsText(line, u"-name")
-           && HoldsText(line, u" FAMILY");
+    using namespace std::string_view_literals;
+    return HoldsText(line, u"set_global_assignment"sv) && HoldsText(line, u"-name"sv)
+           && HoldsText(line, u" FAMILY"sv);
 }
 
 inline bool IsDeviceLine(QStringView line)
 {
-    return HoldsText(line, u"set_global_assignment") && HoldsText(line, u"-name")
-           && HoldsText(line, u" DEVICE");
+    using namespace std::string_view_literals;
+    return HoldsText(line, u"set_global_assignment"sv) && HoldsText(line, u"-name"sv)
+           && HoldsText(line, u" DEVICE"sv);
 }
 
 inline bool IsLocationLine(QStringView line)
 {
-    return HoldsText(line, u"set_location_assignment") && HoldsText(line, u" PIN_");
+    using namespace std::string_view_literals;
+    return HoldsText(line, u"set_location_assignment"sv) && HoldsText(line, u" PIN_"sv);
 }
 
 // The location of a pin as an assignment names it: "PIN_" and the pin, unless the pin
