@@ -12,42 +12,6 @@ namespace pinsync {
 
 namespace {
 const QString kSingleBlank = QStringLiteral(" ");
-
-// A text of 2^15 units or more takes a second unit for its length.
-constexpr char16_t kLongText = 0x8000;
-
-qsizetype StoredSize(qsizetype length) noexcept
-{
-    return length + (length >= kLongText ? 2 : 1);
-}
-
-// Most cells are a few units long: a loop of their own beats a call into the library.
-constexpr qsizetype kShortText = 16;
-
-bool SameText(QStringView a, QStringView b) noexcept
-{
-    if (a.size() != b.size())
-        return false;
-    if (a.size() > kShortText)
-        return a == b;
-    const char16_t* left = a.utf16();
-    const char16_t* right = b.utf16();
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (left[i] != right[i])
-            return false;
-    }
-    return true;
-}
-
-void CopyUnits(const char16_t* from, qsizetype length, char16_t* to) noexcept
-{
-    if (length > kShortText) {
-        std::memcpy(to, from, sizeof(char16_t) * size_t(length));
-        return;
-    }
-    for (qsizetype i = 0; i < length; ++i)
-        to[i] = from[i];
-}
 } // namespace
 
 PinTable::Column::Column()
@@ -70,6 +34,7 @@ void PinTable::Column::Take(Column&& other) noexcept
     size = other.size;
     at = std::move(other.at);
     last = other.last;
+    lastText = other.lastText;
     garbage = other.garbage;
 }
 
@@ -95,7 +60,7 @@ QStringView PinTable::Column::View(quint32 position) const noexcept
     return QStringView(unit + 2, length);
 }
 
-quint32 PinTable::Column::Append(QStringView added)
+quint32 PinTable::Column::AppendLong(QStringView added)
 {
     const qsizetype length = added.size();
     if (length > std::numeric_limits<qint32>::max())
@@ -112,14 +77,10 @@ quint32 PinTable::Column::Append(QStringView added)
         *unit++ = char16_t(length);
     }
     CopyUnits(added.utf16(), length, unit);
+    lastText = QStringView(unit, length);
     used += stored;
     size += stored;
     return last;
-}
-
-quint32 PinTable::Column::Store(QStringView text)
-{
-    return last != 0 && SameText(View(last), text) ? last : Append(text);
 }
 
 PinTable::Column PinTable::Column::Compacted(int rows) const
@@ -153,15 +114,6 @@ void PinTable::OwnCopy(QSharedDataPointer<Column>& column, int keepRows)
     column.reset(new Column(std::as_const(column)->Compacted(keepRows)));
 }
 
-PinTable::Column& PinTable::OwnRows(int col)
-{
-    Column& column = Own(col, m_rowCount);
-    // Rows past the count (left by a failed shrink) come back empty.
-    if (column.at.size() != size_t(m_rowCount))
-        column.at.resize(size_t(m_rowCount));
-    return column;
-}
-
 void PinTable::Discard(Column& column, qsizetype stored)
 {
     column.garbage += stored;
@@ -187,7 +139,7 @@ void PinTable::SetRowCount(int rowCount)
             Column& column = Own(col, rowCount);
             for (qsizetype row = rowCount; row < qsizetype(column.at.size()) && row < kept; ++row) {
                 if (column.at[row] != 0)
-                    column.garbage += StoredSize(column.View(column.at[row]).size());
+                    column.garbage += Column::StoredSize(column.View(column.at[row]).size());
             }
             column.at.resize(size_t(rowCount));
             CompactIfSparse(column);
@@ -225,9 +177,9 @@ void PinTable::SetCell(int col, int row, QStringView text)
             return;
     } else {
         const QStringView oldText = current.View(old);
-        if (SameText(oldText, text))
+        if (SameUnits(oldText, text))
             return;
-        oldSize = StoredSize(oldText.size());
+        oldSize = Column::StoredSize(oldText.size());
     }
     // A view of this column stays valid through Own and Append: neither moves a text.
     Column& column = Own(col, m_rowCount);
@@ -317,6 +269,29 @@ void PinTable::NumberRow(int row)
     SetCell(0, row, NumberText(row).View());
 }
 
+QStringView PinTable::RowNumber::Of(int row) noexcept
+{
+    if (row >= 0 && row == m_row + 1 && m_row >= 0) {
+        // The number before plus one, carried through its nines.
+        qsizetype at = m_length - 1;
+        for (; at >= 0 && m_units[at] == u'9'; --at)
+            m_units[at] = u'0';
+        if (at >= 0) {
+            ++m_units[at];
+        } else {
+            std::move_backward(m_units, m_units + m_length, m_units + m_length + 1);
+            m_units[0] = u'1';
+            ++m_length;
+        }
+    } else {
+        const NumberText text(row);
+        std::copy_n(text.units, text.length, m_units);
+        m_length = text.length;
+    }
+    m_row = row;
+    return QStringView(m_units, m_length);
+}
+
 int PinTable::AppendNumberedRow(std::span<const QStringView> cells)
 {
     if (m_rowCount < 2)
@@ -329,13 +304,13 @@ int PinTable::AppendNumberedRow(std::span<const QStringView> cells)
             const quint32 old = column.at[size_t(row)];
             // A row number never repeats the one before: no run is looked for.
             if (col == 0)
-                column.at[size_t(row)] = column.Append(NumberText(row).View());
+                column.at[size_t(row)] = column.Append(m_rowNumber.Of(row));
             else
                 column.at[size_t(row)] =
                     cells[col - 1].isEmpty() ? 0 : column.Store(cells[col - 1]);
             // A reader's append row is blank; text written over is garbage, as in SetCell.
             if (old != 0) [[unlikely]]
-                Discard(column, StoredSize(column.View(old).size()));
+                Discard(column, Column::StoredSize(column.View(old).size()));
         }
         column.at.push_back(0);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/U_parsstrings.h"
+
 #include <QList>
 #include <QSharedData>
 #include <QSharedDataPointer>
@@ -7,6 +9,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -113,22 +116,62 @@ private:
         qsizetype used = 0;     // units written into the last block
         qsizetype size = 0;     // units written into all blocks
         std::vector<quint32> at;
-        // The text written last, for the runs of equal texts.
+        // The text written last and its position, for the runs of equal texts.
         quint32 last = 0;
+        QStringView lastText;
         // Units no row may point to any more (an estimate from above).
         qsizetype garbage = 0;
 
         QStringView View(quint32 position) const noexcept;
-        quint32 Append(QStringView text);
+        quint32 Append(QStringView text)
+        {
+            // The usual case inline: a short text that fits the last block.
+            const qsizetype length = text.size();
+            if (length >= kLongText || used + length + 1 > capacity || used >= kBlockUnits)
+                [[unlikely]]
+                return AppendLong(text);
+            char16_t* unit = blocks.back().get() + used;
+            last = quint32(((blocks.size() - 1) << kOffsetBits) | size_t(used));
+            *unit = char16_t(length);
+            CopyUnits(text.utf16(), length, unit + 1);
+            lastText = QStringView(unit + 1, length);
+            used += length + 1;
+            size += length + 1;
+            return last;
+        }
         // The position of text: the last one written when it is equal (a run of equal texts
         // is stored once), else a new one.
-        quint32 Store(QStringView text);
+        quint32 Store(QStringView text)
+        {
+            return last != 0 && SameUnits(lastText, text) ? last : Append(text);
+        }
         // A copy holding the first rows rows, without the texts no row points to.
         Column Compacted(int rows) const;
         // Takes other's texts and rows in place of its own.
         void Take(Column&& other) noexcept;
 
+        // Most cells are a few units long: a loop of their own beats a call into the library.
+        static constexpr qsizetype kShortText = 16;
+        static void CopyUnits(const char16_t* from, qsizetype length, char16_t* to) noexcept
+        {
+            if (length > kShortText) {
+                std::memcpy(to, from, sizeof(char16_t) * size_t(length));
+                return;
+            }
+            for (qsizetype i = 0; i < length; ++i)
+                to[i] = from[i];
+        }
+
+        // A text of 2^15 units or more takes a second unit for its length.
+        static constexpr char16_t kLongText = 0x8000;
+        static qsizetype StoredSize(qsizetype length) noexcept
+        {
+            return length + (length >= kLongText ? 2 : 1);
+        }
+
     private:
+        // Append for a long text, or one that starts a new block.
+        quint32 AppendLong(QStringView text);
         // Starts a block of at least units units.
         void AddBlock(qsizetype units);
     };
@@ -143,14 +186,34 @@ private:
     }
     static void OwnCopy(QSharedDataPointer<Column>& column, int keepRows);
     // Column col, made this table's own, with one position for each of its rows.
-    Column& OwnRows(int col);
+    Column& OwnRows(int col)
+    {
+        Column& column = Own(col, m_rowCount);
+        // Rows past the count (left by a failed shrink) come back empty.
+        if (column.at.size() != size_t(m_rowCount)) [[unlikely]]
+            column.at.resize(size_t(m_rowCount));
+        return column;
+    }
     // Counts stored units no row points to any more, and compacts the column when they
     // make up most of it.
     static void Discard(Column& column, qsizetype stored);
     static void CompactIfSparse(Column& column);
 
+    // The decimal text of a row's number. A reader numbers its rows one after another, so
+    // the next number is counted up from the last one in its digits.
+    class RowNumber {
+    public:
+        QStringView Of(int row) noexcept;
+
+    private:
+        int m_row = -1;
+        char16_t m_units[16] = {};
+        qsizetype m_length = 0;
+    };
+
     int m_rowCount = 0;
     std::vector<QSharedDataPointer<Column>> m_columns;
+    RowNumber m_rowNumber;
 };
 
 // The headers written into row 0 of the two tables (note the trailing blanks).

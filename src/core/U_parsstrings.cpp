@@ -129,28 +129,38 @@ bool SplitUnquotedInto(QStringView text, QChar delimiter, QChar quote,
     // The loop of SplitDelimitedInto, not strict: an unquoted item ends at the delimiter or
     // a loose separator, so a character read as a blank never falls inside one.
     const qsizetype size = text.size();
-    const QChar* data = text.data();
+    const char16_t* data = text.utf16();
     const size_t itemsBefore = items.size();
-    const auto separates = [&](qsizetype i) {
-        return IsLooseSeparator(data[i]) || data[i].unicode() == readAsBlank;
+    // The units below 64 that separate, and those that end an item, one bit each: a unit
+    // is told by a shift instead of three compares.
+    constexpr quint64 kLoose = (quint64(1) << 33) - 1; // codes 0 to 32
+    const auto bitOf = [](int unit) { return unit >= 0 && unit < 64 ? quint64(1) << unit : 0; };
+    const quint64 separatorBits = kLoose | bitOf(readAsBlank);
+    const quint64 endBits = separatorBits | bitOf(delimiter.unicode());
+    const auto separates = [&](char16_t unit) {
+        return unit < 64 ? ((separatorBits >> unit) & 1) != 0 : int(unit) == readAsBlank;
+    };
+    const auto endsItem = [&](char16_t unit) {
+        return unit < 64 ? ((endBits >> unit) & 1) != 0
+                         : unit == delimiter.unicode() || int(unit) == readAsBlank;
     };
     qsizetype pos = 0;
     const auto skipLoose = [&] {
-        while (pos < size && separates(pos))
+        while (pos < size && separates(data[pos]))
             ++pos;
     };
     skipLoose();
     while (pos < size) {
-        if (data[pos] == quote && quote.unicode() != readAsBlank) {
+        if (data[pos] == quote.unicode() && quote.unicode() != readAsBlank) {
             items.resize(itemsBefore);
             return false;
         }
         const qsizetype start = pos;
-        while (pos < size && data[pos] != delimiter && !separates(pos))
+        while (pos < size && !endsItem(data[pos]))
             ++pos;
         items.push_back(text.sliced(start, pos - start));
         skipLoose();
-        if (pos < size && data[pos] == delimiter && !separates(pos)) {
+        if (pos < size && data[pos] == delimiter.unicode() && !separates(data[pos])) {
             if (pos == size - 1)
                 items.emplace_back();
             ++pos;

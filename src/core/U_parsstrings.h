@@ -44,6 +44,31 @@ bool SplitUnquotedInto(QStringView text, QChar delimiter, QChar quote,
                        std::vector<QStringView>& items, int readAsBlank = -1);
 QString JoinCommaText(const QStringList& items);
 
+// Whether a and b are the same units. Inline, with a loop of its own for short texts: the
+// cells and filters the hot readers compare are a few units long, and a call into the
+// library costs more than the compare.
+inline bool SameUnits(QStringView a, QStringView b) noexcept
+{
+    constexpr qsizetype kShortText = 16;
+    if (a.size() != b.size())
+        return false;
+    if (a.size() > kShortText)
+        return a == b;
+    const char16_t* left = a.utf16();
+    const char16_t* right = b.utf16();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (left[i] != right[i])
+            return false;
+    }
+    return true;
+}
+
+// Whether text starts with head, unit for unit, as SameUnits compares.
+inline bool StartsWithUnits(QStringView text, QStringView head) noexcept
+{
+    return text.size() >= head.size() && SameUnits(text.first(head.size()), head);
+}
+
 // Whether text holds word, case-sensitive; every text holds the empty word. Eight units at
 // a time where the machine can: the hot readers ask it of every line of a file.
 bool ContainsText(QStringView text, QStringView word) noexcept;

@@ -227,6 +227,24 @@ TEST(PinTable, AppendNumberedRowIsTakingNumberingAndWritingTheRow)
     }
 }
 
+// Row numbers counted up from the one before carry through their nines, and a row that
+// does not follow the last one numbered is numbered afresh.
+TEST(PinTable, AppendedRowsAreNumberedAcrossEveryCarry)
+{
+    PinTable table(PinTable::kQsfColumns);
+    const QStringView cells[] = {u"A1"};
+    for (int round = 0; round < 1200; ++round)
+        table.AppendNumberedRow(cells);
+    table.SetRowCount(1000);
+    table.AppendNumberedRow(cells);
+    table.SetRowCount(90);
+    table.AppendNumberedRow(cells);
+    table.AppendNumberedRow(cells);
+    for (int row = 1; row + 1 < table.RowCount(); ++row)
+        ASSERT_EQ(table.CellView(0, row), QString::number(row)) << row;
+    EXPECT_EQ(table.RowCount(), 92);
+}
+
 TEST(PinTable, BlankCells)
 {
     EXPECT_TRUE(PinTable::IsBlank(QString()));

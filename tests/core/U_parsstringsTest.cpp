@@ -142,6 +142,7 @@ TEST(SplitUnquotedInto, SameItemsAsTheSplitOrDeclines)
         QString text;
         int readAsBlank;
         bool declines;
+        QChar delimiter = u',';
     };
     const std::vector<Case> cases = {
         {QStringLiteral("set_location_assignment PIN_R8 -to CLK"), -1, false},
@@ -156,13 +157,19 @@ TEST(SplitUnquotedInto, SameItemsAsTheSplitOrDeclines)
         {QStringLiteral("a\"b c"), -1, false},
         {QStringLiteral("a \"b c\""), -1, true},
         {QStringLiteral("U1-\"A 1\""), u'-', true},
+        {QStringLiteral("aЖbЖ,Жc Ж"), u'Ж', false},
+        {QStringLiteral("a\"b\"c"), u'"', false},
+        {QStringLiteral("a;b ; c;;"), -1, false, u';'},
+        {QStringLiteral("aжb жc,d ж"), -1, false, u'ж'},
+        {QStringLiteral("a\tb\t\tc \t"), -1, false, u'\t'},
+        {QStringLiteral("a-b;c-"), u'-', false, u';'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         QStringList expected;
-        SplitDelimitedInto(c.text, u',', u'"', false, expected, c.readAsBlank);
+        SplitDelimitedInto(c.text, c.delimiter, u'"', false, expected, c.readAsBlank);
         std::vector<QStringView> items{QStringView(u"kept")};
-        const bool split = SplitUnquotedInto(c.text, u',', u'"', items, c.readAsBlank);
+        const bool split = SplitUnquotedInto(c.text, c.delimiter, u'"', items, c.readAsBlank);
         EXPECT_EQ(split, !c.declines);
         if (!split) {
             EXPECT_EQ(items.size(), 1u) << "nothing appended";

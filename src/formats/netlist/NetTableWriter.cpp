@@ -47,9 +47,9 @@ void NetTableWriter::AddPartOfTail(QStringView text, QStringView part)
 bool NetTableWriter::Accepts(QStringView filterText, QStringView designator) const
 {
     const QString& filter = m_options.designatorFilter;
-    if (!m_filterHasStar && !filterText.startsWith(filter))
+    if (!m_filterHasStar && !StartsWithUnits(filterText, filter))
         return false;
-    return !m_options.equalDesignator || designator == filter;
+    return !m_options.equalDesignator || SameUnits(designator, filter);
 }
 
 void NetTableWriter::BeginNet(QStringView name)
