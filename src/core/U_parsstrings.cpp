@@ -123,44 +123,68 @@ DelimitedScan SplitDelimitedInto(QStringView text, QChar delimiter, QChar quote,
     return scan;
 }
 
+namespace {
+
+// The first place from pos on, size when none, where an unquoted item ends: at the
+// delimiter, a loose separator or the unit read as a blank. Eight units at a time where the
+// machine can, since most of a line's units lie inside items.
+qsizetype ItemEndFrom(const char16_t* data, qsizetype pos, qsizetype size, char16_t delimiter,
+                      int readAsBlank) noexcept
+{
+    const auto endsItem = [&](char16_t unit) {
+        return unit == delimiter || IsLooseSeparator(QChar(unit)) || int(unit) == readAsBlank;
+    };
+#ifdef __SSE2__
+    const __m128i delimiters = _mm_set1_epi16(static_cast<short>(delimiter));
+    // Without a unit read as a blank, the delimiter stands in for it.
+    const __m128i blanks = _mm_set1_epi16(
+        static_cast<short>(readAsBlank >= 0 && readAsBlank <= 0xFFFF ? readAsBlank : delimiter));
+    const __m128i loose = _mm_set1_epi16(32);
+    for (; pos + 8 <= size; pos += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        // A unit up to 32 is one that 32 taken from, without going below 0, leaves 0.
+        const __m128i ends = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(units, delimiters), _mm_cmpeq_epi16(units, blanks)),
+            _mm_cmpeq_epi16(_mm_subs_epu16(units, loose), _mm_setzero_si128()));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(ends));
+        if (mask != 0)
+            return pos + std::countr_zero(mask) / 2;
+    }
+#endif
+    while (pos < size && !endsItem(data[pos]))
+        ++pos;
+    return pos;
+}
+
+} // namespace
+
 bool SplitUnquotedInto(QStringView text, QChar delimiter, QChar quote,
                        std::vector<QStringView>& items, int readAsBlank)
 {
     // The loop of SplitDelimitedInto, not strict: an unquoted item ends at the delimiter or
     // a loose separator, so a character read as a blank never falls inside one.
     const qsizetype size = text.size();
-    const char16_t* data = text.utf16();
+    const QChar* data = text.data();
     const size_t itemsBefore = items.size();
-    // The units below 64 that separate, and those that end an item, one bit each: a unit
-    // is told by a shift instead of three compares.
-    constexpr quint64 kLoose = (quint64(1) << 33) - 1; // codes 0 to 32
-    const auto bitOf = [](int unit) { return unit >= 0 && unit < 64 ? quint64(1) << unit : 0; };
-    const quint64 separatorBits = kLoose | bitOf(readAsBlank);
-    const quint64 endBits = separatorBits | bitOf(delimiter.unicode());
-    const auto separates = [&](char16_t unit) {
-        return unit < 64 ? ((separatorBits >> unit) & 1) != 0 : int(unit) == readAsBlank;
-    };
-    const auto endsItem = [&](char16_t unit) {
-        return unit < 64 ? ((endBits >> unit) & 1) != 0
-                         : unit == delimiter.unicode() || int(unit) == readAsBlank;
+    const auto separates = [&](qsizetype i) {
+        return IsLooseSeparator(data[i]) || data[i].unicode() == readAsBlank;
     };
     qsizetype pos = 0;
     const auto skipLoose = [&] {
-        while (pos < size && separates(data[pos]))
+        while (pos < size && separates(pos))
             ++pos;
     };
     skipLoose();
     while (pos < size) {
-        if (data[pos] == quote.unicode() && quote.unicode() != readAsBlank) {
+        if (data[pos] == quote && quote.unicode() != readAsBlank) {
             items.resize(itemsBefore);
             return false;
         }
         const qsizetype start = pos;
-        while (pos < size && !endsItem(data[pos]))
-            ++pos;
+        pos = ItemEndFrom(text.utf16(), pos, size, delimiter.unicode(), readAsBlank);
         items.push_back(text.sliced(start, pos - start));
         skipLoose();
-        if (pos < size && data[pos] == delimiter.unicode() && !separates(data[pos])) {
+        if (pos < size && data[pos] == delimiter && !separates(pos)) {
             if (pos == size - 1)
                 items.emplace_back();
             ++pos;

@@ -181,6 +181,38 @@ TEST(SplitUnquotedInto, SameItemsAsTheSplitOrDeclines)
     }
 }
 
+// Long items end at every place of the eight units the split looks at at a time: random
+// texts without quotes give the items of the split, whatever the delimiter and the unit
+// read as a blank.
+TEST(SplitUnquotedInto, RandomTextsGiveTheItemsOfTheSplit)
+{
+    const char16_t alphabet[] = {u'a', u'b', u' ', u',', u'-', u'\t', u'Ж', u'ж', u'\x01', u';'};
+    const QChar delimiters[] = {u',', u';', u'ж'};
+    const int blanks[] = {-1, u'-', u'Ж'};
+    std::mt19937 random(11);
+    std::uniform_int_distribution<size_t> letter(0, std::size(alphabet) - 1);
+    std::uniform_int_distribution<int> length(0, 60);
+    std::uniform_int_distribution<int> run(0, 12);
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        const int size = length(random);
+        while (text.size() < size) {
+            text.append(QString(run(random), u'x'));
+            text.append(QChar(alphabet[letter(random)]));
+        }
+        const QChar delimiter = delimiters[size_t(round) % std::size(delimiters)];
+        const int readAsBlank = blanks[size_t(round / 3) % std::size(blanks)];
+        QStringList expected;
+        SplitDelimitedInto(text, delimiter, u'"', false, expected, readAsBlank);
+        std::vector<QStringView> items;
+        ASSERT_TRUE(SplitUnquotedInto(text, delimiter, u'"', items, readAsBlank));
+        QStringList got;
+        for (const QStringView item : items)
+            got.append(item.toString());
+        ASSERT_EQ(got, expected) << text.toStdString() << " / " << readAsBlank;
+    }
+}
+
 TEST(JoinDelimited, QuotingRules)
 {
     EXPECT_EQ(JoinCommaText({"A5", "x y", ""}), QStringLiteral("A5,\"x y\","));
