@@ -245,6 +245,35 @@ TEST(PinTable, AppendedRowsAreNumberedAcrossEveryCarry)
     EXPECT_EQ(table.RowCount(), 92);
 }
 
+// A column whose texts fill several of its blocks (2^20 units each), with texts of their
+// own block's size among them, reads back every cell, also from a copy made the table's
+// own (compacted) and after a shrink.
+TEST(PinTable, ColumnsOverManyBlocksReadBack)
+{
+    const auto textOf = [](int row) {
+        if (row % 20000 == 7)
+            return QString(40000 + row % 3, QChar(u'a' + row % 26));
+        return QString::number(row).repeated(1 + row % 9);
+    };
+    const int rows = 120000;
+    PinTable table(2);
+    for (int row = 1; row <= rows; ++row) {
+        const QString text = textOf(row);
+        const QStringView cells[] = {text};
+        ASSERT_EQ(table.AppendNumberedRow(cells), row);
+    }
+    PinTable copy = table;
+    copy.SetCell(1, 5, QStringLiteral("x"));
+    for (int row = 1; row <= rows; ++row) {
+        ASSERT_EQ(table.CellView(1, row), textOf(row)) << row;
+        ASSERT_EQ(copy.CellView(1, row), row == 5 ? QStringLiteral("x") : textOf(row)) << row;
+    }
+    copy.SetRowCount(rows / 2);
+    for (int row = 1; row < rows / 2; ++row)
+        ASSERT_EQ(copy.CellView(1, row), row == 5 ? QStringLiteral("x") : textOf(row)) << row;
+    EXPECT_EQ(table.CellView(1, rows), textOf(rows)) << "the original keeps its rows";
+}
+
 TEST(PinTable, BlankCells)
 {
     EXPECT_TRUE(PinTable::IsBlank(QString()));
