@@ -182,7 +182,7 @@ bool LineCursor::RestIsUtf8()
     return valid;
 }
 
-bool LineCursor::Next()
+bool LineCursor::NextOfAny()
 {
     m_lineReady = true;
     if (m_list != nullptr) {

@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 
 class QFile;
@@ -44,7 +45,26 @@ public:
     // Moves to the next line; false, with Line() empty, when there is none. The line is
     // decoded when it is first asked for, so a reader that looks at the head of a line
     // alone pays nothing for the rest.
-    bool Next();
+    bool Next()
+    {
+        // The usual case inline: bytes read line by line, whose next break is among the 64
+        // bytes ahead already scanned, with more bytes after it (a CR may have its LF).
+        if (m_lineByLine && m_decoding != Decoding::AsciiSoFar && m_breaksAt >= 0
+            && m_pos >= m_breaksAt && m_pos < m_breaksAt + 64) {
+            const quint64 ahead = m_breaks & (~quint64(0) << (m_pos - m_breaksAt));
+            const qsizetype end = m_breaksAt + std::countr_zero(ahead);
+            if (ahead != 0 && end + 1 < m_bytes.size()) {
+                const char* data = m_bytes.constData();
+                m_lineStart = m_pos;
+                m_lineEnd = end;
+                m_lineReady = false;
+                m_pos = end + (data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
+                ++m_read;
+                return true;
+            }
+        }
+        return NextOfAny();
+    }
     // The line the cursor stands on; valid until the next call of Next.
     const QString& Line() const
     {
@@ -91,6 +111,8 @@ private:
     // Whether the bytes from m_pos to the end of the text are valid UTF-8; the file is read
     // on to its end for the check, then put back where it was.
     bool RestIsUtf8();
+    // Next for every case.
+    bool NextOfAny();
     bool NextOfBytes();
     // Where the first CR or LF at pos or after it is in m_bytes, its size when none is.
     qsizetype BreakFrom(qsizetype pos);
