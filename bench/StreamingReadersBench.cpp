@@ -82,6 +82,24 @@ void BM_DecodeCodePage(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// The floor of a line-by-line reader: every line of the netlist found and its first unit
+// looked at, no row written.
+void BM_CursorLines(benchmark::State& state)
+{
+    const QByteArray bytes = pinsync::bench::GenerateNetlist(static_cast<int>(state.range(0)));
+    const double decode = DecodeSeconds(bytes);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        pinsync::LineCursor lines(bytes);
+        qsizetype opened = 0;
+        while (lines.Next())
+            opened += lines.Head(1) == u"(" ? 1 : 0;
+        benchmark::DoNotOptimize(opened);
+        state.counters["lines"] = static_cast<double>(lines.LinesRead());
+    }
+    CountAgainstDecode(state, Since(start), decode, bytes.size());
+}
+
 void BM_TangoFromBytes(benchmark::State& state)
 {
     const QByteArray bytes = pinsync::bench::GenerateNetlist(static_cast<int>(state.range(0)));
@@ -141,6 +159,7 @@ BENCHMARK(BM_DecodeCodePage)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3);
+BENCHMARK(BM_CursorLines)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_TangoFromBytes)
     ->Arg(100'000)
     ->Arg(1'000'000)
