@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/LargeArrays.h"
-
 #include <QHashFunctions>
 #include <QString>
 #include <QStringView>
@@ -119,7 +117,7 @@ private:
 
     void Rehash(size_t slotCount)
     {
-        std::vector<Slot, LargeArrayAllocator<Slot>> table(slotCount);
+        std::vector<Slot> table(slotCount);
         const size_t mask = slotCount - 1;
         for (const Slot& slot : m_slots) {
             if (slot.id < 0)
@@ -133,10 +131,9 @@ private:
         m_mask = mask;
     }
 
-    // Large arrays for a large index: a million keys take 32 MB, faulted in by huge pages.
-    std::vector<Slot, LargeArrayAllocator<Slot>> m_slots;
+    std::vector<Slot> m_slots;
     size_t m_mask = 0;
-    std::vector<Key, LargeArrayAllocator<Key>> m_keys;
+    std::vector<Key> m_keys;
 };
 
 // Texts by content; the views must stay valid while the index is used.

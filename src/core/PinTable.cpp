@@ -17,7 +17,7 @@ const QString kSingleBlank = QStringLiteral(" ");
 PinTable::Column::Column()
 {
     AddBlock(16);
-    blocks.back().get()[0] = 0;
+    blocks.back()[0] = 0;
     used = size = 1;
 }
 
@@ -46,7 +46,7 @@ void PinTable::Column::AddBlock(qsizetype units)
     // takes a block of its own.
     const qsizetype grown = std::clamp<qsizetype>(capacity * 2, 256, kBlockUnits);
     capacity = std::max(grown, units);
-    blocks.emplace_back(size_t(capacity));
+    blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(size_t(capacity)));
     used = 0;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/LargeArrays.h"
 #include "core/U_parsstrings.h"
 
 #include <QList>
@@ -103,8 +102,7 @@ private:
     // copying what it holds, and a view of its text stays valid while the column lives. A
     // position is the block's index above kOffsetBits and the offset in the block below.
     struct Column : QSharedData {
-        // Blocks of up to 2^20 units (2 MiB), each a huge page where the system has them.
-        static constexpr int kOffsetBits = 20;
+        static constexpr int kOffsetBits = 18;
         static constexpr qsizetype kBlockUnits = qsizetype(1) << kOffsetBits;
 
         Column();
@@ -113,11 +111,11 @@ private:
         Column(Column&&) noexcept = default;
         Column& operator=(const Column&) = delete;
 
-        std::vector<LargeUnits> blocks;
+        std::vector<std::unique_ptr<char16_t[]>> blocks;
         qsizetype capacity = 0; // units of the last block
         qsizetype used = 0;     // units written into the last block
         qsizetype size = 0;     // units written into all blocks
-        std::vector<quint32, LargeArrayAllocator<quint32>> at;
+        std::vector<quint32> at;
         // The text written last and its position, for the runs of equal texts.
         quint32 last = 0;
         QStringView lastText;

@@ -245,9 +245,9 @@ TEST(PinTable, AppendedRowsAreNumberedAcrossEveryCarry)
     EXPECT_EQ(table.RowCount(), 92);
 }
 
-// A column whose texts fill several of its blocks (2^20 units each), with texts of their
-// own block's size among them, reads back every cell, also from a copy made the table's
-// own (compacted) and after a shrink.
+// A column whose texts fill several of its blocks (2^18 units each), with long texts (2^15
+// units and more) among them, reads back every cell, also from a copy made the table's own
+// (compacted) and after a shrink.
 TEST(PinTable, ColumnsOverManyBlocksReadBack)
 {
     const auto textOf = [](int row) {
