@@ -271,11 +271,7 @@ bool LineCursor::NextOfBytes()
     const bool crLf = end + 1 < m_bytes.size() && data[end] == '\r' && data[end + 1] == '\n';
     if (m_decoding == Decoding::AsciiSoFar && !IsAscii(data + m_pos, end - m_pos))
         m_decoding = RestIsUtf8() ? Decoding::Utf8 : Decoding::CodePage;
-    m_lineStart = m_pos;
-    m_lineEnd = end;
-    m_lineReady = false;
-    m_pos = end + (crLf ? 2 : 1);
-    ++m_read;
+    StandOn(end, end + (crLf ? 2 : 1));
     return true;
 }
 
@@ -287,11 +283,7 @@ bool LineCursor::NextOfText()
     }
     const auto [end, next] =
         LineFrom(reinterpret_cast<const char16_t*>(m_text.constData()), m_pos, m_text.size());
-    m_lineStart = m_pos;
-    m_lineEnd = end;
-    m_lineReady = false;
-    m_pos = next;
-    ++m_read;
+    StandOn(end, next);
     return true;
 }
 

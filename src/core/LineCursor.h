@@ -55,11 +55,7 @@ public:
             const qsizetype end = m_breaksAt + std::countr_zero(ahead);
             if (ahead != 0 && end + 1 < m_bytes.size()) {
                 const char* data = m_bytes.constData();
-                m_lineStart = m_pos;
-                m_lineEnd = end;
-                m_lineReady = false;
-                m_pos = end + (data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
-                ++m_read;
+                StandOn(end, end + (data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1));
                 return true;
             }
         }
@@ -113,6 +109,15 @@ private:
     bool RestIsUtf8();
     // Next for every case.
     bool NextOfAny();
+    // Stands on the line from m_pos to end, not decoded yet; the next one starts at next.
+    void StandOn(qsizetype end, qsizetype next) noexcept
+    {
+        m_lineStart = m_pos;
+        m_lineEnd = end;
+        m_lineReady = false;
+        m_pos = next;
+        ++m_read;
+    }
     bool NextOfBytes();
     // Where the first CR or LF at pos or after it is in m_bytes, its size when none is.
     qsizetype BreakFrom(qsizetype pos);

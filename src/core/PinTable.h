@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -149,18 +148,6 @@ private:
         Column Compacted(int rows) const;
         // Takes other's texts and rows in place of its own.
         void Take(Column&& other) noexcept;
-
-        // Most cells are a few units long: a loop of their own beats a call into the library.
-        static constexpr qsizetype kShortText = 16;
-        static void CopyUnits(const char16_t* from, qsizetype length, char16_t* to) noexcept
-        {
-            if (length > kShortText) {
-                std::memcpy(to, from, sizeof(char16_t) * size_t(length));
-                return;
-            }
-            for (qsizetype i = 0; i < length; ++i)
-                to[i] = from[i];
-        }
 
         // A text of 2^15 units or more takes a second unit for its length.
         static constexpr char16_t kLongText = 0x8000;

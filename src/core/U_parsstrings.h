@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstring>
 #include <vector>
 
 namespace pinsync {
@@ -47,12 +48,12 @@ QString JoinCommaText(const QStringList& items);
 // Whether a and b are the same units. Inline, with a loop of its own for short texts: the
 // cells and filters the hot readers compare are a few units long, and a call into the
 // library costs more than the compare.
+inline constexpr qsizetype kShortUnits = 16;
 inline bool SameUnits(QStringView a, QStringView b) noexcept
 {
-    constexpr qsizetype kShortText = 16;
     if (a.size() != b.size())
         return false;
-    if (a.size() > kShortText)
+    if (a.size() > kShortUnits)
         return a == b;
     const char16_t* left = a.utf16();
     const char16_t* right = b.utf16();
@@ -61,6 +62,17 @@ inline bool SameUnits(QStringView a, QStringView b) noexcept
             return false;
     }
     return true;
+}
+
+// Copies length units, with the same loop of its own for short texts.
+inline void CopyUnits(const char16_t* from, qsizetype length, char16_t* to) noexcept
+{
+    if (length > kShortUnits) {
+        std::memcpy(to, from, sizeof(char16_t) * size_t(length));
+        return;
+    }
+    for (qsizetype i = 0; i < length; ++i)
+        to[i] = from[i];
 }
 
 // Whether text starts with head, unit for unit, as SameUnits compares.
